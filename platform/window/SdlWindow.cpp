@@ -1,0 +1,3 @@
+#include "platform/window/SdlWindow.h"
+
+SDL_Window* GetSdlWindow(HWND) { return nullptr; }

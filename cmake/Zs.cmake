@@ -34,12 +34,12 @@ endfunction()
 function(zs_folder_library name)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(sources)
-    zs_library(${name} SOURCES ${sources} LINKS ${ARG_LINKS})
-  else()
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE zs_options ${ARG_LINKS})
+  if(NOT sources)
+    # A folder whose sources have not arrived yet still yields a linkable library.
+    set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    file(WRITE ${sources} "")
   endif()
+  zs_library(${name} SOURCES ${sources} LINKS ${ARG_LINKS})
 endfunction()
 
 # zs_folder_test(<name> [LINKS ...]): one test program of every *Test.cpp in the folder.

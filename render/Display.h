@@ -8,12 +8,11 @@
 #include "render/PixelView.h"
 #include "render/Surface.h"
 
-struct Matrix4;
-struct PointF;
-
 namespace zs {
 
+struct Matrix4;
 struct Point;
+struct PointF;
 struct Rect;
 template <typename T> struct VectorT3;
 

@@ -1,0 +1,34 @@
+// Turns the Windows-style paths the game uses ("\" separators, any letter case) into paths of
+// this system: each component is matched case-insensitively against its directory.
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace zs::win32 {
+
+// File names on this system are UTF-8; bytes that are not UTF-8 read as Latin-1.
+std::string WideToUtf8(const std::wstring& text);
+std::wstring Utf8ToWide(const std::string& text);
+
+class PathResolver {
+ public:
+  static PathResolver& Instance();
+
+  // The native path: "\" becomes "/", a component that exists under another letter case takes
+  // that spelling, and components that do not exist stay as written (so new files get them).
+  std::string Resolve(const std::wstring& path);
+
+ private:
+  using Listing = std::unordered_map<std::wstring, std::string>;  // folded name -> real name
+
+  std::optional<std::string> FindInDirectory(const std::string& directory, const std::wstring& name);
+  static Listing ReadListing(const std::string& directory);
+
+  std::mutex lock;
+  std::unordered_map<std::string, Listing> listings;  // directory -> its entries, last seen
+};
+
+}  // namespace zs::win32

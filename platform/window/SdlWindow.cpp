@@ -1,3 +1,8 @@
 #include "platform/window/SdlWindow.h"
 
-SDL_Window* GetSdlWindow(HWND) { return nullptr; }
+#include "platform/window/WindowRegistry.h"
+
+SDL_Window* GetSdlWindow(HWND window) {
+  winlayer::Window* record = winlayer::FindWindow(window);
+  return record ? record->sdl : nullptr;
+}

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "render/PixelFormat.h"
+#include "shell/Color.h"
 
 namespace zs {
 namespace {
@@ -231,6 +232,13 @@ void BlendPixels(const PixelView& source, const PixelView& destination) {
 void SetPixelAlpha(const PixelView& view, int alpha) {
   if (AlphaRoutine routine = ChooseAlpha(view.format))
     routine(view, static_cast<uint32_t>(alpha) & 0xFFu);
+}
+
+Color ReadPixelColor(const void* pixel, int format) {
+  uint8_t result[4] = {0, 0, 0, 0};
+  ConvertPixels(PixelView(1, 1, 0, 0, format, const_cast<void*>(pixel)),
+                PixelView(1, 1, 4, 4, A8B8G8R8, result));
+  return Color(result[0], result[1], result[2], result[3]);
 }
 
 uint32_t WidenPixel(const uint8_t* pixel, int format) {

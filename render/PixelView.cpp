@@ -3,8 +3,22 @@
 #include <cstring>
 
 #include "render/PixelFormat.h"
+#include "render/Surface.h"
+#include "shell/Rect.h"
 
 namespace zs {
+
+PixelView LockPixelView(Surface& surface, const Rect* rect, bool read, bool write) {
+  const int height = surface.GetHeight();
+  const int width = surface.GetWidth();
+  const Rect area = rect ? *rect : Rect(0, 0, width, height);
+  const unsigned flags = (read ? kLockRead : 0u) | (write ? kLockWrite : 0u);
+  int pitch = 0;
+  void* bits = nullptr;
+  surface.Lock(flags, &area, pitch, bits);
+  const int format = surface.GetFormat();
+  return PixelView(area.width, area.height, BytesPerPixel(format), pitch, format, bits);
+}
 
 PixelView MakeSubPixelView(const PixelView& view, int x, int y, int width, int height) {
   PixelView sub = view;

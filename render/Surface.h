@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "render/RefCounter.h"
+#include "shell/RefCounter.h"
 
 namespace zs {
 

@@ -1,0 +1,220 @@
+#include "shell/WebUpdater.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "platform/winsock/WinSock.h"
+#include "shell/DebugStream.h"
+#include "shell/TextConvert.h"
+#include "shell/UrlEncoding.h"
+
+namespace zs {
+namespace {
+
+namespace ws = winsock;
+
+// Only this much of a reply is kept; the rest is read and dropped so the server can finish.
+constexpr size_t kReplyLimit = 1023;
+
+// One start-up of the socket library, cleaned up on every path out of a request.
+class SocketLibrary {
+ public:
+  SocketLibrary() {
+    ws::WSADATA data{};
+    started = ws::WSAStartup(ws::MAKEWORD(1, 1), &data) == 0;
+  }
+  ~SocketLibrary() {
+    if (started) ws::WSACleanup();
+  }
+  SocketLibrary(const SocketLibrary&) = delete;
+  SocketLibrary& operator=(const SocketLibrary&) = delete;
+  bool started = false;
+};
+
+// A socket closed on every path out of a request.
+class SocketHandle {
+ public:
+  explicit SocketHandle(ws::SOCKET s) : socket(s) {}
+  ~SocketHandle() {
+    if (socket != ws::INVALID_SOCKET) ws::closesocket(socket);
+  }
+  SocketHandle(const SocketHandle&) = delete;
+  SocketHandle& operator=(const SocketHandle&) = delete;
+  ws::SOCKET socket;
+};
+
+void Log(const std::wstring& line) { DebugStream() << line; }
+
+// Host names come from configuration; anything but the characters of a DNS name is refused before
+// it can reach a resolver or the Host header.
+bool IsHostName(std::string_view host) {
+  if (host.empty() || host.size() > 253) return false;
+  return std::all_of(host.begin(), host.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+  });
+}
+
+bool SendAll(ws::SOCKET socket, const std::string& request) {
+  for (size_t sent = 0; sent < request.size();) {
+    const int count = ws::send(socket, request.data() + sent, static_cast<int>(request.size() - sent), 0);
+    if (count <= 0) return false;
+    sent += static_cast<size_t>(count);
+  }
+  return true;
+}
+
+}  // namespace
+
+struct WebUpdater::NarrowTexts {
+  std::string version, distributor, game, request1, request2, userName, userPhone;
+};
+
+WebUpdater::WebUpdater(const WebSettings& webSettings) : settings(webSettings) {}
+
+void WebUpdater::SetRequest(WebRequestKind requestKind, const std::wstring& first, const std::wstring& second) {
+  replied = false;
+  rawResponse.clear();
+  statusText.clear();
+  response.clear();
+  kind = requestKind;
+  request1 = first;
+  request2 = second;
+  version = settings.GetProductOption(L"productVersion");
+  distributor = kind == WebRequestTrackerReport ? std::wstring() : settings.GetDistributorOption(L"distributorName");
+  game = settings.GetProductOption(L"productShortName");
+  userName = L"Noname";
+  userPhone = L"Nophone";
+  host = kind == WebRequestTrackerReport ? settings.GetTrackerHost() : settings.GetUpdateHost();
+  port = settings.GetServerPort();
+}
+
+int WebUpdater::Run() {
+  const NarrowTexts texts{WideToNarrow(version),  WideToNarrow(distributor), WideToNarrow(game),
+                          WideToNarrow(request1), WideToNarrow(request2),    WideToNarrow(userName),
+                          WideToNarrow(userPhone)};
+  if (kind != WebRequestVersionCheck && kind != WebRequestMail && kind != WebRequestTrackerReport) {
+    Fail(L"Unknown request.", L"WEB UPDATER: unknown request kind " + std::to_wstring(kind));
+    return 0;
+  }
+  const std::string narrowHost = WideToNarrow(host);
+  if (narrowHost.empty()) {
+    Fail(L"No server configured.", L"WEB UPDATER: no server configured");
+    return 0;
+  }
+  SocketLibrary library;
+  if (!library.started) {
+    Fail(L"Can't init socket.", L"NOT CONNECTED TO INTERNET - Can't Initialize Socket");
+    return 0;
+  }
+  Log(L"Create socket.");
+  SocketHandle socket(ws::socket(ws::AF_INET, ws::SOCK_STREAM, ws::IPPROTO_TCP));
+  Log(L"Get DNS of host.");
+  uint32_t address = 0;
+  if (!LookUpHost(narrowHost, address)) return 0;
+  const std::string request = BuildRequest(texts, narrowHost);
+  // The request carries names and addresses of players: only its kind and size are logged.
+  Log(L"Request: kind " + std::to_wstring(kind) + L", " + std::to_wstring(request.size()) + L" bytes");
+  std::string reply;
+  if (Exchange(socket.socket, address, request, reply)) HandleReply(std::move(reply));
+  return 0;
+}
+
+bool WebUpdater::LookUpHost(const std::string& name, uint32_t& address) {
+  const ULONG dotted = ws::inet_addr(name.c_str());
+  const ws::hostent* entry = nullptr;
+  if (dotted != ws::INADDR_NONE) {
+    entry = ws::gethostbyaddr(reinterpret_cast<const char*>(&dotted), sizeof dotted, ws::AF_INET);
+    if (!entry) Fail(L"Host lookup failure.", L"NOT CONNECTED TO INTERNET - Host Lookup failure");
+  } else {
+    entry = IsHostName(name) ? ws::gethostbyname(name.c_str()) : nullptr;
+    if (!entry) Fail(L"DNS failure.", L"NOT CONNECTED TO INTERNET - DNS failure");
+  }
+  if (!entry) return false;
+  if (entry->h_length != sizeof address || !entry->h_addr_list || !entry->h_addr_list[0]) {
+    Fail(L"Host lookup failure.", L"NOT CONNECTED TO INTERNET - Host Lookup failure");
+    return false;
+  }
+  std::memcpy(&address, entry->h_addr_list[0], sizeof address);
+  return true;
+}
+
+// Every text from outside is percent-encoded, so the request line and headers are exactly those
+// written here whatever the texts hold.
+std::string WebUpdater::BuildRequest(const NarrowTexts& texts, const std::string& hostName) const {
+  std::string request = "GET ";
+  switch (kind) {
+    case WebRequestVersionCheck:
+      request += "/dgu?ver=" + UrlEncodeValue(texts.version) + "&game=" + UrlEncodeValue(texts.game) +
+                 "&dist=" + UrlEncodeValue(texts.distributor);
+      break;
+    case WebRequestMail:
+      request += "/dgu?from=" + UrlEncodeValue(texts.request1) + "&to=" + UrlEncodeValue(texts.request2) +
+                 "&game=" + UrlEncodeValue(texts.game) + "&dist=" + UrlEncodeValue(texts.distributor) +
+                 "&username=" + UrlEncodeValue(texts.userName) + "&userphone=" + UrlEncodeValue(texts.userPhone);
+      break;
+    default:
+      request += "/gametrack/Track?" + UrlEncodeQuery(texts.request1);
+      break;
+  }
+  request += " HTTP/1.1\r\nHost: " + hostName;
+  if (port != 80) request += ":" + std::to_string(port);
+  request += "\r\nConnection: close\r\n\r\n";
+  return request;
+}
+
+bool WebUpdater::Exchange(uintptr_t socket, uint32_t address, const std::string& request, std::string& reply) {
+  Log(L"Connect to updater server.");
+  ws::sockaddr_in server{};
+  server.sin_family = ws::AF_INET;
+  server.sin_port = ws::htons(port);
+  server.sin_addr.s_addr = address;
+  const int result = ws::connect(socket, reinterpret_cast<const ws::sockaddr*>(&server), sizeof server);
+  if (result != 0) {
+    Fail(L"Socket connect failure.",
+         L"NOT CONNECTED TO INTERNET - socket connect fail. Connect() return " + std::to_wstring(result));
+    return false;
+  }
+  if (!SendAll(socket, request)) {
+    Fail(L"Problem fetching data...", L"PROBLEM FETCHING DATA FROM UPDATER");
+    return false;
+  }
+  char buffer[512];
+  for (;;) {
+    const int count = ws::recv(socket, buffer, sizeof buffer, 0);
+    if (count == 0) return true;
+    if (count < 0) {
+      Fail(L"Problem fetching data...", L"PROBLEM FETCHING DATA FROM UPDATER");
+      // What arrived before the failure is still the server's reply.
+      return !reply.empty();
+    }
+    reply.append(buffer, std::min(static_cast<size_t>(count), kReplyLimit - reply.size()));
+  }
+}
+
+void WebUpdater::HandleReply(std::string reply) {
+  // The reply is text: a zero byte ends it.
+  reply.resize(std::min(reply.find('\0'), reply.size()));
+  replied = true;
+  Log(L"server sent: " + std::to_wstring(reply.size()) + L" bytes");
+  if (reply.find("DGU*ok") != std::string::npos) {
+    if (kind == WebRequestMail) Log(L"Mail successfully sent.");
+    return;
+  }
+  if (reply.find("DGU*err") != std::string::npos) return;
+  const size_t marker = reply.find("DGU");
+  if (marker == std::string::npos) return;
+  // The answer starts after the marker and one separator; a reply that ends sooner has none.
+  const size_t start = marker + 4;
+  rawResponse = start < reply.size() ? NarrowToWide(reply.substr(start)) : std::wstring();
+  response = rawResponse;
+  Log(L"WEB UPDATER GOT RESPONSE: kind " + std::to_wstring(kind) + L", " + std::to_wstring(response.size()) +
+      L" characters");
+}
+
+void WebUpdater::Fail(const wchar_t* status, const std::wstring& logLine) {
+  statusText = status;
+  Log(logLine);
+}
+
+}  // namespace zs

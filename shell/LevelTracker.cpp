@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/win32/KernelObject.h"
 #include "shell/Clock.h"
 #include "shell/TextConvert.h"
 #include "shell/Thread.h"
@@ -62,6 +63,9 @@ std::wstring LevelTracker::FormatLevelEnd(const LevelEndValues& values) const {
 void LevelTracker::Send(const std::wstring& report) const {
   auto updater = std::make_unique<zs::WebUpdater>(settings);
   updater->SetRequest(zs::WebRequestTrackerReport, report, std::wstring());
-  zs::RunInThread(RunReport, updater.release());
+  HANDLE thread = zs::RunInThread(RunReport, updater.get());
+  if (!thread) return;  // not started: the updater is still ours and goes here
+  updater.release();
+  CloseHandle(thread);
 }
 

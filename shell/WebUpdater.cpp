@@ -72,6 +72,10 @@ struct WebUpdater::NarrowTexts {
 
 WebUpdater::WebUpdater(const WebSettings& webSettings) : settings(webSettings) {}
 
+void WebUpdater::SetRequest(ThreadRequest request) {
+  SetRequest(static_cast<WebRequestKind>(request.kind), request.first, request.second);
+}
+
 void WebUpdater::SetRequest(WebRequestKind requestKind, const std::wstring& first, const std::wstring& second) {
   replied = false;
   rawResponse.clear();

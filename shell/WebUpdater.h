@@ -32,6 +32,8 @@ class WebUpdater : public Thread {
   virtual void SetUserPhone(const std::wstring& text) { userPhone = text; }
 
   int Run() override;
+  // The request record's kind, first and second texts, as for the typed form below.
+  void SetRequest(ThreadRequest request) override;
   // Mail: first is the sender, second the recipient. Tracker report: first is the report query.
   void SetRequest(WebRequestKind requestKind, const std::wstring& first, const std::wstring& second);
 

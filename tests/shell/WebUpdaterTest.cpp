@@ -163,10 +163,11 @@ TEST_F(WebUpdaterTest, UnusedKindIsRefusedAndANewRequestStartsClean) {
   EXPECT_EQ(server.WaitForRequests(2, 200).size(), 1u);
 }
 
-TEST_F(WebUpdaterTest, RunsOnItsOwnThread) {
+TEST_F(WebUpdaterTest, TakesItsRequestThroughTheThreadBaseAndRunsOnItsOwnThread) {
   WebUpdater updater(settings);
-  updater.SetRequest(zs::WebRequestVersionCheck, L"", L"");
-  updater.Start();
+  zs::Thread& job = updater;
+  job.SetRequest(zs::ThreadRequest{zs::WebRequestVersionCheck, L"", L""});
+  job.Start();
   while (updater.IsRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(updater.GetResponse(), L"1.0.46");
 }

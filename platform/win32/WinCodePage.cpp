@@ -1,0 +1,3 @@
+#include "platform/win32/WinCodePage.h"
+
+UINT GetACP() { return 1252; }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/platform/winsock/LoopbackServer.h"
 #include "tests/shell/WebTestFixture.h"
@@ -57,8 +60,17 @@ TEST(LevelTracker, ReportGoesToTheTrackerOnItsOwnThread) {
   settings.trackerHost = L"127.0.0.1";
   settings.port = server.Port();
   LevelTracker tracker(settings);
+  const std::wstring mark = zs::test::MarkLog();
   tracker.ReportGameStart(L"a b");
   const std::vector<std::string> requests = server.WaitForRequests(1);
+  // The report's last log line: the thread has nothing left to do but free its client.
+  std::vector<std::wstring> log;
+  for (int i = 0; i < 500 && (log.empty() || log.back() != L"server sent: 6 bytes\n"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    log = zs::test::LogLinesSince(mark);
+  }
+  EXPECT_EQ(log.size(), 5u);
+  EXPECT_EQ(log.back(), L"server sent: 6 bytes\n");
   ASSERT_EQ(requests.size(), 1u);
   const std::string suffix = " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.Port()) +
                              "\r\nConnection: close\r\n\r\n";

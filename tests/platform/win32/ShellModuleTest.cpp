@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/win32/LastError.h"
+#include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinModule.h"
 #include "platform/win32/WinShell.h"
 
@@ -65,4 +66,18 @@ TEST(Library, ProgramFileLiesInItsFolder) {
   wchar_t small[4];
   EXPECT_EQ(GetModuleFileNameW(nullptr, small, 4), 3u);  // cut to the buffer
   EXPECT_EQ(small[3], L'\0');
+}
+
+TEST(CodePage, AnsiBytesToUtf16) {
+  EXPECT_EQ(GetACP(), 1252u);
+  const char bytes[] = "a\x80\x9f\xe9\x81";
+  wchar_t wide[8] = {};
+  EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, bytes, 5, nullptr, 0), 5);
+  ASSERT_EQ(MultiByteToWideChar(CP_ACP, 0, bytes, 5, wide, 8), 5);
+  EXPECT_EQ(std::wstring(wide, 5), std::wstring(L"a\u20AC\u0178\u00E9\u0081"));
+  ASSERT_EQ(MultiByteToWideChar(CP_LATIN1, 0, bytes, -1, wide, 8), 6);
+  EXPECT_EQ(std::wstring(wide), std::wstring(L"a\u0080\u009F\u00E9\u0081"));
+  EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, bytes, 5, wide, 2), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+  EXPECT_EQ(MultiByteToWideChar(65001, 0, bytes, 5, wide, 8), 0);
 }

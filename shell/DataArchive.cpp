@@ -5,7 +5,8 @@
 #include <climits>
 #include <cstring>
 
-#include <iostream>
+#include "shell/DebugStream.h"
+#include "shell/TextConvert.h"
 
 namespace zs {
 
@@ -16,14 +17,6 @@ constexpr uLong kEncryptedFlag = 1;
 constexpr uLong kSizesFollowDataFlag = 8;
 constexpr int kStored = 0;
 constexpr int kDeflated = Z_DEFLATED;
-
-void ArchiveLog(const std::string& line) { std::cerr << line << "\n"; }
-
-void LowerAscii(std::string& text) {
-  for (auto& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
-}
 
 uint8_t CheckByte(const unz_file_info64& info) {
   if ((info.flag & kSizesFollowDataFlag) != 0) return static_cast<uint8_t>((info.dosDate >> 8) & 0xFF);
@@ -74,20 +67,18 @@ void DataArchive::BuildIndex() {
     unz64_file_pos position;
     if (unzGetFilePos64(handle, &position) != UNZ_OK) continue;
     std::string key(name, info.size_filename);
-    LowerAscii(key);
+    ToLowerNarrowInPlace(key.data(), key.data() + key.size());
     index[key] = position;  // a later entry of the same lower-case name replaces an earlier one
   }
 }
 
 std::string DataArchive::NormaliseArchiveName(const std::wstring& name) {
-  std::string narrow;
-  narrow.reserve(name.size());
-  for (wchar_t c : name) {
-    if (static_cast<uint32_t>(c) > 255) return {};
-    narrow += c == L'\\' ? '/' : static_cast<char>(c);
-  }
+  std::string narrow = WideToNarrow(name);
   if (narrow.size() > kMaxNameBytes) return {};
-  LowerAscii(narrow);
+  for (auto& c : narrow) {
+    if (c == '\\') c = '/';
+  }
+  ToLowerNarrowInPlace(narrow.data(), narrow.data() + narrow.size());
   return narrow;
 }
 
@@ -114,7 +105,7 @@ bool DataArchive::OpenEntry(const std::string& name) {
   if (entryInfo.compressed_size < ZipCipher::kHeaderSize ||
       unzReadCurrentFile(handle, header, sizeof(header)) != static_cast<int>(sizeof(header)) ||
       !cipher->DecryptHeader(header, CheckByte(entryInfo))) {
-    ArchiveLog("wrong archive password or damaged entry: '" + name + "'");
+    DebugStream() << "wrong archive password or damaged entry: '" << name << "'";
     CloseEntry();
     return false;
   }
@@ -130,13 +121,13 @@ void DataArchive::CloseEntry() {
 bool DataArchive::ReadEntry(ByteBuffer& buffer) {
   if (!entryOpen) return false;
   if (entryInfo.uncompressed_size > kMaxEntrySize || entryInfo.compressed_size > kMaxEntrySize) {
-    ArchiveLog("archive entry too large: '" + entryName + "'");
+    DebugStream() << "archive entry too large: '" << entryName << "'";
     buffer.clear();
     return false;
   }
   const bool ok = cipher ? ReadEncrypted(buffer) : ReadPlain(buffer);
   if (!ok || !MatchesCrc(buffer, static_cast<size_t>(entryInfo.uncompressed_size), entryInfo.crc)) {
-    if (cipher) ArchiveLog("wrong archive password or damaged entry: '" + entryName + "'");
+    DebugStream() << "can't read archive entry (wrong password or damaged): '" << entryName << "'";
     buffer.clear();
     return false;
   }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/win32/PathResolver.h"
+#include "platform/win32/Utf8.h"
 
 namespace {
 
@@ -53,6 +54,17 @@ int OpenFlags(DWORD access, DWORD disposition) {
   }
 }
 
+DWORD AttributesOf(const std::string& path) {
+  struct stat info;
+  if (lstat(path.c_str(), &info) != 0) {
+    SetLastErrorFromErrno(errno);
+    return INVALID_FILE_ATTRIBUTES;
+  }
+  if (S_ISLNK(info.st_mode)) return FILE_ATTRIBUTE_REPARSE_POINT;
+  if (S_ISDIR(info.st_mode)) return FILE_ATTRIBUTE_DIRECTORY;
+  return FILE_ATTRIBUTE_NORMAL;
+}
+
 bool FillFindData(FindObject& find, WIN32_FIND_DATAW* data) {
   errno = 0;
   const dirent* entry = readdir(find.dir);
@@ -60,20 +72,12 @@ bool FillFindData(FindObject& find, WIN32_FIND_DATAW* data) {
     SetLastError(errno == 0 ? ERROR_NO_MORE_FILES : ERROR_GEN_FAILURE);
     return false;
   }
-  const std::wstring name = zs::win32::Utf8ToWide(entry->d_name);
+  const std::wstring name = Utf8ToWide(entry->d_name);
   const size_t length = name.size() < MAX_PATH - 1 ? name.size() : MAX_PATH - 1;
   name.copy(data->cFileName, length);
   data->cFileName[length] = 0;
-  data->dwFileAttributes = FILE_ATTRIBUTE_NORMAL;
-  struct stat info;
-  const std::string full = find.directory + "/" + entry->d_name;
-  if (lstat(full.c_str(), &info) == 0) {
-    if (S_ISLNK(info.st_mode)) {
-      data->dwFileAttributes = FILE_ATTRIBUTE_REPARSE_POINT;
-    } else if (S_ISDIR(info.st_mode)) {
-      data->dwFileAttributes = FILE_ATTRIBUTE_DIRECTORY;
-    }
-  }
+  const DWORD attributes = AttributesOf(find.directory + "/" + entry->d_name);
+  data->dwFileAttributes = attributes == INVALID_FILE_ATTRIBUTES ? FILE_ATTRIBUTE_NORMAL : attributes;
   return true;
 }
 
@@ -184,6 +188,8 @@ BOOL DeleteFileW(LPCWSTR fileName) {
   return TRUE;
 }
 
+DWORD GetFileAttributesW(LPCWSTR fileName) { return AttributesOf(Native(fileName)); }
+
 BOOL MoveFileExW(LPCWSTR existingName, LPCWSTR newName, DWORD flags) {
   const std::string from = Native(existingName);
   const std::string to = Native(newName);
@@ -234,7 +240,7 @@ DWORD GetCurrentDirectoryW(DWORD bufferLength, LPWSTR buffer) {
     return 0;
   }
   path.resize(std::strlen(path.c_str()));
-  const std::wstring wide = zs::win32::Utf8ToWide(path);
+  const std::wstring wide = Utf8ToWide(path);
   if (buffer == nullptr || wide.size() + 1 > bufferLength) return static_cast<DWORD>(wide.size() + 1);
   wide.copy(buffer, wide.size());
   buffer[wide.size()] = 0;

@@ -9,10 +9,6 @@
 
 namespace zs::win32 {
 
-// File names on this system are UTF-8; bytes that are not UTF-8 read as Latin-1.
-std::string WideToUtf8(const std::wstring& text);
-std::wstring Utf8ToWide(const std::string& text);
-
 class PathResolver {
  public:
   static PathResolver& Instance();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/win32/PathResolver.h"
+#include "platform/win32/Utf8.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ BOOL SHGetSpecialFolderPathW(HWND, LPWSTR path, int folder, BOOL create) {
     return FALSE;
   }
   const std::string native = CommonDocumentsFolder();
-  const std::wstring wide = zs::win32::Utf8ToWide(native);
+  const std::wstring wide = Utf8ToWide(native);
   if (native.empty() || wide.size() >= MAX_PATH) {
     SetLastError(ERROR_PATH_NOT_FOUND);
     return FALSE;

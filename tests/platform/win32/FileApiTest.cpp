@@ -10,6 +10,7 @@
 
 #include "platform/win32/FileApi.h"
 #include "platform/win32/PathResolver.h"
+#include "platform/win32/Utf8.h"
 #include "platform/win32/ShellFolders.h"
 
 namespace fs = std::filesystem;
@@ -25,7 +26,7 @@ class FileApiTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root); }
 
-  std::wstring Wide(const fs::path& path) { return zs::win32::Utf8ToWide(path.string()); }
+  std::wstring Wide(const fs::path& path) { return Utf8ToWide(path.string()); }
   static void WriteText(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
   }

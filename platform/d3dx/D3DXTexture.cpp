@@ -1,0 +1,144 @@
+// Textures from image files in memory, image information, and saving surfaces to files.
+#include <string>
+#include <vector>
+
+#include "platform/d3dx/D3DX.h"
+#include "platform/d3dx/DecodedImage.h"
+#include "platform/d3dx/DevicePixels.h"
+#include "platform/win32/FileApi.h"
+
+namespace {
+
+D3DXIMAGE_INFO InfoOf(const d3dx::DecodedImage& image) {
+  D3DXIMAGE_INFO info{};
+  info.Width = image.width;
+  info.Height = image.height;
+  info.Depth = 1;
+  info.MipLevels = 1;
+  info.Format = d3dx::DeviceFormatOf(image.stored);
+  info.ResourceType = D3DRTYPE_TEXTURE;
+  info.ImageFileFormat = static_cast<D3DXIMAGE_FILEFORMAT>(image.kind);
+  return info;
+}
+
+bool Decode(LPCVOID data, UINT size, d3dx::DecodedImage& image) {
+  std::string error;
+  return data != nullptr && d3dx::DecodeImage(static_cast<const uint8_t*>(data), size, image, error);
+}
+
+HRESULT FillLevel0(IDirect3DTexture8* texture, const d3dx::DecodedImage& image, D3DFORMAT format, D3DCOLOR colorKey) {
+  D3DLOCKED_RECT locked{};
+  if (FAILED(texture->LockRect(0, &locked, nullptr, 0)) || locked.pBits == nullptr) return D3DERR_INVALIDCALL;
+  const uint32_t bytes = d3dx::DeviceFormatBytes(format);
+  for (uint32_t y = 0; y < image.height; ++y) {
+    auto* row = static_cast<uint8_t*>(locked.pBits) + static_cast<ptrdiff_t>(locked.Pitch) * y;
+    for (uint32_t x = 0; x < image.width; ++x) {
+      uint32_t argb = image.pixels[size_t{y} * image.width + x];
+      if (colorKey != 0 && argb == colorKey) argb = 0;
+      d3dx::StorePixel(format, argb, row + size_t{x} * bytes);
+    }
+  }
+  texture->UnlockRect(0);
+  return D3D_OK;
+}
+
+// Writes beside the final name and renames over it, so an old file survives a failed write.
+bool WriteWholeFile(LPCWSTR fileName, const std::vector<uint8_t>& bytes) {
+  if (fileName == nullptr || bytes.empty()) return false;
+  const std::wstring temp = std::wstring(fileName) + L".tmp";
+  HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                  written == bytes.size() && FlushFileBuffers(file);
+  CloseHandle(file);
+  if (!ok || !MoveFileExW(temp.c_str(), fileName, MOVEFILE_REPLACE_EXISTING)) {
+    DeleteFileW(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+HRESULT D3DXGetImageInfoFromFileInMemory(LPCVOID data, UINT size, D3DXIMAGE_INFO* info) {
+  d3dx::DecodedImage image;
+  if (info == nullptr) return D3DERR_INVALIDCALL;
+  if (!Decode(data, size, image)) return D3DXERR_INVALIDDATA;
+  *info = InfoOf(image);
+  return D3D_OK;
+}
+
+HRESULT D3DXCreateTexture(IDirect3DDevice8* device, UINT width, UINT height, UINT mipLevels, DWORD usage,
+                          D3DFORMAT format, D3DPOOL pool, IDirect3DTexture8** texture) {
+  if (device == nullptr || texture == nullptr) return D3DERR_INVALIDCALL;
+  *texture = nullptr;
+  if (mipLevels == D3DX_DEFAULT || mipLevels == 0) mipLevels = 1;
+  return device->CreateTexture(width, height, mipLevels, usage, format, pool, texture);
+}
+
+HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice8* device, LPCVOID data, UINT size, UINT width,
+                                            UINT height, UINT mipLevels, DWORD usage, D3DFORMAT format,
+                                            D3DPOOL pool, DWORD, DWORD, D3DCOLOR colorKey,
+                                            D3DXIMAGE_INFO* sourceInfo, PALETTEENTRY*, IDirect3DTexture8** texture) {
+  if (texture == nullptr) return D3DERR_INVALIDCALL;
+  *texture = nullptr;
+  if (device == nullptr) return D3DERR_INVALIDCALL;
+  d3dx::DecodedImage image;
+  if (!Decode(data, size, image)) return D3DXERR_INVALIDDATA;
+  const bool sameWidth = width == 0 || width == D3DX_DEFAULT || width == image.width;
+  const bool sameHeight = height == 0 || height == D3DX_DEFAULT || height == image.height;
+  if (!sameWidth || !sameHeight) return D3DERR_INVALIDCALL;  // no resampling here
+  if (format == D3DFMT_UNKNOWN) format = d3dx::DeviceFormatOf(image.stored);
+  if (d3dx::DeviceFormatBytes(format) == 0) return D3DERR_WRONGTEXTUREFORMAT;
+  IDirect3DTexture8* created = nullptr;
+  HRESULT hr = D3DXCreateTexture(device, image.width, image.height, mipLevels, usage, format, pool, &created);
+  if (FAILED(hr) || created == nullptr) return FAILED(hr) ? hr : D3DERR_INVALIDCALL;
+  D3DSURFACE_DESC desc{};
+  created->GetLevelDesc(0, &desc);
+  hr = FillLevel0(created, image, desc.Format, colorKey);
+  if (FAILED(hr)) {
+    created->Release();
+    return hr;
+  }
+  if (sourceInfo) *sourceInfo = InfoOf(image);
+  *texture = created;
+  return D3D_OK;
+}
+
+HRESULT D3DXSaveSurfaceToFileW(LPCWSTR fileName, D3DXIMAGE_FILEFORMAT format, IDirect3DSurface8* surface,
+                               const PALETTEENTRY*, const RECT* rect) {
+  if (surface == nullptr || (format != D3DXIFF_DDS && format != D3DXIFF_PNG)) return D3DERR_INVALIDCALL;
+  D3DSURFACE_DESC desc{};
+  if (FAILED(surface->GetDesc(&desc)) || d3dx::DeviceFormatBytes(desc.Format) == 0) return D3DERR_INVALIDCALL;
+  D3DLOCKED_RECT locked{};
+  if (FAILED(surface->LockRect(&locked, rect, D3DLOCK_READONLY)) || locked.pBits == nullptr) return D3DERR_INVALIDCALL;
+  const uint32_t width = rect ? static_cast<uint32_t>(rect->right - rect->left) : desc.Width;
+  const uint32_t height = rect ? static_cast<uint32_t>(rect->bottom - rect->top) : desc.Height;
+  const uint32_t bytes = d3dx::DeviceFormatBytes(desc.Format);
+  std::vector<uint32_t> argb(size_t{width} * height);
+  for (uint32_t y = 0; y < height; ++y) {
+    const auto* row = static_cast<const uint8_t*>(locked.pBits) + static_cast<ptrdiff_t>(locked.Pitch) * y;
+    for (uint32_t x = 0; x < width; ++x) argb[size_t{y} * width + x] = d3dx::LoadPixel(desc.Format, row + size_t{x} * bytes);
+  }
+  surface->UnlockRect();
+  const auto* pixels = reinterpret_cast<const uint8_t*>(argb.data());
+  std::vector<uint8_t> file;
+  if (format == D3DXIFF_DDS) {
+    file = d3dx::EncodeDds(width, height, pixels, static_cast<int32_t>(width * 4));
+  } else if (!d3dx::EncodePng(width, height, pixels, static_cast<int32_t>(width * 4), file)) {
+    return D3DERR_INVALIDCALL;
+  }
+  return WriteWholeFile(fileName, file) ? D3D_OK : E_FAIL;
+}
+
+HRESULT D3DXSaveTextureToFileW(LPCWSTR fileName, D3DXIMAGE_FILEFORMAT format, IDirect3DBaseTexture8* texture,
+                               const PALETTEENTRY* palette) {
+  if (texture == nullptr || texture->GetType() != D3DRTYPE_TEXTURE) return D3DERR_INVALIDCALL;
+  IDirect3DSurface8* level0 = nullptr;
+  if (FAILED(static_cast<IDirect3DTexture8*>(texture)->GetSurfaceLevel(0, &level0)) || level0 == nullptr)
+    return D3DERR_INVALIDCALL;
+  const HRESULT hr = D3DXSaveSurfaceToFileW(fileName, format, level0, palette, nullptr);
+  level0->Release();
+  return hr;
+}

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -88,8 +89,19 @@ bool FindAdded(const FontRequest& request, FaceLocation& found) {
   return best >= 0;
 }
 
+// Fontconfig's configuration lives for the process; it is handed back at exit so that leak
+// checkers see a clean end.
+bool InitFontconfig() {
+  static const bool ready = [] {
+    if (!FcInit()) return false;
+    std::atexit(FcFini);
+    return true;
+  }();
+  return ready;
+}
+
 bool FindWithFontconfig(const FontRequest& request, FaceLocation& found) {
-  if (!FcInit()) return false;
+  if (!InitFontconfig()) return false;
   FcPattern* pattern = FcPatternCreate();
   const std::string family = WideToUtf8(request.face);
   if (!family.empty()) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));

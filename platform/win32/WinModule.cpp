@@ -94,6 +94,15 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
   }
   void* symbol = dlsym(module, procName);
   if (symbol == nullptr) {
+    // 32-bit stdcall names carry a decoration ("_Name@8") that ELF symbols cannot: the
+    // library exports the plain name.
+    const std::string decorated(procName);
+    const size_t at = decorated.rfind('@');
+    if (decorated.size() > 2 && decorated[0] == '_' && at != std::string::npos && at > 1 && at + 1 < decorated.size() &&
+        decorated.find_first_not_of("0123456789", at + 1) == std::string::npos)
+      symbol = dlsym(module, decorated.substr(1, at - 1).c_str());
+  }
+  if (symbol == nullptr) {
     SetLastError(ERROR_PROC_NOT_FOUND);
     return nullptr;
   }

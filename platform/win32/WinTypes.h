@@ -71,6 +71,21 @@ struct POINT {
   LONG x;
   LONG y;
 };
+// Class and interface identifiers (GDI+ encoders and the like).
+struct GUID {
+  DWORD Data1;
+  WORD Data2;
+  WORD Data3;
+  BYTE Data4[8];
+};
+using CLSID = GUID;
+inline bool operator==(const GUID& a, const GUID& b) {
+  if (a.Data1 != b.Data1 || a.Data2 != b.Data2 || a.Data3 != b.Data3) return false;
+  for (int i = 0; i < 8; ++i)
+    if (a.Data4[i] != b.Data4[i]) return false;
+  return true;
+}
+
 struct RECT {
   LONG left;
   LONG top;

@@ -1,0 +1,140 @@
+#include "platform/gdi/GdiPlus.h"
+
+#include <png.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/win32/FileApi.h"
+
+ULONG IStream::Release() {
+  const ULONG left = --refs;
+  if (left == 0) delete this;
+  return left;
+}
+
+IStream* SHCreateMemStream(const BYTE* data, UINT size) {
+  auto* stream = new IStream;
+  if (data && size) stream->bytes.assign(data, data + size);
+  return stream;
+}
+
+namespace Gdiplus {
+namespace {
+
+constexpr CLSID kPngEncoder = {0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
+constexpr GUID kPngFormat = {0xB96B3CAF, 0x0728, 0x11D3, {0x9D, 0x7B, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
+constexpr INT kMaxSide = 16384;
+
+bool WriteAtomically(const WCHAR* fileName, const std::vector<BYTE>& bytes) {
+  const std::wstring temp = std::wstring(fileName) + L".tmp";
+  HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                  written == bytes.size() && FlushFileBuffers(file);
+  CloseHandle(file);
+  if (!ok || !MoveFileExW(temp.c_str(), fileName, MOVEFILE_REPLACE_EXISTING)) {
+    DeleteFileW(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput*, void*) {
+  if (token == nullptr) return InvalidParameter;
+  *token = 1;
+  return Ok;
+}
+
+void GdiplusShutdown(ULONG_PTR) {}
+
+Status GetImageEncodersSize(UINT* count, UINT* size) {
+  if (count == nullptr || size == nullptr) return InvalidParameter;
+  *count = 1;
+  *size = sizeof(ImageCodecInfo);
+  return Ok;
+}
+
+Status GetImageEncoders(UINT count, UINT size, ImageCodecInfo* encoders) {
+  if (encoders == nullptr || count < 1 || size < sizeof(ImageCodecInfo)) return InvalidParameter;
+  encoders[0] = ImageCodecInfo{kPngEncoder, kPngFormat, L"PNG", nullptr, L"PNG", L"*.PNG", L"image/png", 0, 1};
+  return Ok;
+}
+
+Bitmap::Bitmap(INT width, INT height, INT stride, PixelFormat format, BYTE* scan0)
+    : width_(width), height_(height), stride_(stride), scan0_(scan0) {
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || scan0 == nullptr ||
+      format != PixelFormat32bppARGB)
+    status_ = InvalidParameter;
+}
+
+Bitmap* Bitmap::FromStream(IStream* stream, BOOL) {
+  auto* bitmap = new Bitmap;
+  bitmap->status_ = UnknownImageFormat;
+  if (stream == nullptr || stream->bytes.empty()) return bitmap;
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, stream->bytes.data(), stream->bytes.size())) return bitmap;
+  if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+    png_image_free(&image);
+    return bitmap;
+  }
+  image.format = PNG_FORMAT_BGRA;
+  bitmap->owned_.resize(size_t{image.width} * image.height * 4);
+  if (!png_image_finish_read(&image, nullptr, bitmap->owned_.data(), 0, nullptr)) {
+    png_image_free(&image);
+    bitmap->owned_.clear();
+    return bitmap;
+  }
+  bitmap->width_ = static_cast<INT>(image.width);
+  bitmap->height_ = static_cast<INT>(image.height);
+  bitmap->stride_ = bitmap->width_ * 4;
+  bitmap->scan0_ = bitmap->owned_.data();
+  bitmap->status_ = Ok;
+  return bitmap;
+}
+
+Status Bitmap::LockBits(const Rect* rect, UINT, PixelFormat format, BitmapData* data) {
+  if (status_ != Ok) return status_;
+  if (data == nullptr || format != PixelFormat32bppARGB) return InvalidParameter;
+  const Rect whole{0, 0, width_, height_};
+  const Rect r = rect ? *rect : whole;
+  if (r.X < 0 || r.Y < 0 || r.Width <= 0 || r.Height <= 0 || r.X + r.Width > width_ || r.Y + r.Height > height_)
+    return InvalidParameter;
+  data->Width = static_cast<UINT>(r.Width);
+  data->Height = static_cast<UINT>(r.Height);
+  data->Stride = stride_;
+  data->PixelFormat = format;
+  data->Scan0 = scan0_ + static_cast<ptrdiff_t>(r.Y) * stride_ + static_cast<ptrdiff_t>(r.X) * 4;
+  data->Reserved = 0;
+  return Ok;
+}
+
+Status Bitmap::UnlockBits(BitmapData* data) { return data ? Ok : InvalidParameter; }
+
+Status Bitmap::Save(const WCHAR* fileName, const CLSID* encoder, const EncoderParameters*) {
+  if (status_ != Ok) return status_;
+  if (fileName == nullptr || encoder == nullptr || !(*encoder == kPngEncoder)) return InvalidParameter;
+  std::vector<BYTE> rows(static_cast<size_t>(width_) * height_ * 4);
+  for (INT y = 0; y < height_; ++y)
+    std::memcpy(&rows[static_cast<size_t>(y) * width_ * 4], scan0_ + static_cast<ptrdiff_t>(y) * stride_,
+                static_cast<size_t>(width_) * 4);
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width_);
+  image.height = static_cast<png_uint_32>(height_);
+  image.format = PNG_FORMAT_BGRA;
+  png_alloc_size_t bytes = 0;
+  if (!png_image_write_get_memory_size(image, bytes, 0, rows.data(), 0, nullptr)) return GenericError;
+  std::vector<BYTE> file(bytes);
+  if (!png_image_write_to_memory(&image, file.data(), &bytes, 0, rows.data(), 0, nullptr)) return GenericError;
+  file.resize(bytes);
+  return WriteAtomically(fileName, file) ? Ok : Win32Error;
+}
+
+}  // namespace Gdiplus

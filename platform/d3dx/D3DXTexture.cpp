@@ -106,22 +106,17 @@ HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice8* device, LPCVOID da
   return D3D_OK;
 }
 
-HRESULT D3DXSaveSurfaceToFileW(LPCWSTR fileName, D3DXIMAGE_FILEFORMAT format, IDirect3DSurface8* surface,
-                               const PALETTEENTRY*, const RECT* rect) {
-  if (surface == nullptr || (format != D3DXIFF_DDS && format != D3DXIFF_PNG)) return D3DERR_INVALIDCALL;
-  D3DSURFACE_DESC desc{};
-  if (FAILED(surface->GetDesc(&desc)) || d3dx::DeviceFormatBytes(desc.Format) == 0) return D3DERR_INVALIDCALL;
-  D3DLOCKED_RECT locked{};
-  if (FAILED(surface->LockRect(&locked, rect, D3DLOCK_READONLY)) || locked.pBits == nullptr) return D3DERR_INVALIDCALL;
-  const uint32_t width = rect ? static_cast<uint32_t>(rect->right - rect->left) : desc.Width;
-  const uint32_t height = rect ? static_cast<uint32_t>(rect->bottom - rect->top) : desc.Height;
-  const uint32_t bytes = d3dx::DeviceFormatBytes(desc.Format);
+namespace {
+
+// Encodes locked pixels of a device format and writes the file.
+HRESULT SaveLocked(LPCWSTR fileName, D3DXIMAGE_FILEFORMAT format, D3DFORMAT pixelFormat, uint32_t width,
+                   uint32_t height, const D3DLOCKED_RECT& locked) {
+  const uint32_t bytes = d3dx::DeviceFormatBytes(pixelFormat);
   std::vector<uint32_t> argb(size_t{width} * height);
   for (uint32_t y = 0; y < height; ++y) {
     const auto* row = static_cast<const uint8_t*>(locked.pBits) + static_cast<ptrdiff_t>(locked.Pitch) * y;
-    for (uint32_t x = 0; x < width; ++x) argb[size_t{y} * width + x] = d3dx::LoadPixel(desc.Format, row + size_t{x} * bytes);
+    for (uint32_t x = 0; x < width; ++x) argb[size_t{y} * width + x] = d3dx::LoadPixel(pixelFormat, row + size_t{x} * bytes);
   }
-  surface->UnlockRect();
   const auto* pixels = reinterpret_cast<const uint8_t*>(argb.data());
   std::vector<uint8_t> file;
   if (format == D3DXIFF_DDS) {
@@ -132,13 +127,39 @@ HRESULT D3DXSaveSurfaceToFileW(LPCWSTR fileName, D3DXIMAGE_FILEFORMAT format, ID
   return WriteWholeFile(fileName, file) ? D3D_OK : E_FAIL;
 }
 
-HRESULT D3DXSaveTextureToFileW(LPCWSTR fileName, D3DXIMAGE_FILEFORMAT format, IDirect3DBaseTexture8* texture,
-                               const PALETTEENTRY* palette) {
-  if (texture == nullptr || texture->GetType() != D3DRTYPE_TEXTURE) return D3DERR_INVALIDCALL;
-  IDirect3DSurface8* level0 = nullptr;
-  if (FAILED(static_cast<IDirect3DTexture8*>(texture)->GetSurfaceLevel(0, &level0)) || level0 == nullptr)
+bool CanSave(D3DXIMAGE_FILEFORMAT format, const D3DSURFACE_DESC& desc) {
+  return (format == D3DXIFF_DDS || format == D3DXIFF_PNG) && d3dx::DeviceFormatBytes(desc.Format) != 0 &&
+         d3dx::IsImageSizeAllowed(desc.Width, desc.Height);
+}
+
+}  // namespace
+
+HRESULT D3DXSaveSurfaceToFileW(LPCWSTR fileName, D3DXIMAGE_FILEFORMAT format, IDirect3DSurface8* surface,
+                               const PALETTEENTRY*, const RECT* rect) {
+  D3DSURFACE_DESC desc{};
+  if (surface == nullptr || FAILED(surface->GetDesc(&desc)) || !CanSave(format, desc)) return D3DERR_INVALIDCALL;
+  if (rect && (rect->left < 0 || rect->top < 0 || rect->right <= rect->left || rect->bottom <= rect->top ||
+               static_cast<UINT>(rect->right) > desc.Width || static_cast<UINT>(rect->bottom) > desc.Height))
     return D3DERR_INVALIDCALL;
-  const HRESULT hr = D3DXSaveSurfaceToFileW(fileName, format, level0, palette, nullptr);
-  level0->Release();
+  D3DLOCKED_RECT locked{};
+  if (FAILED(surface->LockRect(&locked, rect, D3DLOCK_READONLY)) || locked.pBits == nullptr) return D3DERR_INVALIDCALL;
+  const uint32_t width = rect ? static_cast<uint32_t>(rect->right - rect->left) : desc.Width;
+  const uint32_t height = rect ? static_cast<uint32_t>(rect->bottom - rect->top) : desc.Height;
+  const HRESULT hr = SaveLocked(fileName, format, desc.Format, width, height, locked);
+  surface->UnlockRect();
+  return hr;
+}
+
+HRESULT D3DXSaveTextureToFileW(LPCWSTR fileName, D3DXIMAGE_FILEFORMAT format, IDirect3DBaseTexture8* base,
+                               const PALETTEENTRY*) {
+  if (base == nullptr || base->GetType() != D3DRTYPE_TEXTURE) return D3DERR_INVALIDCALL;
+  auto* texture = static_cast<IDirect3DTexture8*>(base);
+  D3DSURFACE_DESC desc{};
+  if (FAILED(texture->GetLevelDesc(0, &desc)) || !CanSave(format, desc)) return D3DERR_INVALIDCALL;
+  D3DLOCKED_RECT locked{};
+  if (FAILED(texture->LockRect(0, &locked, nullptr, D3DLOCK_READONLY)) || locked.pBits == nullptr)
+    return D3DERR_INVALIDCALL;
+  const HRESULT hr = SaveLocked(fileName, format, desc.Format, desc.Width, desc.Height, locked);
+  texture->UnlockRect(0);
   return hr;
 }

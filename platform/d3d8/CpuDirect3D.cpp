@@ -34,7 +34,10 @@ HRESULT CpuDirect3D::EnumAdapterModes(UINT adapter, UINT index, D3DDISPLAYMODE* 
   return D3D_OK;
 }
 
-HMONITOR CpuDirect3D::GetAdapterMonitor(UINT adapter) { return adapter == 0 ? D3D8PrimaryMonitor() : nullptr; }
+HMONITOR CpuDirect3D::GetAdapterMonitor(UINT adapter) {
+  // The window layer numbers its monitors from 1 in the order of SDL's displays.
+  return adapter == 0 ? reinterpret_cast<HMONITOR>(static_cast<uintptr_t>(1)) : nullptr;
+}
 
 HRESULT CpuDirect3D::CheckDeviceType(UINT adapter, D3DDEVTYPE, D3DFORMAT displayFormat, D3DFORMAT backBufferFormat,
                                      BOOL windowed) {
@@ -73,5 +76,3 @@ IDirect3D8* Direct3DCreate8(UINT sdkVersion) {
   if (sdkVersion != D3D_SDK_VERSION || d3d8::CurrentHooks().direct3DUnavailable) return nullptr;
   return new d3d8::CpuDirect3D();
 }
-
-HMONITOR D3D8PrimaryMonitor() { return reinterpret_cast<HMONITOR>(static_cast<uintptr_t>(1)); }

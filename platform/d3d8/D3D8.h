@@ -109,8 +109,7 @@ struct IDirect3D8 : IDirect3DUnknown8 {
   virtual HRESULT GetAdapterDisplayMode(UINT adapter, D3DDISPLAYMODE* mode) = 0;
   virtual UINT GetAdapterModeCount(UINT adapter) = 0;
   virtual HRESULT EnumAdapterModes(UINT adapter, UINT index, D3DDISPLAYMODE* mode) = 0;
-  // The monitor an adapter drives; adapter 0 is the primary monitor, whose handle is
-  // D3D8PrimaryMonitor().
+  // The monitor an adapter drives: adapter 0 drives the window layer's first display.
   virtual HMONITOR GetAdapterMonitor(UINT adapter) = 0;
   virtual HRESULT CheckDeviceType(UINT adapter, D3DDEVTYPE type, D3DFORMAT displayFormat,
                                   D3DFORMAT backBufferFormat, BOOL windowed) = 0;
@@ -124,6 +123,3 @@ struct IDirect3D8 : IDirect3DUnknown8 {
 
 // Creates the Direct3D object; null when the SDK version is not the one this layer speaks.
 IDirect3D8* Direct3DCreate8(UINT sdkVersion);
-
-// The monitor handle adapter 0 reports (the primary display).
-HMONITOR D3D8PrimaryMonitor();

@@ -25,7 +25,8 @@ struct CursorState {
   Frame image;
 };
 
-// Replaces the adapter's mode list and current desktop mode (until ClearFakeDisplayModes).
+// Replaces the adapter's mode list (enumerated in the order given) and its current desktop
+// mode, until ClearFakeDisplayModes or ResetHooks.
 void SetFakeDisplayModes(const std::vector<D3DDISPLAYMODE>& modes, const D3DDISPLAYMODE& desktop);
 void ClearFakeDisplayModes();
 

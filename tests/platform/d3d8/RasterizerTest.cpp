@@ -1,0 +1,211 @@
+// Golden-pixel checks of the CPU device's rasterizer through the device calls the display makes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "DeviceFixture.h"
+
+namespace {
+
+constexpr D3DCOLOR kWhite = 0xFFFFFFFFu;
+constexpr D3DCOLOR kBackground = 0xFF0A141Eu;  // r 10, g 20, b 30
+
+std::vector<uint32_t> Numbered(UINT w, UINT h) {
+  std::vector<uint32_t> pixels(w * h);
+  for (UINT i = 0; i < w * h; ++i) pixels[i] = 0xFF000000u | (i * 0x030507u + 0x102030u);
+  return pixels;
+}
+
+using RasterizerTest = DeviceFixture;
+
+TEST_F(RasterizerTest, AxisAlignedQuadMapsTexelsExactlyWithPointOrBilinearFiltering) {
+  const std::vector<uint32_t> texels = Numbered(5, 3);
+  IDirect3DTexture8* texture = MakeTexture(5, 3, texels);
+  for (DWORD filter : {D3DTEXF_POINT, D3DTEXF_LINEAR}) {
+    ClearTo(kBackground);
+    SetFilter(filter);
+    DrawQuad(10, 20, 5, 3, kWhite, texture);
+    const d3d8test::Frame f = BackBuffer();
+    for (int y = 18; y < 25; ++y)
+      for (int x = 8; x < 17; ++x) {
+        const bool inside = x >= 10 && x < 15 && y >= 20 && y < 23;
+        const uint32_t expected = inside ? texels[(y - 20) * 5 + (x - 10)] : kBackground;
+        ASSERT_EQ(f.At(x, y), expected) << "filter " << filter << " at " << x << "," << y;
+      }
+  }
+  texture->Release();
+}
+
+TEST_F(RasterizerTest, DoubledQuadWithPointFilteringRepeatsEachTexelTwice) {
+  const std::vector<uint32_t> texels = Numbered(4, 4);
+  IDirect3DTexture8* texture = MakeTexture(4, 4, texels);
+  DrawQuad(3, 5, 8, 8, kWhite, texture);
+  const d3d8test::Frame f = BackBuffer();
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) ASSERT_EQ(f.At(3 + x, 5 + y), texels[(y / 2) * 4 + x / 2]) << x << "," << y;
+  texture->Release();
+}
+
+TEST_F(RasterizerTest, BilinearSampleAtHalfTexelAveragesNeighbours) {
+  IDirect3DTexture8* texture = MakeTexture(2, 2, {0xFF000000u, 0xFFFFFFFFu, 0xFF0000FFu, 0xFFFF0000u});
+  SetFilter(D3DTEXF_LINEAR);
+  // One pixel whose centre samples u = 0.5 on the top texel row: halfway between the two texels.
+  DrawQuad(4, 4, 1, 1, kWhite, texture, 0.25f, 0.0f, 0.75f, 0.5f);
+  // The centre of the 2 x 2 texture: the average of all four texels.
+  DrawQuad(6, 4, 1, 1, kWhite, texture, 0.25f, 0.25f, 0.75f, 0.75f);
+  const d3d8test::Frame f = BackBuffer();
+  EXPECT_EQ(f.At(4, 4), 0xFF808080u);
+  // Rows: (0,0,0)|(255,255,255) -> 128 each; (0,0,255)|(255,0,0) -> (128,0,128); then halfway.
+  EXPECT_EQ(f.At(6, 4), 0xFF804080u);
+  texture->Release();
+}
+
+TEST_F(RasterizerTest, AdditiveBlendsGiveExactSaturatedSums) {
+  struct Case {
+    DWORD src, dst;
+    D3DCOLOR source;
+    D3DCOLOR expected;
+  };
+  const Case cases[] = {
+      // one/one: plain saturated sums of every channel, alpha included.
+      {D3DBLEND_ONE, D3DBLEND_ONE, 0x80643CFAu, 0xFF6E50FFu},
+      // source alpha/one: the source weighted by alpha 128/255, rounded, plus the destination.
+      {D3DBLEND_SRCALPHA, D3DBLEND_ONE, 0x806478FAu, 0xFF3C509Bu},
+      // source alpha/inverse source alpha: the usual mix; alpha 255 copies exactly.
+      {D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA, 0xFF123456u, 0xFF123456u},
+      {D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA, 0x80FFFFFFu, 0xBF858A8Fu},
+  };
+  for (const Case& c : cases) {
+    ClearTo(kBackground);
+    SetBlend(c.src, c.dst);
+    IDirect3DTexture8* texture = MakeTexture(1, 1, {c.source});
+    DrawQuad(2, 2, 3, 3, kWhite, texture);
+    texture->Release();
+    const d3d8test::Frame f = BackBuffer();
+    EXPECT_EQ(f.At(3, 3), c.expected) << std::hex << c.source << " " << c.src << "/" << c.dst;
+    EXPECT_EQ(f.At(5, 3), kBackground);
+  }
+}
+
+TEST_F(RasterizerTest, AlphaTestRejectsAlphaZeroEvenWhereTheBlendWouldChangeThePixel) {
+  // Red with alpha 0 next to green with alpha 1.
+  IDirect3DTexture8* texture = MakeTexture(2, 1, {0x00FF0000u, 0x0100FF00u});
+  for (bool blend : {true, false}) {
+    ClearTo(kBackground);
+    device_->SetRenderState(D3DRS_ALPHABLENDENABLE, blend);
+    SetBlend(D3DBLEND_ONE, D3DBLEND_ONE);
+    DrawQuad(0, 0, 2, 1, kWhite, texture);
+    const d3d8test::Frame f = BackBuffer();
+    EXPECT_EQ(f.At(0, 0), kBackground) << "blend " << blend;
+    EXPECT_EQ(f.At(1, 0), blend ? 0xFF0AFF1Eu : 0x0100FF00u) << "blend " << blend;
+  }
+  // With the test off the alpha-0 texel adds its red.
+  device_->SetRenderState(D3DRS_ALPHATESTENABLE, FALSE);
+  device_->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
+  ClearTo(kBackground);
+  DrawQuad(0, 0, 2, 1, kWhite, texture);
+  EXPECT_EQ(BackBuffer().At(0, 0), 0xFFFF141Eu);
+  texture->Release();
+}
+
+TEST_F(RasterizerTest, TextureFactorAddsSaturatingUntilStageOneIsDisabled) {
+  IDirect3DTexture8* texture = MakeTexture(1, 1, {0xFFF01020u});
+  device_->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_ADD);
+  device_->SetTextureStageState(1, D3DTSS_COLORARG1, D3DTA_CURRENT);
+  device_->SetTextureStageState(1, D3DTSS_COLORARG2, D3DTA_TFACTOR);
+  device_->SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
+  device_->SetTextureStageState(2, D3DTSS_COLOROP, D3DTOP_DISABLE);
+  device_->SetRenderState(D3DRS_TEXTUREFACTOR, 0x00282828u);  // 40, 40, 40
+  DrawQuad(0, 0, 2, 2, kWhite, texture);
+  // Modulated by half-transparent diffuse first, then the factor: alpha stays the current one.
+  DrawQuad(4, 0, 2, 2, 0x80FFFFFFu, texture);
+  device_->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+  DrawQuad(8, 0, 2, 2, kWhite, texture);
+  const d3d8test::Frame f = BackBuffer();
+  EXPECT_EQ(f.At(0, 0), 0xFFFF3848u);
+  // (255, 56, 72) at alpha 128 over the untouched (transparent black) buffer.
+  EXPECT_EQ(f.At(4, 0), 0x40801C24u);
+  EXPECT_EQ(f.At(8, 0), 0xFFF01020u);
+  texture->Release();
+}
+
+TEST_F(RasterizerTest, ViewportClipsWhileCoordinatesStayAbsolute) {
+  device_->Release();
+  d3d_->Release();
+  device_ = nullptr;
+  CreateDevice(200, 200);
+  IDirect3DTexture8* texture = MakeTexture(1, 1, {0xFF00FF00u});
+  SetLogicalViewport(100, 100, 50, 50);
+  DrawQuad(0, 0, 200, 200, kWhite, texture);
+  device_->SetTexture(0, nullptr);
+  // A rectangle at (100, 100) lands on the viewport's top-left corner.
+  device_->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+  device_->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+  device_->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+  device_->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
+  DrawQuad(100, 100, 2, 2, 0xFFFF0000u, nullptr);
+  const d3d8test::Frame f = BackBuffer();
+  for (int y = 90; y < 160; ++y)
+    for (int x = 90; x < 160; ++x) {
+      const bool inside = x >= 100 && x < 150 && y >= 100 && y < 150;
+      const bool red = x >= 100 && x < 102 && y >= 100 && y < 102;
+      ASSERT_EQ(f.At(x, y), red ? 0xFFFF0000u : inside ? 0xFF00FF00u : 0u) << x << "," << y;
+    }
+  texture->Release();
+}
+
+TEST_F(RasterizerTest, LineListLightsBothEndpointsAndNothingBeyond) {
+  ClearTo(0xFF000000u);
+  device_->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+  device_->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+  device_->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+  device_->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
+  const TestVertex lines[] = {{10, 10, 0, 0xFFFF0000u, 0, 0}, {20, 10, 0, 0xFFFF0000u, 0, 0},
+                              {5, 30, 0, 0xFF00FF00u, 0, 0},  {5, 40, 0, 0xFF00FF00u, 0, 0},
+                              {30, 30, 0, 0xFF0000FFu, 0, 0}, {40, 40, 0, 0xFF0000FFu, 0, 0}};
+  ASSERT_EQ(device_->DrawPrimitiveUP(D3DPT_LINELIST, 3, lines, sizeof(TestVertex)), D3D_OK);
+  const d3d8test::Frame f = BackBuffer();
+  for (int x = 9; x <= 21; ++x) EXPECT_EQ(f.At(x, 10), x >= 10 && x <= 20 ? 0xFFFF0000u : 0xFF000000u) << x;
+  EXPECT_EQ(f.At(15, 9), 0xFF000000u);
+  EXPECT_EQ(f.At(15, 11), 0xFF000000u);
+  for (int y = 29; y <= 41; ++y) EXPECT_EQ(f.At(5, y), y >= 30 && y <= 40 ? 0xFF00FF00u : 0xFF000000u) << y;
+  for (int i = 0; i <= 10; ++i) EXPECT_EQ(f.At(30 + i, 30 + i), 0xFF0000FFu) << i;
+  EXPECT_EQ(f.At(41, 41), 0xFF000000u);
+}
+
+TEST_F(RasterizerTest, RotatedQuadCoversEveryPixelOnceAcrossItsSharedEdge) {
+  // Adding 1 per covered pixel shows any pixel both triangles of the strip would draw.
+  ClearTo(0xFF000000u);
+  SetBlend(D3DBLEND_ONE, D3DBLEND_ONE);
+  device_->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+  device_->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+  device_->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+  device_->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
+  const float c = std::cos(0.3f), s = std::sin(0.3f);
+  auto at = [&](float x, float y) { return TestVertex{32 + x * c - y * s, 32 + x * s + y * c, 0, 0x01010101u, 0, 0}; };
+  const TestVertex quad[4] = {at(-20, -15), at(20, -15), at(-20, 15), at(20, 15)};
+  ASSERT_EQ(device_->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(TestVertex)), D3D_OK);
+  const d3d8test::Frame f = BackBuffer();
+  int covered = 0;
+  for (uint32_t p : f.pixels) {
+    ASSERT_TRUE(p == 0xFF000000u || p == 0xFF010101u) << std::hex << p;
+    covered += p == 0xFF010101u;
+  }
+  EXPECT_NEAR(covered, 40 * 30, 40);
+}
+
+TEST_F(RasterizerTest, GouraudColoursInterpolateAcrossTheTriangle) {
+  device_->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+  device_->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+  device_->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+  device_->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
+  // From logical 0.5 to 51.5, so that pixel x's centre sits x pixels from the black edge.
+  const TestVertex quad[4] = {{0.5f, 0, 0, 0xFF000000u, 0, 0}, {51.5f, 0, 0, 0xFFFF0000u, 0, 0},
+                              {0.5f, 4, 0, 0xFF000000u, 0, 0}, {51.5f, 4, 0, 0xFFFF0000u, 0, 0}};
+  ASSERT_EQ(device_->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(TestVertex)), D3D_OK);
+  const d3d8test::Frame f = BackBuffer();
+  for (int x = 0; x < 51; ++x) EXPECT_EQ(f.At(x, 2), 0xFF000000u | (static_cast<uint32_t>(5 * x) << 16)) << x;
+}
+
+}  // namespace

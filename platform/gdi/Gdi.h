@@ -55,6 +55,17 @@ struct BITMAPINFO {
   RGBQUAD bmiColors[1];
 };
 
+// A bitmap's description as GetObjectW fills it (bmBits: the pixels of a DIB section).
+struct BITMAP {
+  LONG bmType;
+  LONG bmWidth;
+  LONG bmHeight;
+  LONG bmWidthBytes;
+  WORD bmPlanes;
+  WORD bmBitsPixel;
+  LPVOID bmBits;
+};
+
 struct TEXTMETRICW {
   LONG tmHeight;
   LONG tmAscent;
@@ -82,6 +93,9 @@ BOOL DeleteDC(HDC dc);
 HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD offset);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 BOOL DeleteObject(HGDIOBJ object);
+// Bitmaps only: fills a BITMAP and returns its size; with a null buffer returns the size needed;
+// 0 for any other object or a buffer that is too small.
+int GetObjectW(HGDIOBJ object, int size, LPVOID buffer);
 HGDIOBJ GetStockObject(int index);
 int SetMapMode(HDC dc, int mode);
 COLORREF SetTextColor(HDC dc, COLORREF color);

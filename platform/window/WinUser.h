@@ -240,6 +240,13 @@ struct CREATESTRUCTW {
   DWORD dwExStyle;
 };
 
+// The header of a control's notification record.
+struct NMHDR {
+  HWND hwndFrom;
+  UINT_PTR idFrom;
+  UINT code;
+};
+
 struct MSG {
   HWND hwnd;
   UINT message;
@@ -272,6 +279,9 @@ BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance);
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
                      int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 BOOL DestroyWindow(HWND window);
+// The parent of top-level windows. Child windows (WS_CHILD) get no desktop window of their own
+// here: they are hidden hosts whose pictures are read back, never shown.
+HWND GetDesktopWindow();
 BOOL IsWindow(HWND window);
 BOOL ShowWindow(HWND window, int command);
 BOOL UpdateWindow(HWND window);

@@ -91,8 +91,9 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
   int top = x == CW_USEDEFAULT ? 0 : y;
   window->rect = RECT{left, top, left + width, top + height};
   HWND handle = window->handle;
-  // Message-only windows (hidden control hosts) need no desktop window.
-  if (parent != HWND_MESSAGE && !CreateSdlWindow(window, x, y, width, height)) {
+  // Message-only and child windows (hidden control hosts) need no desktop window.
+  const bool ownDesktopWindow = parent != HWND_MESSAGE && (style & WS_CHILD) == 0;
+  if (ownDesktopWindow && !CreateSdlWindow(window, x, y, width, height)) {
     DeleteWindow(handle);
     return nullptr;
   }

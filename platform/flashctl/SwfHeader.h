@@ -1,0 +1,24 @@
+// What the control needs of a movie file: the SWF header (signature "FWS", "CWS" or "ZWS",
+// version, stage size, frame rate, frame count) and the background colour set by its first tags.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct SwfHeader {
+  char signature = 'F';           // 'F' plain, 'C' zlib, 'Z' LZMA
+  uint8_t version = 0;
+  uint32_t fileLength = 0;        // the uncompressed length the header states
+  int width = 0;                  // stage size in pixels (twips / 20)
+  int height = 0;
+  uint16_t frameRate256 = 0;      // frames per second in 8.8 fixed point
+  uint16_t frameCount = 0;
+  int32_t backgroundColor = -1;   // red << 16 | green << 8 | blue, -1 when the movie sets none
+
+  // The header of the file's first bytes; empty with the reason in error for anything else.
+  static std::optional<SwfHeader> Parse(const uint8_t* data, size_t size, std::wstring* error);
+  // Reads the start of the file (Windows-style path) and parses it.
+  static std::optional<SwfHeader> Read(const wchar_t* path, std::wstring* error);
+};

@@ -1,0 +1,30 @@
+#include "FuzzFolder.h"
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace zs::fuzz {
+
+const std::string& Folder() {
+  // Never destroyed, so that the clean-up at exit can still read it.
+  static const std::string* folder = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zs_fuzz_XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) abort();
+    std::atexit([] { std::filesystem::remove_all(Folder()); });
+    return new std::string(pattern);
+  }();
+  return *folder;
+}
+
+std::string WriteInput(const std::string& name, const uint8_t* data, size_t size) {
+  const std::string path = Folder() + "/" + name;
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) abort();
+  if (size > 0) std::fwrite(data, 1, size, file);
+  std::fclose(file);
+  return path;
+}
+
+}  // namespace zs::fuzz

@@ -1,0 +1,40 @@
+// Any bytes as a player list: loading and saving must stay memory-safe, and a saved list must
+// load back with the same players.
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "FuzzFolder.h"
+#include "platform/win32/Utf8.h"
+#include "shell/FileSystemWin32.h"
+#include "shell/PlayerList.h"
+
+namespace {
+
+std::vector<std::wstring> UniqueSorted(std::vector<std::wstring> names) {
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  zs::fuzz::WriteInput("players.xml", data, size);
+  static zs::FileSystemWin32* files = [] {
+    auto* fileSystem = new zs::FileSystemWin32;
+    fileSystem->SetGameFolder(Utf8ToWide(zs::fuzz::Folder()));
+    fileSystem->SetUserFolder(nullptr);
+    return fileSystem;
+  }();
+  zs::PlayerList list(files);
+  list.SetFileName(L"players.xml");
+  if (!list.Load()) return 0;
+  list.GetCurrentPlayerId();
+  if (!list.Save()) abort();
+  zs::PlayerList again(files);
+  again.SetFileName(L"players.xml");
+  if (!again.Load()) abort();
+  if (UniqueSorted(list.GetNames()) != again.GetNames()) abort();
+  return 0;
+}

@@ -153,6 +153,32 @@ BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytesToWrite, LPDWORD bytesWri
   return TRUE;
 }
 
+namespace {
+// Seconds between 1601-01-01 and the Unix epoch.
+constexpr uint64_t kEpochDifference = 11644473600ull;
+
+void ToFileTime(const struct timespec& time, LPFILETIME out) {
+  if (out == nullptr) return;
+  const uint64_t ticks = (static_cast<uint64_t>(time.tv_sec) + kEpochDifference) * 10000000ull +
+                         static_cast<uint64_t>(time.tv_nsec) / 100u;
+  out->dwLowDateTime = static_cast<DWORD>(ticks & 0xFFFFFFFFu);
+  out->dwHighDateTime = static_cast<DWORD>(ticks >> 32);
+}
+}  // namespace
+
+BOOL GetFileTime(HANDLE file, LPFILETIME creationTime, LPFILETIME lastAccessTime, LPFILETIME lastWriteTime) {
+  auto* object = FromHandle<FileObject>(file);
+  struct stat info;
+  if (object == nullptr || fstat(object->fd, &info) != 0) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  ToFileTime(info.st_ctim, creationTime);
+  ToFileTime(info.st_atim, lastAccessTime);
+  ToFileTime(info.st_mtim, lastWriteTime);
+  return TRUE;
+}
+
 DWORD GetFileSize(HANDLE file, LPDWORD fileSizeHigh) {
   auto* object = FromHandle<FileObject>(file);
   struct stat info;

@@ -17,11 +17,14 @@ struct Point {
 // are computed from identical values.
 double Snap(float v) { return std::nearbyint(static_cast<double>(v) * 256.0) / 256.0; }
 
-// x of the edge top -> bottom (top.y < bottom.y) at height y; the same endpoints always give
-// the same result, which keeps shared edges watertight.
-double EdgeX(const Point& top, const Point& bottom, double y) {
-  return top.x + (y - top.y) * (bottom.x - top.x) / (bottom.y - top.y);
-}
+// The edge top -> bottom (top.y < bottom.y): the same endpoints always give the same x at a
+// height, which keeps edges shared by two triangles watertight.
+struct Edge {
+  Point top;
+  double slope = 0;
+  Edge(const Point& t, const Point& b) : top(t), slope(b.y > t.y ? (b.x - t.x) / (b.y - t.y) : 0) {}
+  double X(double y) const { return top.x + (y - top.y) * slope; }
+};
 
 double Channel(uint32_t color, int shift) { return static_cast<double>((color >> shift) & 255); }
 
@@ -83,10 +86,11 @@ void Rasterizer::DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, cons
   const int yStart = std::max(static_cast<int>(std::ceil(p[0].y)), clip.top);
   const int yEnd = std::min(static_cast<int>(std::ceil(p[2].y)), clip.bottom);
   const SpanShader shader(state_);
+  const Edge longEdge(p[0], p[2]), upper(p[0], p[1]), lower(p[1], p[2]);
   for (int y = yStart; y < yEnd; ++y) {
     const double yc = y;
-    const double xLong = EdgeX(p[0], p[2], yc);
-    const double xShort = yc < p[1].y ? EdgeX(p[0], p[1], yc) : EdgeX(p[1], p[2], yc);
+    const double xLong = longEdge.X(yc);
+    const double xShort = yc < p[1].y ? upper.X(yc) : lower.X(yc);
     const double xl = longEdgeLeft ? xLong : xShort, xr = longEdgeLeft ? xShort : xLong;
     // Left edges include the pixel centres on them, right edges do not.
     const int x0 = std::max(static_cast<int>(std::ceil(xl)), clip.left);

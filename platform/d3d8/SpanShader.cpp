@@ -150,7 +150,8 @@ inline int Address(int64_t i, int size, DWORD mode) {
 
 inline int64_t ToFixed(double v) {
   constexpr double kLimit = 1.0e9;  // keeps the 16.16 values far from overflow
-  return static_cast<int64_t>(std::llround(std::clamp(v, -kLimit, kLimit) * 65536.0));
+  const double scaled = std::clamp(v, -kLimit, kLimit) * 65536.0;
+  return static_cast<int64_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
 }
 
 struct TexelWalk {
@@ -216,22 +217,28 @@ void LerpRows(const uint32_t* r0, const uint32_t* r1, uint32_t f, uint32_t* out,
 
 // Horizontal half of bilinear filtering along one texel row (all taps inside the row).
 void LerpAlongRow(const uint32_t* row, int64_t u, int64_t du, int n, uint32_t* out) {
+  int i = 0;
 #if defined(__SSE2__)
-  const __m128i z = _mm_setzero_si128(), round = _mm_set1_epi16(128);
-  for (int i = 0; i < n; ++i, u += du) {
-    const uint32_t f = static_cast<uint32_t>(u >> 8) & 255;
-    const __m128i ab = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + (u >> 16))), z);
-    const __m128i w = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - f)), _mm_set1_epi16(static_cast<short>(f)));
-    __m128i m = _mm_mullo_epi16(ab, w);
-    m = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), round), 8);
-    out[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(m, z)));
+  // Two pixels per step: both texel pairs and both weights share one register each.
+  const __m128i z = _mm_setzero_si128(), round = _mm_set1_epi16(128), full = _mm_set1_epi16(256);
+  for (; i + 2 <= n; i += 2, u += 2 * du) {
+    const int64_t u1 = u + du;
+    const __m128i p0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + (u >> 16)));
+    const __m128i p1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + (u1 >> 16)));
+    const __m128i ab = _mm_unpacklo_epi32(p0, p1);  // a0 a1 b0 b1
+    const __m128i f = _mm_set_epi32(0, 0, static_cast<int>((u1 >> 8) & 255), static_cast<int>((u >> 8) & 255));
+    __m128i w1 = _mm_unpacklo_epi32(f, f);  // f0 f0 f1 f1 as 32-bit lanes
+    w1 = _mm_shufflehi_epi16(_mm_shufflelo_epi16(w1, 0xA0), 0xA0);
+    const __m128i w0 = _mm_sub_epi16(full, w1);
+    __m128i r = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(ab, z), w0), _mm_mullo_epi16(_mm_unpackhi_epi8(ab, z), w1));
+    r = _mm_srli_epi16(_mm_add_epi16(r, round), 8);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(r, z));
   }
-#else
-  for (int i = 0; i < n; ++i, u += du) {
+#endif
+  for (; i < n; ++i, u += du) {
     const int64_t x = u >> 16;
     out[i] = LerpPixel(row[x], row[x + 1], static_cast<uint32_t>(u >> 8) & 255);
   }
-#endif
 }
 
 Val SampleLinear(const StageState& st, TexelWalk w, int n, uint32_t* out) {

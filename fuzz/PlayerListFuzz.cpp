@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "FuzzFolder.h"
+#include "fuzz/FuzzFolder.h"
 #include "platform/win32/Utf8.h"
 #include "shell/FileSystemWin32.h"
 #include "shell/PlayerList.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FuzzFolder.h"
+#include "fuzz/FuzzFolder.h"
 #include "shell/DataArchive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,7 +2,7 @@
 // and a saved section must load back with the same keys.
 #include <cstdlib>
 
-#include "FuzzFolder.h"
+#include "fuzz/FuzzFolder.h"
 #include "platform/win32/Utf8.h"
 #include "shell/ConfigSection.h"
 #include "shell/FileSystemWin32.h"

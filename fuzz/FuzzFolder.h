@@ -1,13 +1,18 @@
-#include "FuzzFolder.h"
+// A private folder for one fuzzing process, where each input is written as a file.
+#pragma once
 
 #include <stdlib.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 namespace zs::fuzz {
 
-const std::string& Folder() {
+// The folder, created on first use and removed at exit.
+inline const std::string& Folder() {
   // Never destroyed, so that the clean-up at exit can still read it.
   static const std::string* folder = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "zs_fuzz_XXXXXX").string();
@@ -18,7 +23,8 @@ const std::string& Folder() {
   return *folder;
 }
 
-std::string WriteInput(const std::string& name, const uint8_t* data, size_t size) {
+// Writes the input to name in the folder and returns the full path.
+inline std::string WriteInput(const std::string& name, const uint8_t* data, size_t size) {
   const std::string path = Folder() + "/" + name;
   FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) abort();

@@ -271,9 +271,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (!run.error_occurred && run.iterations > 0)
-        msPerFrame_[run.benchmark_name()] = run.GetAdjustedRealTime();  // in the run's unit (ms)
+    // With repetitions the median stands for the benchmark; times are in the run's unit (ms).
+    for (const Run& run : runs) {
+      if (run.error_occurred || (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")) continue;
+      msPerFrame_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
   }
   double Time(const std::string& name) const {
     auto it = msPerFrame_.find(name);

@@ -1,5 +1,7 @@
 #include "platform/d3d8/D3D8TestHooks.h"
 
+#include <algorithm>
+
 #include "platform/d3d8/CpuDevice.h"
 #include "platform/d3d8/CpuSurface.h"
 #include "platform/d3d8/HookState.h"
@@ -42,8 +44,9 @@ void SetDeviceRefused(bool refused) {
 
 void SetMaxTextureSize(UINT width, UINT height) {
   d3d8::UpdateHooks([&](d3d8::HookSettings& s) {
-    s.maxTextureWidth = width ? width : 4096;
-    s.maxTextureHeight = height ? height : 4096;
+    // The rasterizer's 16.16 texel coordinates hold textures up to 16384 texels.
+    s.maxTextureWidth = width ? std::min(width, 16384u) : 4096;
+    s.maxTextureHeight = height ? std::min(height, 16384u) : 4096;
   });
 }
 

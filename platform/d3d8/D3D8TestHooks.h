@@ -36,7 +36,7 @@ void SetDirect3DUnavailable(bool unavailable);
 void SetFullScreenRefused(bool refused);
 // Makes CreateDevice fail whatever the parameters.
 void SetDeviceRefused(bool refused);
-// Reported maximum texture size (0, 0 restores the default 4096 x 4096).
+// Reported maximum texture size, at most 16384 (0, 0 restores the default 4096 x 4096).
 void SetMaxTextureSize(UINT width, UINT height);
 // Restores every hook above to its default.
 void ResetHooks();

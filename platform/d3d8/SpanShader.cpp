@@ -1,5 +1,7 @@
 #include "platform/d3d8/SpanShader.h"
 
+#include "platform/d3d8/Avx2Kernels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -70,7 +72,7 @@ inline void Store4(uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<_
 #endif
 
 void MulArrays(const uint32_t* a, const uint32_t* b, uint32_t* out, int n) {
-  int i = 0;
+  int i = avx2::Available() ? avx2::MulArrays(a, b, out, n) : 0;
 #if defined(__SSE2__)
   for (; i + 4 <= n; i += 4) Store4(out + i, Mul4(Load4(a + i), Load4(b + i)));
 #endif
@@ -78,7 +80,7 @@ void MulArrays(const uint32_t* a, const uint32_t* b, uint32_t* out, int n) {
 }
 
 void MulConst(const uint32_t* a, uint32_t k, uint32_t* out, int n) {
-  int i = 0;
+  int i = avx2::Available() ? avx2::MulConst(a, k, out, n) : 0;
 #if defined(__SSE2__)
   const __m128i kv = _mm_set1_epi32(static_cast<int>(k));
   for (; i + 4 <= n; i += 4) Store4(out + i, Mul4(Load4(a + i), kv));
@@ -165,8 +167,9 @@ Val SamplePoint(const StageState& st, const TexelWalk& w, int n, uint32_t* out) 
     const int64_t first = w.u >> 16, last = (w.u + w.du * (n - 1)) >> 16;
     if (std::min(first, last) >= 0 && std::max(first, last) < t.width) {
       if (w.du == 65536) return Array(row + first);  // texel-exact run: read the texture in place
-      int64_t u = w.u;
-      for (int i = 0; i < n; ++i, u += w.du) out[i] = row[u >> 16];
+      int i = avx2::Available() ? avx2::GatherRow(row, static_cast<int32_t>(w.u), static_cast<int32_t>(w.du), out, n) : 0;
+      int64_t u = w.u + w.du * i;
+      for (; i < n; ++i, u += w.du) out[i] = row[u >> 16];
       return Array(out);
     }
     int64_t u = w.u;
@@ -199,7 +202,7 @@ inline uint32_t Bilerp(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, u
 
 // Blends two texel rows into one (the vertical half of bilinear filtering).
 void LerpRows(const uint32_t* r0, const uint32_t* r1, uint32_t f, uint32_t* out, int n) {
-  int i = 0;
+  int i = avx2::Available() ? avx2::LerpRows(r0, r1, f, out, n) : 0;
 #if defined(__SSE2__)
   const __m128i z = _mm_setzero_si128(), round = _mm_set1_epi16(128);
   const __m128i w0 = _mm_set1_epi16(static_cast<short>(256 - f)), w1 = _mm_set1_epi16(static_cast<short>(f));
@@ -217,7 +220,9 @@ void LerpRows(const uint32_t* r0, const uint32_t* r1, uint32_t f, uint32_t* out,
 
 // Horizontal half of bilinear filtering along one texel row (all taps inside the row).
 void LerpAlongRow(const uint32_t* row, int64_t u, int64_t du, int n, uint32_t* out) {
-  int i = 0;
+  // In range, the 16.16 coordinates fit 32 bits (textures are at most 4096 texels wide).
+  int i = avx2::Available() ? avx2::LerpAlongRow(row, static_cast<int32_t>(u), static_cast<int32_t>(du), out, n) : 0;
+  u += du * i;
 #if defined(__SSE2__)
   // Two pixels per step: both texel pairs and both weights share one register each.
   const __m128i z = _mm_setzero_si128(), round = _mm_set1_epi16(128), full = _mm_set1_epi16(256);
@@ -327,7 +332,7 @@ void BlendCopy(uint32_t* d, Val s, int n) {
 }
 
 void BlendSrcAlpha(uint32_t* d, const uint32_t* s, int n) {
-  int i = 0;
+  int i = avx2::Available() ? avx2::BlendSrcAlpha(d, s, n) : 0;
 #if defined(__SSE2__)
   const __m128i z = _mm_setzero_si128(), full = _mm_set1_epi16(255);
   for (; i + 4 <= n; i += 4) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DeviceFixture.h"
+#include "platform/d3d8/Avx2Kernels.h"
 
 namespace {
 
@@ -206,6 +207,58 @@ TEST_F(RasterizerTest, GouraudColoursInterpolateAcrossTheTriangle) {
   ASSERT_EQ(device_->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(TestVertex)), D3D_OK);
   const d3d8test::Frame f = BackBuffer();
   for (int x = 0; x < 51; ++x) EXPECT_EQ(f.At(x, 2), 0xFF000000u | (static_cast<uint32_t>(5 * x) << 16)) << x;
+}
+
+}  // namespace
+
+namespace {
+
+class VectorPathTest : public DeviceFixture {
+ protected:
+  void SetUp() override { CreateDevice(160, 120); }
+  void TearDown() override {
+    d3d8::avx2::SetDisabled(false);
+    DeviceFixture::TearDown();
+  }
+
+  // Scaled, rotated, tinted sprites with both filters and the common blends.
+  d3d8test::Frame DrawScene(IDirect3DTexture8* texture) {
+    ClearTo(0xFF204060u);
+    const DWORD blends[3][2] = {{D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA}, {D3DBLEND_ONE, D3DBLEND_ONE},
+                                {D3DBLEND_SRCALPHA, D3DBLEND_ONE}};
+    for (int i = 0; i < 12; ++i) {
+      SetFilter(i % 2 ? D3DTEXF_LINEAR : D3DTEXF_POINT);
+      SetBlend(blends[i % 3][0], blends[i % 3][1]);
+      const float angle = i % 4 == 3 ? 0.4f * i : 0.0f, c = std::cos(angle), s = std::sin(angle);
+      D3DMATRIX world{};
+      world._11 = c;
+      world._12 = s;
+      world._21 = -s;
+      world._22 = c;
+      world._33 = world._44 = 1;
+      world._41 = 10.0f + 11.3f * i;
+      world._42 = 7.0f + 5.7f * i;
+      device_->SetTransform(D3DTS_WORLD, &world);
+      const float size = 17.0f + 9.0f * (i % 5);
+      DrawQuad(0, 0, size, size * 0.8f, i % 3 == 2 ? 0xC0FFE0A0u : 0xFFFFFFFFu, texture, 0.05f, 0, 0.95f, 1);
+    }
+    return BackBuffer();
+  }
+};
+
+TEST_F(VectorPathTest, VectorLoopsMatchTheBaselineLoopsBitForBit) {
+  std::vector<uint32_t> texels(37 * 29);
+  for (size_t i = 0; i < texels.size(); ++i)
+    texels[i] = static_cast<uint32_t>(i * 2654435761u) | (i % 7 == 0 ? 0xFF000000u : 0u);
+  IDirect3DTexture8* texture = MakeTexture(37, 29, texels);
+  const d3d8test::Frame fast = DrawScene(texture);
+  d3d8::avx2::SetDisabled(true);
+  const d3d8test::Frame baseline = DrawScene(texture);
+  texture->Release();
+  ASSERT_EQ(fast.pixels.size(), baseline.pixels.size());
+  int differing = 0;
+  for (size_t i = 0; i < fast.pixels.size(); ++i) differing += fast.pixels[i] != baseline.pixels[i];
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

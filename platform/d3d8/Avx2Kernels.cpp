@@ -1,0 +1,152 @@
+#include "platform/d3d8/Avx2Kernels.h"
+
+#include <atomic>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZS_AVX2 __attribute__((target("avx2")))
+#endif
+
+namespace d3d8::avx2 {
+namespace {
+std::atomic<bool> disabled{false};
+}
+
+void SetDisabled(bool value) { disabled = value; }
+
+#if defined(ZS_AVX2)
+namespace {
+
+ZS_AVX2 inline __m256i Div255(__m256i x) {
+  return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+ZS_AVX2 inline __m256i Load(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+ZS_AVX2 inline void Store(uint32_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+
+ZS_AVX2 inline __m256i Mul(__m256i a, __m256i b) {
+  const __m256i z = _mm256_setzero_si256();
+  const __m256i lo = Div255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(a, z), _mm256_unpacklo_epi8(b, z)));
+  const __m256i hi = Div255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(a, z), _mm256_unpackhi_epi8(b, z)));
+  return _mm256_packus_epi16(lo, hi);
+}
+
+// Per pixel of a lane: the left texel's weight in the low four words, the right one's in the
+// high four, from the fraction in 64-bit element kSelect / 0xAA of each lane.
+template <int kSelect>
+ZS_AVX2 inline __m256i PairWeights(__m256i f, __m256i full) {
+  __m256i w = _mm256_shuffle_epi32(f, kSelect);
+  w = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(w, 0), 0);
+  return _mm256_blend_epi16(_mm256_sub_epi16(full, w), w, 0xF0);
+}
+
+}  // namespace
+
+bool Available() {
+  static const bool available = __builtin_cpu_supports("avx2");
+  return available && !disabled.load(std::memory_order_relaxed);
+}
+
+ZS_AVX2 int BlendSrcAlpha(uint32_t* d, const uint32_t* s, int n) {
+  const __m256i z = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i sv = Load(s + i);
+    const __m256i a = _mm256_and_si256(sv, alphaMask);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {
+      Store(d + i, sv);
+      continue;
+    }
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, z)) == -1) continue;
+    const __m256i dv = Load(d + i);
+    const __m256i slo = _mm256_unpacklo_epi8(sv, z), shi = _mm256_unpackhi_epi8(sv, z);
+    const __m256i alo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(slo, 0xFF), 0xFF);
+    const __m256i ahi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(shi, 0xFF), 0xFF);
+    const __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(slo, alo),
+                                        _mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, z), _mm256_sub_epi16(full, alo)));
+    const __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(shi, ahi),
+                                        _mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, z), _mm256_sub_epi16(full, ahi)));
+    Store(d + i, _mm256_packus_epi16(Div255(lo), Div255(hi)));
+  }
+  return i;
+}
+
+ZS_AVX2 int LerpRows(const uint32_t* r0, const uint32_t* r1, uint32_t f, uint32_t* out, int n) {
+  const __m256i z = _mm256_setzero_si256(), round = _mm256_set1_epi16(128);
+  const __m256i w0 = _mm256_set1_epi16(static_cast<short>(256 - f)), w1 = _mm256_set1_epi16(static_cast<short>(f));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i a = Load(r0 + i), b = Load(r1 + i);
+    __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(a, z), w0),
+                                  _mm256_mullo_epi16(_mm256_unpacklo_epi8(b, z), w1));
+    __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(a, z), w0),
+                                  _mm256_mullo_epi16(_mm256_unpackhi_epi8(b, z), w1));
+    lo = _mm256_srli_epi16(_mm256_add_epi16(lo, round), 8);
+    hi = _mm256_srli_epi16(_mm256_add_epi16(hi, round), 8);
+    Store(out + i, _mm256_packus_epi16(lo, hi));
+  }
+  return i;
+}
+
+ZS_AVX2 int MulConst(const uint32_t* a, uint32_t k, uint32_t* out, int n) {
+  const __m256i kv = _mm256_set1_epi32(static_cast<int>(k));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) Store(out + i, Mul(Load(a + i), kv));
+  return i;
+}
+
+ZS_AVX2 int MulArrays(const uint32_t* a, const uint32_t* b, uint32_t* out, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) Store(out + i, Mul(Load(a + i), Load(b + i)));
+  return i;
+}
+
+ZS_AVX2 int LerpAlongRow(const uint32_t* row, int32_t u, int32_t du, uint32_t* out, int n) {
+  const __m128i stride = _mm_set1_epi32(du * 4), byteMask = _mm_set1_epi32(255);
+  __m128i us = _mm_add_epi32(_mm_set1_epi32(u), _mm_mullo_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(du)));
+  const __m256i z = _mm256_setzero_si256(), round = _mm256_set1_epi16(128), full = _mm256_set1_epi16(256);
+  const __m256i pick = _mm256_setr_epi32(0, 2, 4, 6, 0, 0, 0, 0);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    // Texel pairs of pixels 0 and 1 in the low lane, 2 and 3 in the high lane.
+    const __m256i pairs =
+        _mm256_i32gather_epi64(reinterpret_cast<const long long*>(row), _mm_srai_epi32(us, 16), 4);
+    const __m256i f = _mm256_cvtepu32_epi64(_mm_and_si128(_mm_srli_epi32(us, 8), byteMask));
+    __m256i lo = _mm256_mullo_epi16(_mm256_unpacklo_epi8(pairs, z), PairWeights<0x00>(f, full));
+    __m256i hi = _mm256_mullo_epi16(_mm256_unpackhi_epi8(pairs, z), PairWeights<0xAA>(f, full));
+    lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(lo, _mm256_shuffle_epi32(lo, 0x4E)), round), 8);
+    hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(hi, _mm256_shuffle_epi32(hi, 0x4E)), round), 8);
+    const __m256i packed = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(lo, hi), pick);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(packed));
+    us = _mm_add_epi32(us, stride);
+  }
+  return i;
+}
+
+ZS_AVX2 int GatherRow(const uint32_t* row, int32_t u, int32_t du, uint32_t* out, int n) {
+  const __m256i step = _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(du));
+  const __m256i stride = _mm256_set1_epi32(du * 8);
+  __m256i us = _mm256_add_epi32(_mm256_set1_epi32(u), step);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i index = _mm256_srai_epi32(us, 16);
+    Store(out + i, _mm256_i32gather_epi32(reinterpret_cast<const int*>(row), index, 4));
+    us = _mm256_add_epi32(us, stride);
+  }
+  return i;
+}
+
+#else
+
+bool Available() { return false; }
+int BlendSrcAlpha(uint32_t*, const uint32_t*, int) { return 0; }
+int LerpRows(const uint32_t*, const uint32_t*, uint32_t, uint32_t*, int) { return 0; }
+int MulConst(const uint32_t*, uint32_t, uint32_t*, int) { return 0; }
+int MulArrays(const uint32_t*, const uint32_t*, uint32_t*, int) { return 0; }
+int LerpAlongRow(const uint32_t*, int32_t, int32_t, uint32_t*, int) { return 0; }
+int GatherRow(const uint32_t*, int32_t, int32_t, uint32_t*, int) { return 0; }
+
+#endif
+
+}  // namespace d3d8::avx2

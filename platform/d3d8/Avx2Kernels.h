@@ -1,0 +1,22 @@
+// AVX2 versions of the rasterizer's hottest loops, chosen at run time on processors that have
+// AVX2. Each handles the leading multiple of 8 pixels and returns how many it did; the caller
+// finishes the rest with its own loop, so results match the SSE2 and scalar code bit for bit.
+#pragma once
+
+#include <cstdint>
+
+namespace d3d8::avx2 {
+
+bool Available();
+// Turns the AVX2 loops off (tests compare both paths).
+void SetDisabled(bool disabled);
+int BlendSrcAlpha(uint32_t* dest, const uint32_t* source, int count);
+int LerpRows(const uint32_t* row0, const uint32_t* row1, uint32_t fraction, uint32_t* out, int count);
+int MulConst(const uint32_t* source, uint32_t factor, uint32_t* out, int count);
+int MulArrays(const uint32_t* a, const uint32_t* b, uint32_t* out, int count);
+// Bilinear taps along one row: out[i] = lerp(row[x], row[x + 1], fraction) at u + i * du.
+int LerpAlongRow(const uint32_t* row, int32_t u, int32_t du, uint32_t* out, int count);
+// out[i] = row[(u + i * du) >> 16]; every index must lie inside the row.
+int GatherRow(const uint32_t* row, int32_t u, int32_t du, uint32_t* out, int count);
+
+}  // namespace d3d8::avx2

@@ -77,6 +77,24 @@ struct TEXTMETRICW {
   LONG tmWeight;
 };
 
+constexpr int LF_FACESIZE = 32;
+struct LOGFONTW {
+  LONG lfHeight;
+  LONG lfWidth;
+  LONG lfEscapement;
+  LONG lfOrientation;
+  LONG lfWeight;
+  BYTE lfItalic;
+  BYTE lfUnderline;
+  BYTE lfStrikeOut;
+  BYTE lfCharSet;
+  BYTE lfOutPrecision;
+  BYTE lfClipPrecision;
+  BYTE lfQuality;
+  BYTE lfPitchAndFamily;
+  WCHAR lfFaceName[LF_FACESIZE];
+};
+
 // Font files: their faces become available to CreateFontW in this process. Return the number
 // of faces added (0 on failure).
 int AddFontResourceW(LPCWSTR fileName);
@@ -86,6 +104,10 @@ BOOL RemoveFontResourceW(LPCWSTR fileName);
 HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
                   DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
                   DWORD quality, DWORD pitchAndFamily, LPCWSTR faceName);
+
+HFONT CreateFontIndirectW(const LOGFONTW* font);
+// Fonts only: fills a LOGFONTW; returns the bytes written (0 on failure).
+int GetObjectW(HGDIOBJ object, int size, void* buffer);
 
 HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);

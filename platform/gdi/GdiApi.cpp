@@ -37,6 +37,30 @@ HFONT CreateFontW(int height, int, int, int, int weight, DWORD italic, DWORD und
   return MakeFont(request, false);
 }
 
+HFONT CreateFontIndirectW(const LOGFONTW* font) {
+  if (font == nullptr) return nullptr;
+  WCHAR face[LF_FACESIZE + 1] = {};
+  for (int i = 0; i < LF_FACESIZE && font->lfFaceName[i]; ++i) face[i] = font->lfFaceName[i];
+  return CreateFontW(font->lfHeight, font->lfWidth, font->lfEscapement, font->lfOrientation, font->lfWeight,
+                     font->lfItalic, font->lfUnderline, font->lfStrikeOut, font->lfCharSet, font->lfOutPrecision,
+                     font->lfClipPrecision, font->lfQuality, font->lfPitchAndFamily, face);
+}
+
+int GetObjectW(HGDIOBJ object, int size, void* buffer) {
+  auto* font = gdi::Lookup<gdi::FontObject>(object);
+  if (font == nullptr || buffer == nullptr || size < static_cast<int>(sizeof(LOGFONTW))) return 0;
+  LOGFONTW out{};
+  out.lfHeight = font->request.height;
+  out.lfWeight = font->request.weight;
+  out.lfItalic = font->request.italic;
+  out.lfUnderline = font->request.underline;
+  out.lfCharSet = DEFAULT_CHARSET;
+  out.lfQuality = ANTIALIASED_QUALITY;
+  for (size_t i = 0; i < font->request.face.size() && i + 1 < LF_FACESIZE; ++i) out.lfFaceName[i] = font->request.face[i];
+  std::memcpy(buffer, &out, sizeof out);
+  return static_cast<int>(sizeof out);
+}
+
 HGDIOBJ GetStockObject(int index) {
   // The system font: a bold sans face 16 pixels high, made once.
   if (index == SYSTEM_FONT || index == DEFAULT_GUI_FONT) {

@@ -106,8 +106,6 @@ HFONT CreateFontW(int height, int width, int escapement, int orientation, int we
                   DWORD quality, DWORD pitchAndFamily, LPCWSTR faceName);
 
 HFONT CreateFontIndirectW(const LOGFONTW* font);
-// Fonts only: fills a LOGFONTW; returns the bytes written (0 on failure).
-int GetObjectW(HGDIOBJ object, int size, void* buffer);
 
 HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);
@@ -115,8 +113,8 @@ BOOL DeleteDC(HDC dc);
 HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD offset);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 BOOL DeleteObject(HGDIOBJ object);
-// Bitmaps only: fills a BITMAP and returns its size; with a null buffer returns the size needed;
-// 0 for any other object or a buffer that is too small.
+// Bitmaps fill a BITMAP, fonts a LOGFONTW; returns the size written; with a null buffer returns
+// the size needed; 0 for any other object or a buffer that is too small.
 int GetObjectW(HGDIOBJ object, int size, LPVOID buffer);
 HGDIOBJ GetStockObject(int index);
 int SetMapMode(HDC dc, int mode);

@@ -46,21 +46,6 @@ HFONT CreateFontIndirectW(const LOGFONTW* font) {
                      font->lfClipPrecision, font->lfQuality, font->lfPitchAndFamily, face);
 }
 
-int GetObjectW(HGDIOBJ object, int size, void* buffer) {
-  auto* font = gdi::Lookup<gdi::FontObject>(object);
-  if (font == nullptr || buffer == nullptr || size < static_cast<int>(sizeof(LOGFONTW))) return 0;
-  LOGFONTW out{};
-  out.lfHeight = font->request.height;
-  out.lfWeight = font->request.weight;
-  out.lfItalic = font->request.italic;
-  out.lfUnderline = font->request.underline;
-  out.lfCharSet = DEFAULT_CHARSET;
-  out.lfQuality = ANTIALIASED_QUALITY;
-  for (size_t i = 0; i < font->request.face.size() && i + 1 < LF_FACESIZE; ++i) out.lfFaceName[i] = font->request.face[i];
-  std::memcpy(buffer, &out, sizeof out);
-  return static_cast<int>(sizeof out);
-}
-
 HGDIOBJ GetStockObject(int index) {
   // The system font: a bold sans face 16 pixels high, made once.
   if (index == SYSTEM_FONT || index == DEFAULT_GUI_FONT) {

@@ -85,26 +85,40 @@ std::optional<std::string> PathResolver::FindInDirectory(const std::string& dire
   std::lock_guard<std::mutex> guard(lock);
   auto known = listings.find(directory);
   if (known != listings.end()) {
-    auto entry = known->second.find(folded);
-    if (entry != known->second.end() && Exists(Join(directory, entry->second))) return entry->second;
+    auto entry = known->second.names.find(folded);
+    if (entry != known->second.names.end() && Exists(Join(directory, entry->second))) return entry->second;
+    if (entry == known->second.names.end() && StillCurrent(known->second, directory)) return std::nullopt;
   }
-  // Not known, or gone since: the directory may have changed, so look again.
+  // Not known, gone since, or the directory may have changed: look again.
   Listing fresh = ReadListing(directory);
-  auto entry = fresh.find(folded);
+  auto entry = fresh.names.find(folded);
   std::optional<std::string> result;
-  if (entry != fresh.end()) result = entry->second;
+  if (entry != fresh.names.end()) result = entry->second;
   listings[directory] = std::move(fresh);
   return result;
 }
 
+// A listing is still whole when the directory has not changed since, and it was read well
+// after its last change: file times are coarse, so a change in the same tick as the reading
+// could otherwise go unseen.
+bool PathResolver::StillCurrent(const Listing& listing, const std::string& directory) {
+  struct stat info;
+  if (stat(directory.c_str(), &info) != 0) return false;
+  if (info.st_ctim.tv_sec != listing.modified.tv_sec || info.st_ctim.tv_nsec != listing.modified.tv_nsec) return false;
+  return listing.readAt.tv_sec - listing.modified.tv_sec >= 2;
+}
+
 PathResolver::Listing PathResolver::ReadListing(const std::string& directory) {
   Listing listing;
+  struct stat info;
+  if (stat(directory.c_str(), &info) == 0) listing.modified = info.st_ctim;
+  clock_gettime(CLOCK_REALTIME, &listing.readAt);
   DIR* dir = opendir(directory.c_str());
   if (dir == nullptr) return listing;
   while (const dirent* entry = readdir(dir)) {
     const std::string real = entry->d_name;
     if (real == "." || real == "..") continue;
-    listing.emplace(Fold(Utf8ToWide(real)), real);
+    listing.names.emplace(Fold(Utf8ToWide(real)), real);
   }
   closedir(dir);
   return listing;

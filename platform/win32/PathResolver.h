@@ -2,6 +2,7 @@
 // this system: each component is matched case-insensitively against its directory.
 #pragma once
 
+#include <ctime>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -18,9 +19,14 @@ class PathResolver {
   std::string Resolve(const std::wstring& path);
 
  private:
-  using Listing = std::unordered_map<std::wstring, std::string>;  // folded name -> real name
+  struct Listing {
+    std::unordered_map<std::wstring, std::string> names;  // folded name -> real name
+    timespec modified{};  // the directory's change time when it was read
+    timespec readAt{};
+  };
 
   std::optional<std::string> FindInDirectory(const std::string& directory, const std::wstring& name);
+  static bool StillCurrent(const Listing& listing, const std::string& directory);
   static Listing ReadListing(const std::string& directory);
 
   std::mutex lock;

@@ -145,6 +145,9 @@ DisplayDX::~DisplayDX() {
     if (!report.empty()) LogLine(report);
   }
   handler_ = nullptr;
+  // The stages hold references to the last textures drawn.
+  if (device_)
+    for (DWORD stage = 0; stage < D3D8_STAGE_COUNT; ++stage) device_->SetTexture(stage, nullptr);
   ReleaseRef(device_);
   ReleaseRef(d3d_);
   if (g_display == this) g_display = nullptr;

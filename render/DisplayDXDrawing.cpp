@@ -336,7 +336,7 @@ SurfacePtr DisplayDX::CreateSurface(int width, int height, int format, int mipLe
                 L"from desc: %d",
                 width, height, static_cast<int>(asked),
                 static_cast<int>(surface->GetDesc().Format));
-  LogLine(line);
+  LogLine(std::wstring(line) + L"\n");
   if (surface->GetDesc().Format != asked) MessageBoxW(nullptr, line, L"texture format", 0);
   return surface;
 }
@@ -374,7 +374,7 @@ SurfacePtr DisplayDX::CreateDynamicTexture(int width, int height, int format) {
   wchar_t line[128];
   std::swprintf(line, 128, L"created dynamic surface: d3dformat: %d, d3dformat from desc: %d",
                 static_cast<int>(asked), static_cast<int>(surface->GetDesc().Format));
-  LogLine(line);
+  LogLine(std::wstring(line) + L"\n");
   if (surface->GetDesc().Format != asked) MessageBoxW(nullptr, line, L"texture format", 0);
   return surface;
 }

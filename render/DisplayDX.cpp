@@ -6,6 +6,8 @@
 #include <cstdarg>
 #include <cwchar>
 
+#include "platform/d3dx/D3DXFont.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/win32/CrtRandom.h"
 #include "platform/win32/WinMessageBox.h"
 #include "platform/window/WinUser.h"
@@ -126,6 +128,7 @@ DisplayDX::DisplayDX(DisplayWindowProc windowProc)
 }
 
 DisplayDX::~DisplayDX() {
+  ReleaseOverlayFont();
   ReleaseOffscreenTarget();
   ReleaseCursor();
   {
@@ -205,7 +208,7 @@ bool DisplayDX::CreateWindowAndDevice(int width, int height, bool fullScreen, bo
   caps_.maxTextureWidth = static_cast<int>(deviceCaps_.MaxTextureWidth);
   caps_.maxTextureHeight = static_cast<int>(deviceCaps_.MaxTextureHeight);
   caps_.powerOfTwo = false;
-  // The overlay font arrives with the font layer; until then the overlay draws nothing.
+  CreateOverlayFont();
   ApplyDefaultRenderStates();
   return true;
 }
@@ -437,12 +440,14 @@ bool DisplayDX::ResetDevice() {
 void DisplayDX::BeforeReset() {
   LogLine(L"DisplayDX::BeforeReset\n");
   ReleaseOffscreenTarget();
+  if (overlayFont_) overlayFont_->OnLostDevice();
   std::lock_guard<std::recursive_mutex> lock(registryLock_);
   for (DefaultPoolRes* resource : defaultPool_) resource->ReleaseBeforeReset();
 }
 
 void DisplayDX::AfterReset() {
   LogLine(L"DisplayDX::AfterReset\n");
+  if (overlayFont_) overlayFont_->OnResetDevice();
   ApplyDefaultRenderStates();
   if (cursorSurface_)
     device_->SetCursorProperties(static_cast<UINT>(cursorHotX_), static_cast<UINT>(cursorHotY_),
@@ -628,8 +633,7 @@ void DisplayDX::FinishFrame() {
 }
 
 void DisplayDX::DrawOverlay() {
-  // The report is composed for the overlay font, which arrives with the font layer; without
-  // it nothing is drawn.
+  if (!overlayFont_) return;
   size_t surfaces, pool;
   {
     std::lock_guard<std::recursive_mutex> lock(registryLock_);
@@ -641,7 +645,25 @@ void DisplayDX::DrawOverlay() {
                 L"\nsurfaces: %d, def. pool: %d\nlast 5 seconds: memory %d kb, unique %d"
                 L"\ntriangles rendered: %d",
                 static_cast<int>(surfaces), static_cast<int>(pool), 0, 0, triangles_);
-  (void)stats;
+  const std::wstring text = overlayText_ + stats;
+  RECT at{10, 10, 0, 0};
+  overlayFont_->DrawTextW(text.c_str(), -1, &at, DT_NOCLIP, overlayColor_.ToARGB());
+}
+
+// A GDI font "Arial", 16 pixels high, wrapped into the extension library's font object; the
+// GDI font is not needed once wrapped.
+void DisplayDX::CreateOverlayFont() {
+  ReleaseOverlayFont();
+  HFONT font = CreateFontW(16, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Arial");
+  if (font == nullptr) return;
+  D3DXCreateFont(device_, font, &overlayFont_);
+  DeleteObject(font);
+}
+
+void DisplayDX::ReleaseOverlayFont() {
+  if (overlayFont_) overlayFont_->Release();
+  overlayFont_ = nullptr;
 }
 
 void DisplayDX::SetDebugOverlay(bool on) {

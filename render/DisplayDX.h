@@ -13,6 +13,8 @@
 #include "shell/PointF.h"
 #include "shell/Rect.h"
 
+struct ID3DXFont;
+
 namespace zs {
 
 class DefaultPoolRes;
@@ -134,6 +136,8 @@ class DisplayDX : public Display {
   void PresentOffscreenFrame();
   void ReleaseOffscreenTarget();
   void DrawOverlay();
+  void CreateOverlayFont();
+  void ReleaseOverlayFont();
   void DrawPrimitive(D3DPRIMITIVETYPE type, UINT count, const Vertex* vertices);
   void DrawUntextured(D3DPRIMITIVETYPE type, UINT count, const Vertex* vertices);
   void ReleaseCursor();
@@ -154,6 +158,7 @@ class DisplayDX : public Display {
   int logicalHeight_ = 600;
   POINT windowPos_{0, 0};
   IDirect3DDevice8* device_ = nullptr;
+  ID3DXFont* overlayFont_ = nullptr;
   IDirect3D8* d3d_ = nullptr;
   HWND window_ = nullptr;
   D3DCAPS8 deviceCaps_{};

@@ -601,6 +601,10 @@ HRESULT CpuDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, c
   auto line = [&](UINT a, UINT b) {
     if (visible[a] && visible[b]) raster.DrawLine(screen[a], screen[b]);
   };
+  if (type == D3DPT_TRIANGLESTRIP && primitiveCount == 2 && visible[0] && visible[1] && visible[2] && visible[3]) {
+    raster.DrawStripQuad(screen[0], screen[1], screen[2], screen[3]);
+    return D3D_OK;
+  }
   for (UINT p = 0; p < primitiveCount; ++p) {
     switch (type) {
       case D3DPT_TRIANGLELIST: tri(3 * p, 3 * p + 1, 3 * p + 2); break;

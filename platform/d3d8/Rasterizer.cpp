@@ -9,10 +9,6 @@
 namespace d3d8 {
 namespace {
 
-struct Point {
-  double x, y;
-};
-
 // Vertices snap to 1/256 pixel, as hardware does, so shared edges of neighbouring triangles
 // are computed from identical values.
 double Snap(float v) { return std::nearbyint(static_cast<double>(v) * 256.0) / 256.0; }
@@ -25,6 +21,9 @@ struct Edge {
   Edge(const Point& t, const Point& b) : top(t), slope(b.y > t.y ? (b.x - t.x) / (b.y - t.y) : 0) {}
   double X(double y) const { return top.x + (y - top.y) * slope; }
 };
+
+// ceil, kept inside int range for coordinates far off screen.
+int CeilToInt(double v) { return static_cast<int>(std::clamp(std::ceil(v), -1.0e9, 1.0e9)); }
 
 double Channel(uint32_t color, int shift) { return static_cast<double>((color >> shift) & 255); }
 
@@ -41,7 +40,7 @@ bool Linear(const StageState& st, bool minifying) {
   return (minifying ? st.minFilter : st.magFilter) >= D3DTEXF_LINEAR;
 }
 
-void SetColorPlanes(SpanSetup& setup, const ScreenVertex* v[3], const Point p[3], double det) {
+void SetColorPlanes(SpanSetup& setup, const ScreenVertex* const v[3], const Point p[3], double det) {
   setup.flatColor = v[0]->color == v[1]->color && v[0]->color == v[2]->color;
   setup.color = v[0]->color;
   if (setup.flatColor) return;
@@ -54,16 +53,13 @@ void SetColorPlanes(SpanSetup& setup, const ScreenVertex* v[3], const Point p[3]
 
 }  // namespace
 
-void Rasterizer::DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) const {
-  const ScreenVertex* v[3] = {&a, &b, &c};
-  Point p[3];
+// Sets up the attribute planes of the triangle v; false when it is degenerate or culled.
+bool Rasterizer::Setup(const ScreenVertex* const v[3], Point p[3], SpanSetup& setup) const {
   for (int i = 0; i < 3; ++i) p[i] = {Snap(v[i]->x), Snap(v[i]->y)};
   const double det = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
-  if (det == 0 || !std::isfinite(det)) return;
+  if (det == 0 || !std::isfinite(det)) return false;
   // With y down, a positive determinant is a clockwise triangle on screen.
-  if ((state_.cull == D3DCULL_CW && det > 0) || (state_.cull == D3DCULL_CCW && det < 0)) return;
-
-  SpanSetup setup;
+  if ((state_.cull == D3DCULL_CW && det > 0) || (state_.cull == D3DCULL_CCW && det < 0)) return false;
   const double us[3] = {v[0]->u, v[1]->u, v[2]->u}, vs[3] = {v[0]->v, v[1]->v, v[2]->v};
   setup.u = PlaneOf(p, us, det);
   setup.v = PlaneOf(p, vs, det);
@@ -76,6 +72,14 @@ void Rasterizer::DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, cons
                              st.texture->width * st.texture->height;
     setup.linear[s] = Linear(st, texelArea > 1.0001);
   }
+  return true;
+}
+
+void Rasterizer::DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) const {
+  const ScreenVertex* const v[3] = {&a, &b, &c};
+  Point p[3];
+  SpanSetup setup;
+  if (!Setup(v, p, setup)) return;
 
   // Sort by y (then x) so each edge is always walked from the same end.
   std::sort(p, p + 3, [](const Point& l, const Point& r) { return l.y < r.y || (l.y == r.y && l.x < r.x); });
@@ -83,8 +87,8 @@ void Rasterizer::DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, cons
   const bool longEdgeLeft = cross > 0;
 
   const ClipRect& clip = state_.clip;
-  const int yStart = std::max(static_cast<int>(std::ceil(p[0].y)), clip.top);
-  const int yEnd = std::min(static_cast<int>(std::ceil(p[2].y)), clip.bottom);
+  const int yStart = std::max(CeilToInt(p[0].y), clip.top);
+  const int yEnd = std::min(CeilToInt(p[2].y), clip.bottom);
   const SpanShader shader(state_);
   const Edge longEdge(p[0], p[2]), upper(p[0], p[1]), lower(p[1], p[2]);
   for (int y = yStart; y < yEnd; ++y) {
@@ -93,10 +97,42 @@ void Rasterizer::DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, cons
     const double xShort = yc < p[1].y ? upper.X(yc) : lower.X(yc);
     const double xl = longEdgeLeft ? xLong : xShort, xr = longEdgeLeft ? xShort : xLong;
     // Left edges include the pixel centres on them, right edges do not.
-    const int x0 = std::max(static_cast<int>(std::ceil(xl)), clip.left);
-    const int x1 = std::min(static_cast<int>(std::ceil(xr)), clip.right);
+    const int x0 = std::max(CeilToInt(xl), clip.left);
+    const int x1 = std::min(CeilToInt(xr), clip.right);
     if (x0 < x1) shader.Shade(setup, y, x0, x1);
   }
+}
+
+void Rasterizer::DrawStripQuad(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
+                               const ScreenVertex& d) const {
+  // The display draws every image as such a quad; when it is an axis-aligned rectangle with
+  // one flat colour and linear texture coordinates, the two triangles together cover exactly
+  // the rectangle, so it is shaded one full row at a time.
+  const double ax = Snap(a.x), ay = Snap(a.y), bx = Snap(b.x), by = Snap(b.y);
+  const double cx = Snap(c.x), cy = Snap(c.y), dx = Snap(d.x), dy = Snap(d.y);
+  const bool rows = ay == by && cy == dy && ax == cx && bx == dx;
+  const bool columns = ax == bx && cx == dx && ay == cy && by == dy;
+  auto linear = [](double v0, double v1, double v2, double v3) {
+    return std::fabs(v3 - (v1 + v2 - v0)) <= 1e-6 * (1.0 + std::fabs(v3));
+  };
+  const bool flat = a.color == b.color && a.color == c.color && a.color == d.color;
+  if (!(rows || columns) || !flat || !linear(a.u, b.u, c.u, d.u) || !linear(a.v, b.v, c.v, d.v)) {
+    DrawTriangle(a, b, c);
+    DrawTriangle(c, b, d);
+    return;
+  }
+  const ScreenVertex* const v[3] = {&a, &b, &c};
+  Point p[3];
+  SpanSetup setup;
+  if (!Setup(v, p, setup)) return;
+  const ClipRect& clip = state_.clip;
+  const int x0 = std::max(CeilToInt(std::min(ax, dx)), clip.left);
+  const int x1 = std::min(CeilToInt(std::max(ax, dx)), clip.right);
+  const int y0 = std::max(CeilToInt(std::min(ay, dy)), clip.top);
+  const int y1 = std::min(CeilToInt(std::max(ay, dy)), clip.bottom);
+  if (x0 >= x1) return;
+  const SpanShader shader(state_);
+  for (int y = y0; y < y1; ++y) shader.Shade(setup, y, x0, x1);
 }
 
 void Rasterizer::DrawLine(const ScreenVertex& a, const ScreenVertex& b) const {
@@ -128,22 +164,22 @@ void Rasterizer::DrawLine(const ScreenVertex& a, const ScreenVertex& b) const {
   for (int s = 0; s < state_.stageCount; ++s) setup.linear[s] = Linear(state_.stages[s], false);
 
   // Each step along the major axis lights the pixel whose centre is nearest the line.
-  const int start = static_cast<int>(std::floor((xMajor ? ax : ay) + 0.5));
-  const int end = static_cast<int>(std::floor((xMajor ? bx : by) + 0.5));
+  const int start = CeilToInt(std::floor((xMajor ? ax : ay) + 0.5));
+  const int end = CeilToInt(std::floor((xMajor ? bx : by) + 0.5));
   const int step = end >= start ? 1 : -1;
   const int last = state_.lastPixel ? end + step : end;
   const ClipRect& clip = state_.clip;
   const SpanShader shader(state_);
   for (int m = start; m != last; m += step) {
     const double minor = xMajor ? ay + (m - ax) * dy / dx : ax + (m - ay) * dx / dy;
-    const int n = static_cast<int>(std::floor(minor + 0.5));
+    const int n = CeilToInt(std::floor(minor + 0.5));
     const int x = xMajor ? m : n, y = xMajor ? n : m;
     if (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom) shader.Shade(setup, y, x, x + 1);
   }
 }
 
 void Rasterizer::DrawPoint(const ScreenVertex& a) const {
-  const int x = static_cast<int>(std::floor(Snap(a.x) + 0.5)), y = static_cast<int>(std::floor(Snap(a.y) + 0.5));
+  const int x = CeilToInt(std::floor(Snap(a.x) + 0.5)), y = CeilToInt(std::floor(Snap(a.y) + 0.5));
   const ClipRect& clip = state_.clip;
   if (x < clip.left || x >= clip.right || y < clip.top || y >= clip.bottom) return;
   SpanSetup setup;

@@ -38,6 +38,31 @@ TEST_F(RasterizerTest, AxisAlignedQuadMapsTexelsExactlyWithPointOrBilinearFilter
   texture->Release();
 }
 
+TEST_F(RasterizerTest, TriangleListQuadCoversTheSamePixelsAsTheStripQuad) {
+  const std::vector<uint32_t> texels = Numbered(7, 5);
+  IDirect3DTexture8* texture = MakeTexture(7, 5, texels);
+  SetFilter(D3DTEXF_LINEAR);
+  ClearTo(kBackground);
+  DrawQuad(3.25f, 4.5f, 13.5f, 9.75f, 0xC0FFFFFFu, texture);
+  const d3d8test::Frame strip = BackBuffer();
+  ClearTo(kBackground);
+  const float x = 3.25f, y = 4.5f, r = x + 13.5f, b = y + 9.75f;
+  const TestVertex list[6] = {{x, y, 0, 0xC0FFFFFFu, 0, 0}, {r, y, 0, 0xC0FFFFFFu, 1, 0}, {x, b, 0, 0xC0FFFFFFu, 0, 1},
+                              {x, b, 0, 0xC0FFFFFFu, 0, 1}, {r, y, 0, 0xC0FFFFFFu, 1, 0}, {r, b, 0, 0xC0FFFFFFu, 1, 1}};
+  device_->SetTexture(0, texture);
+  ASSERT_EQ(device_->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 2, list, sizeof(TestVertex)), D3D_OK);
+  device_->SetTexture(0, nullptr);
+  const d3d8test::Frame triangles = BackBuffer();
+  int differing = 0, covered = 0;
+  for (size_t i = 0; i < strip.pixels.size(); ++i) {
+    differing += strip.pixels[i] != triangles.pixels[i];
+    covered += strip.pixels[i] != kBackground;
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(covered, 14 * 10);  // pixel centres 3..16 by 4..13
+  texture->Release();
+}
+
 TEST_F(RasterizerTest, DoubledQuadWithPointFilteringRepeatsEachTexelTwice) {
   const std::vector<uint32_t> texels = Numbered(4, 4);
   IDirect3DTexture8* texture = MakeTexture(4, 4, texels);

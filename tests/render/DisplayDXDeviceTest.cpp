@@ -9,6 +9,7 @@
 #include "platform/win32/WinMessageBox.h"
 #include "platform/window/WinUser.h"
 #include "render/DisplayDX.h"
+#include "render/HugeSurface.h"
 #include "render/NativeSurfaceDX.h"
 #include "render/PixelFormat.h"
 #include "shell/Matrix4.h"
@@ -226,6 +227,29 @@ TEST_F(DisplayDXDeviceTest, LostDeviceSkipsFramesThenRecreatesDefaultPoolTexture
   target = nullptr;
   dynamic = nullptr;
   EXPECT_EQ(display.GetDefaultPoolCount(), 0u);
+}
+
+// An image wider than the device's largest texture is drawn from its tiles without a seam.
+TEST_F(DisplayDXDeviceTest, HugeSurfaceAtTheTextureLimitDrawsSeamlessly) {
+  d3d8test::SetMaxTextureSize(256, 256);
+  DisplayDX display;
+  ASSERT_TRUE(display.Init(800, 600, false, false, false));
+  EXPECT_EQ(display.GetCaps().maxTextureWidth, 256);
+  EXPECT_FALSE(IsTextureSizeSupported(display, 300, 100));
+  std::vector<uint32_t> image(300 * 100);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 300; ++x) image[y * 300 + x] = 0xFF000000u | x << 8 | y;
+  RefPtr<HugeSurface> huge(new HugeSurface(PixelView(300, 100, 4, 1200, A8R8G8B8, image.data()), display));
+  ASSERT_EQ(huge->GetTiles().size(), 2u);
+  EXPECT_EQ(huge->GetTiles()[1].inImage, Rect(256, 0, 44, 100));
+  ASSERT_TRUE(display.BeginFrame(nullptr));
+  huge->Draw(display, nullptr, Rect(50, 60, 300, 100));
+  display.FinishFrame();
+  const Frame frame = Presented(display);
+  for (int x : {0, 1, 254, 255, 256, 257, 299})
+    for (int y : {0, 99})
+      EXPECT_EQ(frame.At(50 + x, 60 + y) & 0xFFFFFF, image[y * 300 + x] & 0xFFFFFF) << x << "," << y;
+  EXPECT_EQ(frame.At(350, 60) & 0xFFFFFF, 0u);
 }
 
 TEST_F(DisplayDXDeviceTest, LockingOutsideTheTextureLocksNothing) {

@@ -29,6 +29,17 @@ std::wstring FolderOf(FileSystem& files, bool game) {
   return folder;
 }
 
+// The cache name comes from data and becomes part of file names: it must stay one plain name
+// inside the fonts folder.
+bool IsSafeCacheName(const std::wstring& name) {
+  if (name.empty() || name == L"." || name.find(L"..") != std::wstring::npos) return false;
+  for (wchar_t c : name)
+    if (c < 32 || c == L'/' || c == L'\\' || c == L':' || c == L'*' || c == L'?' || c == L'"' || c == L'<' ||
+        c == L'>' || c == L'|')
+      return false;
+  return true;
+}
+
 // A file read through the file system holds one extra terminating byte.
 size_t ContentSize(const ByteBuffer& bytes) { return bytes.empty() ? 0 : bytes.size() - 1; }
 
@@ -92,6 +103,11 @@ Point Font::Layout(const std::wstring& text, std::vector<Rect>& destinations, st
 }
 
 void Font::LoadOrBake(ImageLoader& loader, FileSystem& files, Display& display) {
+  if (!IsSafeCacheName(name_)) {
+    DebugStream() << "Font: refused cache name '" << name_ << "'";
+    loaded_ = false;
+    return;
+  }
   CacheSite site = FindCache(files);
   if (site == CacheSite::None && Bake(loader, files)) site = FindCache(files);
   loaded_ = site != CacheSite::None && LoadFontAtlas(files, display, loader, site);

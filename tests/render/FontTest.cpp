@@ -67,6 +67,19 @@ TEST(Font, CacheInTheArchiveIsUsedAndNeverBaked) {
   EXPECT_EQ(f.font.GetOutlineAtlas(), nullptr);
 }
 
+TEST(Font, CacheNamesThatLeaveTheFontsFolderAreRefused) {
+  test::FontFileSystem files;
+  test::FakeDisplay display;
+  ImageLoaderGDI loader;
+  for (const wchar_t* name : {L"../escape", L"a/b", L"a\\b", L"c:x", L""}) {
+    Font font(Describe(name, 16, 0.0f));
+    font.LoadOrBake(loader, files, display);
+    EXPECT_FALSE(font.IsLoaded()) << name;
+  }
+  EXPECT_EQ(files.writes, 0);
+  EXPECT_FALSE(files.GameFileExists("fonts"));
+}
+
 TEST(Font, CharactersOutside32To255MeasureAsSpace) {
   ArchiveFont f;
   const Font& font = f.font;

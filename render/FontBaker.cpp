@@ -60,6 +60,11 @@ bool Prepare(BakeContext& c, const FontBakeRequest& request, const TrueTypeNames
   SetTextColor(c.dc, RGB(255, 255, 255));
   SetBkColor(c.dc, RGB(0, 0, 0));
   SetTextAlign(c.dc, TA_TOP | TA_LEFT);
+  SIZE probe{};
+  if (!GetTextExtentPoint32W(c.dc, L"A", 1, &probe) || probe.cy <= 0) {
+    error = L"no GDI font for " + names.fullName;
+    return false;
+  }
   return true;
 }
 

@@ -73,6 +73,22 @@ TEST_F(RasterizerTest, DoubledQuadWithPointFilteringRepeatsEachTexelTwice) {
   texture->Release();
 }
 
+TEST_F(RasterizerTest, ClampRepeatsTheEdgeTexelAndWrapRepeatsTheTexture) {
+  IDirect3DTexture8* texture = MakeTexture(2, 1, {0xFF0000FFu, 0xFFFF0000u});
+  DrawQuad(0, 0, 6, 1, kWhite, texture, -1.0f, 0.0f, 2.0f, 1.0f);
+  device_->SetTextureStageState(0, D3DTSS_ADDRESSU, D3DTADDRESS_WRAP);
+  DrawQuad(0, 1, 6, 1, kWhite, texture, -1.0f, 0.0f, 2.0f, 1.0f);
+  const d3d8test::Frame f = BackBuffer();
+  const uint32_t blue = 0xFF0000FFu, red = 0xFFFF0000u;
+  const uint32_t clamped[6] = {blue, blue, blue, red, red, red};
+  const uint32_t wrapped[6] = {blue, red, blue, red, blue, red};
+  for (int x = 0; x < 6; ++x) {
+    EXPECT_EQ(f.At(x, 0), clamped[x]) << x;
+    EXPECT_EQ(f.At(x, 1), wrapped[x]) << x;
+  }
+  texture->Release();
+}
+
 TEST_F(RasterizerTest, BilinearSampleAtHalfTexelAveragesNeighbours) {
   IDirect3DTexture8* texture = MakeTexture(2, 2, {0xFF000000u, 0xFFFFFFFFu, 0xFF0000FFu, 0xFFFF0000u});
   SetFilter(D3DTEXF_LINEAR);
@@ -112,6 +128,30 @@ TEST_F(RasterizerTest, AdditiveBlendsGiveExactSaturatedSums) {
     EXPECT_EQ(f.At(3, 3), c.expected) << std::hex << c.source << " " << c.src << "/" << c.dst;
     EXPECT_EQ(f.At(5, 3), kBackground);
   }
+}
+
+TEST_F(RasterizerTest, EveryOtherBlendFactorWeighsItsOwnChannels) {
+  // Each term is rounded on its own, then the sum saturates.
+  struct Case {
+    DWORD src, dst;
+    D3DCOLOR expected;
+  };
+  const Case cases[] = {
+      {D3DBLEND_ZERO, D3DBLEND_SRCCOLOR, 0x20646403u},
+      {D3DBLEND_DESTCOLOR, D3DBLEND_ZERO, 0x20646403u},
+      {D3DBLEND_INVDESTCOLOR, D3DBLEND_INVSRCCOLOR, 0x80809B3Cu},
+      {D3DBLEND_DESTALPHA, D3DBLEND_INVDESTALPHA, 0x60A4B221u},
+      {D3DBLEND_SRCALPHASAT, D3DBLEND_ONE, 0xC0E8A436u},
+      {D3DBLEND_BOTHINVSRCALPHA, D3DBLEND_ONE, 0x5092D819u},  // the destination factor is implied
+  };
+  IDirect3DTexture8* texture = MakeTexture(1, 1, {0x4080FF10u});
+  for (const Case& c : cases) {
+    ClearTo(0x80C86432u);
+    SetBlend(c.src, c.dst);
+    DrawQuad(1, 1, 2, 2, kWhite, texture);
+    EXPECT_EQ(BackBuffer().At(2, 2), c.expected) << c.src << "/" << c.dst;
+  }
+  texture->Release();
 }
 
 TEST_F(RasterizerTest, AlphaTestRejectsAlphaZeroEvenWhereTheBlendWouldChangeThePixel) {

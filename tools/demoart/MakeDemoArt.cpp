@@ -1,0 +1,114 @@
+// Writes the demo data's images (PNG, 32-bit with alpha) into the given folder: a logo, a
+// button strip of four cels, a cursor, a panel with a separate alpha mask and a background.
+#include <png.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Rgba {
+  uint8_t r, g, b, a;
+};
+
+using Painter = std::function<Rgba(int x, int y)>;
+
+bool WritePng(const std::filesystem::path& path, int width, int height, const Painter& paint) {
+  std::filesystem::create_directories(path.parent_path());
+  FILE* file = std::fopen(path.string().c_str(), "wb");
+  if (file == nullptr) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<uint8_t> row(static_cast<size_t>(width) * 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const Rgba c = paint(x, y);
+      uint8_t* p = &row[static_cast<size_t>(x) * 4];
+      p[0] = c.r;
+      p[1] = c.g;
+      p[2] = c.b;
+      p[3] = c.a;
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(file) == 0;
+}
+
+uint8_t Mix(int from, int to, double t) { return static_cast<uint8_t>(from + (to - from) * t); }
+
+Rgba Logo(int x, int y) {
+  const double t = x / 255.0;
+  const bool band = y > 24 && y < 40;
+  return {Mix(200, 90, t), Mix(40, 20, t), Mix(120, 200, t), static_cast<uint8_t>(band ? 255 : 200)};
+}
+
+// Four states side by side: normal, hover, pressed, disabled; each 120 x 40 with a 2-pixel rim.
+Rgba Button(int x, int y) {
+  static const Rgba kStates[4] = {{230, 90, 150, 255}, {250, 130, 180, 255}, {170, 50, 110, 255}, {150, 150, 150, 255}};
+  const int cel = x / 120;
+  const int cx = x % 120;
+  const bool rim = cx < 2 || cx >= 118 || y < 2 || y >= 38;
+  Rgba c = kStates[cel];
+  if (rim) c = {60, 20, 40, 255};
+  return c;
+}
+
+Rgba Cursor(int x, int y) {
+  const bool inside = x <= y && x + y / 2 < 24 && y < 28;
+  const bool edge = inside && (x == 0 || x == y || x + y / 2 >= 22 || y >= 26);
+  if (!inside) return {0, 0, 0, 0};
+  return edge ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 255};
+}
+
+Rgba Panel(int, int y) { return {Mix(250, 220, y / 149.0), Mix(230, 200, y / 149.0), 240, 255}; }
+
+// The mask's red channel becomes the panel's alpha: soft, rounded edges.
+Rgba PanelMask(int x, int y) {
+  const double dx = std::max(0.0, std::abs(x - 99.5) - 84.0);
+  const double dy = std::max(0.0, std::abs(y - 74.5) - 59.0);
+  const double d = std::sqrt(dx * dx + dy * dy);
+  const uint8_t v = d >= 16.0 ? 0 : static_cast<uint8_t>(255 * (1.0 - d / 16.0));
+  return {v, v, v, 255};
+}
+
+Rgba Background(int x, int y) {
+  const double t = y / 599.0;
+  const uint8_t stripe = ((x / 40 + y / 40) % 2) ? 8 : 0;
+  return {static_cast<uint8_t>(Mix(40, 120, t) + stripe), Mix(20, 40, t), static_cast<uint8_t>(Mix(70, 110, t) + stripe),
+          255};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    return 2;
+  }
+  const std::filesystem::path out = std::filesystem::path(argv[1]) / "art";
+  const bool ok = WritePng(out / "logo.png", 256, 64, Logo) && WritePng(out / "button.png", 480, 40, Button) &&
+                  WritePng(out / "cursor.png", 32, 32, Cursor) && WritePng(out / "panel.png", 200, 150, Panel) &&
+                  WritePng(out / "panel_mask.png", 200, 150, PanelMask) &&
+                  WritePng(out / "background.png", 800, 600, Background);
+  if (!ok) {
+    std::fprintf(stderr, "could not write the demo art into %s\n", out.string().c_str());
+    return 1;
+  }
+  return 0;
+}

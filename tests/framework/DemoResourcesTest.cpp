@@ -8,7 +8,6 @@
 #include "framework/ResourceDef.h"
 #include "framework/XmlData.h"
 #include "platform/win32/Utf8.h"
-#include "render/ImageLoaderGDI.h"
 #include "shell/ArchivePassword.h"
 #include "tests/framework/ResourceFixture.h"
 
@@ -25,7 +24,7 @@ TEST_F(DemoResourcesTest, ApplicationResourcesDefineImagesFontsAndStrings) {
   ASSERT_TRUE(resources_->LoadResources(L"xml/Resources.xml:appResources"));
 
   EXPECT_EQ(resources_->GetString(L"GAME_TITLE", L""), L"Velas 3");
-  for (const wchar_t* id : {L"logo", L"background", L"button", L"buttonWide", L"cursor", L"panel"}) {
+  for (const wchar_t* id : {L"logo", L"background", L"badge", L"button", L"buttonWide", L"cursor", L"panel"}) {
     ResourceDef* definition = resources_->FindDefinition(id);
     ASSERT_NE(definition, nullptr) << id;
     EXPECT_EQ(definition->type, L"IMAGE");
@@ -48,15 +47,15 @@ TEST_F(DemoResourcesTest, PackedDemoImagesDecode) {
   if (!std::filesystem::exists(bin / "data.zip")) GTEST_SKIP() << "no data.zip built beside the tests";
   files_->SetGameFolder(Utf8ToWide(bin.string()));
   files_->OpenArchive(L"data.zip", GetArchivePassword().c_str());
-  ImageLoaderGDI png;
-  ResourceManager resources(&png, &display_, files_.get());
+  CodecImageLoader codecs;
+  ResourceManager resources(&codecs, &display_, files_.get());
   SetResourceManager(&resources);
   ASSERT_TRUE(resources.LoadResources(L"xml/Resources.xml:appResources"));
   const struct {
     const wchar_t* id;
     int width;
     int height;
-  } images[] = {{L"logo", 256, 64}, {L"background", 800, 600}, {L"button", 480, 40}, {L"cursor", 32, 32},
+  } images[] = {{L"logo", 256, 64}, {L"background", 800, 600}, {L"badge", 128, 128}, {L"button", 480, 40}, {L"cursor", 32, 32},
                 {L"panel", 200, 150}};
   for (const auto& image : images) {
     ResAnim* anim = resources.GetAnim(image.id);

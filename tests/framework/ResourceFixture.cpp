@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/d3dx/DecodedImage.h"
 #include "platform/win32/Utf8.h"
 #include "render/PixelFormat.h"
 #include "shell/Log.h"
@@ -35,6 +36,21 @@ bool FakeImageLoader::Load(MemorySurface& surface, const uint8_t* bytes, int cou
     }
   }
   if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+  return true;
+}
+
+bool CodecImageLoader::Load(MemorySurface& surface, const uint8_t* bytes, int count, int) {
+  d3dx::DecodedImage image;
+  std::string error;
+  if (count <= 0 || !d3dx::DecodeImage(bytes, static_cast<size_t>(count), image, error)) return false;
+  const int width = static_cast<int>(image.width);
+  const int height = static_cast<int>(image.height);
+  if (!surface.Init(width, height, 4, A8R8G8B8)) return false;
+  PixelView view = surface.GetPixelView();
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(view.bits + y * view.pitch, image.pixels.data() + static_cast<size_t>(y) * width,
+                static_cast<size_t>(width) * 4);
+  }
   return true;
 }
 

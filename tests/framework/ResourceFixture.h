@@ -27,6 +27,13 @@ class FakeImageLoader : public ImageLoader {
   int delayMs = 0;  // each decode takes at least this long
 };
 
+// Decodes real image files (PNG, JPEG, BMP, TGA, DDS) into A8R8G8B8, whatever format is asked.
+class CodecImageLoader : public ImageLoader {
+ public:
+  bool Load(MemorySurface& surface, const uint8_t* bytes, int count, int format) override;
+  bool Save(const std::wstring&, int, const PixelView&) override { return false; }
+};
+
 // The image file text FakeImageLoader reads.
 std::string FakeImage(int width, int height);
 

@@ -1,5 +1,5 @@
-// Writes the demo data's images (PNG, 32-bit with alpha) into the given folder: a logo, a
-// button strip of four cels, a cursor, a panel with a separate alpha mask and a background.
+// Writes the interface images of the demo resource file (PNG, 32-bit with alpha) into the given
+// folder: a logo, a button strip of four cels, a cursor and a panel with a separate alpha mask.
 #include <png.h>
 
 #include <cmath>
@@ -87,13 +87,6 @@ Rgba PanelMask(int x, int y) {
   return {v, v, v, 255};
 }
 
-Rgba Background(int x, int y) {
-  const double t = y / 599.0;
-  const uint8_t stripe = ((x / 40 + y / 40) % 2) ? 8 : 0;
-  return {static_cast<uint8_t>(Mix(40, 120, t) + stripe), Mix(20, 40, t), static_cast<uint8_t>(Mix(70, 110, t) + stripe),
-          255};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,10 +97,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path out = std::filesystem::path(argv[1]) / "art";
   const bool ok = WritePng(out / "logo.png", 256, 64, Logo) && WritePng(out / "button.png", 480, 40, Button) &&
                   WritePng(out / "cursor.png", 32, 32, Cursor) && WritePng(out / "panel.png", 200, 150, Panel) &&
-                  WritePng(out / "panel_mask.png", 200, 150, PanelMask) &&
-                  WritePng(out / "background.png", 800, 600, Background);
+                  WritePng(out / "panel_mask.png", 200, 150, PanelMask);
   if (!ok) {
-    std::fprintf(stderr, "could not write the demo art into %s\n", out.string().c_str());
+    std::fprintf(stderr, "could not write the interface art into %s\n", out.string().c_str());
     return 1;
   }
   return 0;

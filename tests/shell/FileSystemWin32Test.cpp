@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "FileTestFixture.h"
+#include "shell/File.h"
 #include "shell/FileNames.h"
 #include "shell/FileSystemWin32.h"
 
@@ -178,6 +179,25 @@ TEST_F(FileSystemWin32Test, FileSizesComeFromLooseFilesWithoutAnArchive) {
   EXPECT_EQ(size, 3);
   EXPECT_FALSE(files.GetFileSize(L"data/none.bin", size));
   EXPECT_EQ(size, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FileTest, DeveloperFilesOpenWriteAndAppend) {
+  zs::test::TempFolder folder;
+  zs::File dump(folder.Wide() + L"\\Dump_Tree.txt");
+  EXPECT_FALSE(dump.CanOpenForReading());
+  ASSERT_TRUE(dump.Open("w"));
+  EXPECT_TRUE(dump.WriteText(L"Root\n"));
+  dump.Close();
+  EXPECT_TRUE(dump.CanOpenForReading());
+  ASSERT_TRUE(dump.Open("a"));
+  EXPECT_TRUE(dump.Write("x", 1));
+  dump.Close();
+  EXPECT_EQ(folder.Read("Dump_Tree.txt"), "Root\nx");
+  EXPECT_FALSE(zs::File(folder.Wide() + L"\\missing\\x.txt").Open("w"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "framework/ResAnim.h"
 #include "framework/ResFont.h"
@@ -160,19 +161,27 @@ bool ResourceManager::HasDefinition(const std::wstring& id) { return FindDefinit
 bool ResourceManager::IsLoaded(const std::wstring& id) { return FindLoaded(id) != nullptr; }
 
 Res* ResourceManager::LoadOnce(const std::wstring& id, const std::function<Res*()>& load) {
+  const std::thread::id self = std::this_thread::get_id();
+  bool owner = false;
   {
     std::unique_lock<std::mutex> wait(loadingLock_);
-    loadingDone_.wait(wait, [&] { return loading_.count(id) == 0; });
+    // A load that asks for its own id again on the same thread must not wait for itself.
+    loadingDone_.wait(wait, [&] {
+      auto it = loading_.find(id);
+      return it == loading_.end() || it->second == self;
+    });
     if (Res* resource = FindLoaded(id)) return resource;
-    loading_.insert(id);
+    owner = loading_.emplace(id, self).second;
   }
   Res* resource = load();
   if (resource != nullptr) Append(resource);
-  {
-    std::lock_guard<std::mutex> guard(loadingLock_);
-    loading_.erase(id);
+  if (owner) {
+    {
+      std::lock_guard<std::mutex> guard(loadingLock_);
+      loading_.erase(id);
+    }
+    loadingDone_.notify_all();
   }
-  loadingDone_.notify_all();
   return resource;
 }
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <map>
 #include <mutex>
-#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/Base.h"
@@ -104,7 +104,7 @@ class ResourceManager : public Base {
   std::mutex stringsLock_;
   std::mutex loadingLock_;  // ids being loaded right now
   std::condition_variable loadingDone_;
-  std::set<std::wstring> loading_;
+  std::map<std::wstring, std::thread::id> loading_;
 };
 
 // The process-wide resource manager, set by the game's configuration; null before and after.

@@ -152,6 +152,26 @@ TEST_F(ResourceManagerTest, SoundsNeedAFactoryAndADefinition) {
   EXPECT_TRUE(Logged(L"ResourceManager::LoadSound(broken) could not create resource."));
 }
 
+// A sound whose loading asks the manager for itself again.
+class ReentrantSound : public ResSound {
+ public:
+  bool LoadDefinition(ResourceDef* definition) override {
+    SetId(definition->id);
+    if (depth++ == 0) GetResourceManager()->LoadSound(definition->id, 1, false);
+    return true;
+  }
+  static inline int depth = 0;
+};
+
+Res* MakeReentrantSound() { return new ReentrantSound; }
+
+TEST_F(ResourceManagerTest, ALoadAskingForItsOwnIdDoesNotWaitForItself) {
+  ReadDefinitionsText(*resources_, "<d><sound id='loop' file='loop.ogg'/></d>");
+  resources_->SetSoundFactory(&MakeReentrantSound);
+  EXPECT_NE(resources_->LoadSound(L"loop", 1, false), nullptr);
+  EXPECT_EQ(ReentrantSound::depth, 2);
+}
+
 TEST_F(ResourceManagerTest, NoSoundSystemPlaysNothing) {
   SetSoundSystem(nullptr);
   PlaySystemSound(L"click");

@@ -31,8 +31,8 @@ struct PointerState {
 };
 
 PointerState& Pointer() {
-  static PointerState state;
-  return state;
+  static auto* state = new PointerState();  // outlives static destructors that destroy windows
+  return *state;
 }
 
 BYTE* KeyState() {

@@ -32,8 +32,8 @@ struct Queue {
 };
 
 Queue& TheQueue() {
-  static Queue queue;
-  return queue;
+  static auto* queue = new Queue();  // outlives static destructors that destroy windows
+  return *queue;
 }
 
 MSG MakeMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

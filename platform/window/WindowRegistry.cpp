@@ -8,13 +8,14 @@ namespace winlayer {
 namespace {
 
 std::map<std::wstring, WindowClass>& Classes() {
-  static std::map<std::wstring, WindowClass> classes;
-  return classes;
+  // Never destroyed: windows may be destroyed by static destructors at exit.
+  static auto* classes = new std::map<std::wstring, WindowClass>();
+  return *classes;
 }
 
 std::map<uintptr_t, std::unique_ptr<Window>>& Windows() {
-  static std::map<uintptr_t, std::unique_ptr<Window>> windows;
-  return windows;
+  static auto* windows = new std::map<uintptr_t, std::unique_ptr<Window>>();
+  return *windows;
 }
 
 Uint32 g_wakeEvent = 0;

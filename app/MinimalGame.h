@@ -1,0 +1,21 @@
+// The game object until the real one exists: a window of the game's size and title, cleared every
+// frame, that quits when asked to close.
+#pragma once
+
+#include "shell/Game.h"
+
+class MinimalGame : public zs::Game {
+ public:
+  GameSettings* GetSettings() override { return nullptr; }
+  void Update() override {}
+  void Configure(zs::Application2* application) override;
+  void Draw(zs::Display* display) override;
+  void HandleEvent(const zs::Event& event) override;
+  void Shutdown() override {}
+  void Release() override { delete this; }
+  void Start() override {}
+  void OnWindowMessage(HWND, UINT, WPARAM, LPARAM) override {}
+
+ private:
+  zs::Application2* application_ = nullptr;
+};

@@ -1,0 +1,101 @@
+// The application over the window layer: owns the display, the event queue and the files, turns
+// window messages into events and runs the game's frame loop.
+#pragma once
+
+#include "platform/win32/WinTypes.h"
+#include "shell/Application2.h"
+#include "shell/EventQueue.h"
+#include "shell/MinimalDisplay.h"
+
+namespace zs {
+
+struct Exception;
+
+class ApplicationWin32 : public Application2 {
+ public:
+  ApplicationWin32();
+  ~ApplicationWin32() override;
+  ApplicationWin32(const ApplicationWin32&) = delete;
+  ApplicationWin32& operator=(const ApplicationWin32&) = delete;
+
+  void CheckSingleInstance(const char* name) override;
+  void InitDisplay(int width, int height, bool fullScreen, bool stretch) override;
+  void SetDataLocation(const wchar_t* folder, const wchar_t* archiveName, const char* password) override;
+  void SetUserFolder(const wchar_t* distributor, const wchar_t* gameName) override;
+  Display* GetDisplay() override { return &display; }
+  Game* GetGame() override { return game; }
+  ImageLoaderDX* GetImageLoader() override { return nullptr; }
+  EventQueue* GetEventQueue() override { return &eventQueue; }
+  FileSystemWin32* GetFileSystem() override { return nullptr; }
+  int GetMainThreadId() override { return static_cast<int>(mainThreadId); }
+  int GetFrameRateCap() override { return frameRateCap; }
+  int GetShowCommand() override { return showCommand; }
+  bool IsFullScreen() override { return display.IsFullScreen(); }
+  void GetCursorPosition(int& x, int& y) override;
+  void SetDebugOverlay(bool on) override;
+  void SetFrameRateCap(int framesPerSecond) override { frameRateCap = framesPerSecond; }
+  void SetFullScreen(bool fullScreen) override;
+  void SetScreenMode(int width, int height, bool fullScreen) override;
+  void SetWindowTitle(const std::wstring& title) override;
+  void SetRelativeMouse(bool relative) override;
+  void SetCursorVisible(bool visible) override { cursorVisible = visible; }
+  void OpenUrl(const std::wstring& url) override;
+  void SetCursorMode(int mode) override { cursorMode = mode; }
+  void RequestQuit() override;
+  void PostQuit() override;
+  bool FrameStep(bool sleepAllowed, unsigned& frameStart, int& lastSleep) override;
+
+  // Configures and starts the game, runs the loop until quit, reports a fatal error, and always
+  // shuts the game down and releases it. Returns true.
+  bool Run(Game* game, int showCommand);
+  void MainLoop();
+  LRESULT HandleWindowMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+  // The folders SetDataLocation and SetUserFolder chose (kept here until the file system exists).
+  const std::wstring& GetGameFolder() const { return gameFolder_; }
+  const std::wstring& GetUserFolder() const { return userFolder_; }
+
+ private:
+  void ReportException(const Exception& exception);
+  void DispatchQueuedEvents();
+  void LimitFrameRate(bool sleepAllowed, unsigned& frameStart, int& lastSleep);
+  void UpdateAndDrawWithOverlay(int lastSleep);
+  bool IsPointerRelative();
+  bool ShouldHoldCursor();
+  POINT WindowCentre();
+  void HoldCursorInPlace();
+  void ClampVirtualCursor();
+  void PointerPosition(LPARAM lparam, bool addOffset, int& x, int& y);
+  bool HandleInputMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  void OnKeyMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  void OnButtonMessage(HWND window, int button, bool down, LPARAM lparam);
+
+  // Members in the order the application builds them. The display is the stand-in until the
+  // Direct3D display exists; the image loader and the file system join when they exist.
+  MinimalDisplay display;
+  EventQueue eventQueue;
+  bool relativeMouse = false;
+  POINT virtualCursor{0, 0};
+  bool cursorVisible = true;
+  int cursorMode = 0;
+  bool active = true;
+  bool shuttingDown = false;
+  bool debugOverlay = false;
+  int showCommand = 0;
+  Game* game = nullptr;
+  int frameRateCap = 0;
+  DWORD mainThreadId = 0;
+  std::wstring gameFolder_;
+  std::wstring userFolder_;
+};
+
+// The process's one application, built on first use.
+ApplicationWin32* GetApplication();
+Game* GetGame();
+void ShowSystemCursor(bool visible);
+
+}  // namespace zs
+
+// The window procedure of the game window's class: forwards to the application once the window's
+// user data names it.
+LRESULT ApplicationWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -1,0 +1,7 @@
+#include "shell/Game.h"
+
+namespace zs {
+
+std::wstring Game::GetText(const std::wstring&) { return std::wstring(); }
+
+}  // namespace zs

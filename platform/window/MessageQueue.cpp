@@ -76,12 +76,16 @@ int MsUntilNextDeadline(DWORD now) {
   return static_cast<int>(best);
 }
 
+bool HasMessages();
+
+// Translates SDL events one at a time until one gives a message: the keyboard and button state
+// then moves in step with the messages taken, as the system's does.
 void PumpSdlEvents() {
   if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
     return;
   }
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) {
+  while (!HasMessages() && SDL_PollEvent(&event) != 0) {
     TranslateSdlEvent(event);
   }
 }

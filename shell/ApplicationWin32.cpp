@@ -12,7 +12,7 @@
 #include "platform/win32/WinMessageBox.h"
 #include "platform/win32/WinShell.h"
 #include "platform/win32/WinThread.h"
-#include "platform/window/CodePage.h"
+#include "platform/win32/WinCodePage.h"
 #include "platform/window/WinUser.h"
 #include "shell/DebugStream.h"
 #include "shell/Exception.h"

@@ -252,6 +252,30 @@ TEST_F(DisplayDXDeviceTest, HugeSurfaceAtTheTextureLimitDrawsSeamlessly) {
   EXPECT_EQ(frame.At(350, 60) & 0xFFFFFF, 0u);
 }
 
+TEST_F(DisplayDXDeviceTest, AutomaticFilterTurnsLinearOnlyUnderScalingOrRotation) {
+  DisplayDX display;
+  ASSERT_TRUE(display.Init(800, 600, false, false, false));
+  auto magFilter = [&] {
+    DWORD value = 0;
+    display.GetDevice()->GetTextureStageState(0, D3DTSS_MAGFILTER, &value);
+    return value;
+  };
+  const Matrix4 scaled = Matrix4::Scaling(VectorT3<float>(2.0f, 2.0f, 1.0f));
+  const Matrix4 moved = Matrix4::Translation(VectorT3<float>(10.0f, 20.0f, 0.0f));
+  display.SetTransform(scaled);
+  EXPECT_EQ(magFilter(), static_cast<DWORD>(D3DTEXF_LINEAR));
+  display.SetTransform(moved);
+  EXPECT_EQ(magFilter(), static_cast<DWORD>(D3DTEXF_POINT));
+  display.SetTransform(Matrix4::RotationZ(0.5f));
+  EXPECT_EQ(magFilter(), static_cast<DWORD>(D3DTEXF_LINEAR));
+  display.SetFilter(kFilterPoint);
+  display.SetTransform(scaled);
+  EXPECT_EQ(magFilter(), static_cast<DWORD>(D3DTEXF_POINT));
+  display.SetFilter(kFilterLinear);
+  display.SetTransform(moved);
+  EXPECT_EQ(magFilter(), static_cast<DWORD>(D3DTEXF_LINEAR));
+}
+
 TEST_F(DisplayDXDeviceTest, LockingOutsideTheTextureLocksNothing) {
   DisplayDX display;
   ASSERT_TRUE(display.Init(800, 600, false, false, false));

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -253,7 +254,14 @@ void BM_CpuDeviceFrame(benchmark::State& state) {
   DeviceScene device;
   for (auto _ : state) device.Draw(scene);
 }
-BENCHMARK(BM_CpuDeviceFrame)->Unit(benchmark::kMillisecond);
+// Five runs each; the fastest stands for the renderer, as other work on the machine only adds time.
+double Fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
+
+BENCHMARK(BM_CpuDeviceFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", Fastest);
 
 void BM_SdlSoftwareFrame(benchmark::State& state) {
   const std::vector<Sprite> scene = MakeScene();
@@ -264,16 +272,20 @@ void BM_SdlSoftwareFrame(benchmark::State& state) {
   }
   for (auto _ : state) sdl.Draw(scene);
 }
-BENCHMARK(BM_SdlSoftwareFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdlSoftwareFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", Fastest);
 
 // Keeps each benchmark's time per frame so the ratio can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    // With repetitions the median stands for the benchmark; times are in the run's unit (ms).
+    // The fastest repetition stands for the benchmark; times are in the run's unit (ms).
     for (const Run& run : runs) {
-      if (run.error_occurred || (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")) continue;
+      if (run.error_occurred || (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min")) continue;
       msPerFrame_[run.run_name.function_name] = run.GetAdjustedRealTime();
     }
   }

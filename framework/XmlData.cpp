@@ -1,6 +1,7 @@
 #include "framework/XmlData.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "framework/ResourceManager.h"
 #include "shell/ByteBuffer.h"
@@ -22,6 +23,51 @@ std::string ChildTextOf(TiXmlNode* node) {
   if (first == nullptr || first->ToText() == nullptr) return {};
   const char* value = first->Value();
   return value ? value : "";
+}
+
+// The parser, the copy and the printer recurse once per element level, so a document nested
+// deeper than any data file (a broken or hostile one) would overflow the stack.
+constexpr int kMaxNesting = 512;
+
+// Where the construct starting at i ends: just after the terminator, or the end of the text.
+size_t SkipPast(const std::string& text, size_t i, const char* terminator) {
+  const size_t end = text.find(terminator, i);
+  return end == std::string::npos ? text.size() : end + std::strlen(terminator);
+}
+
+// Counts element levels as the parser will meet them: comments, character data, declarations
+// and quoted attribute values are skipped, so nothing inside them is counted.
+bool NestingWithinLimit(const std::string& text) {
+  int depth = 0;
+  size_t i = 0;
+  while ((i = text.find('<', i)) != std::string::npos) {
+    if (text.compare(i, 4, "<!--") == 0) {
+      i = SkipPast(text, i + 4, "-->");
+    } else if (text.compare(i, 9, "<![CDATA[") == 0) {
+      i = SkipPast(text, i + 9, "]]>");
+    } else if (i + 1 < text.size() && (text[i + 1] == '!' || text[i + 1] == '?')) {
+      i = SkipPast(text, i + 2, ">");
+    } else if (i + 1 < text.size() && text[i + 1] == '/') {
+      --depth;
+      i = SkipPast(text, i + 2, ">");
+    } else {
+      if (++depth > kMaxNesting) return false;
+      char quote = 0;
+      for (++i; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote != 0) {
+          if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+          quote = c;
+        } else if (c == '>') {
+          if (text[i - 1] == '/') --depth;
+          ++i;
+          break;
+        }
+      }
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -293,6 +339,7 @@ bool XmlData::ParseNarrow(const std::string& text, const std::wstring& section) 
   document_.ClearError();
   current_ = nullptr;
   childIterator_ = nullptr;
+  if (!NestingWithinLimit(text)) return false;
   document_.Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
   // A document that does not parse to its end is not used at all, not even its first part.
   if (document_.Error()) return false;

@@ -185,6 +185,19 @@ TEST_F(XmlDataTest, MissingOrMalformedFilesGiveNullAndAreRetried) {
   EXPECT_FALSE(direct.ParseNarrow("<a><b></a>", L""));
   EXPECT_FALSE(direct.ParseNarrow("", L""));
 
+  // Nesting far deeper than any data file is refused before the parser recurses into it.
+  std::string deep;
+  for (int i = 0; i < 200000; ++i) deep += "<a>";
+  for (int i = 0; i < 200000; ++i) deep += "</a>";
+  EXPECT_FALSE(direct.ParseNarrow(deep, L""));
+  std::string cancelled;
+  for (int i = 0; i < 200000; ++i) cancelled += "<a v='/>'>";
+  EXPECT_FALSE(direct.ParseNarrow(cancelled, L""));
+  std::string nested = "<r><!-- <x> <y> --><![CDATA[<z>]]>";
+  for (int i = 0; i < 100; ++i) nested += "<a v='/>'><b/>";
+  for (int i = 0; i < 100; ++i) nested += "</a>";
+  EXPECT_TRUE(direct.ParseNarrow(nested + "</r>", L""));
+
   WriteFile("xml/x.xml", "<root/>");
   EXPECT_NE(resources_->GetXml(L"xml/x.xml"), nullptr);
   EXPECT_TRUE(resources_->HasDefinition(L"xml/x.xml"));

@@ -1,0 +1,38 @@
+// Keeps its owner under the pointer, inside a confining rectangle; runs until it is removed.
+#pragma once
+
+#include "framework/Mover.h"
+#include "shell/Rect.h"
+
+namespace zs {
+
+class MoveWithCursor : public Mover {
+ public:
+  MoveWithCursor();
+  explicit MoveWithCursor(const zs::Rect& confines);
+  MoveWithCursor(const MoveWithCursor& other);
+  ~MoveWithCursor() override;
+
+  bool IsKindOf(int32_t typeId) const override;
+  void Start() override;
+  void Apply(double t, double shiftedT) override;
+
+  virtual zs::Rect GetConfines() const;
+  virtual void SetConfines(const zs::Rect& confines);
+  virtual void SetOffset(const zs::Point& offset);
+  virtual void SetUseOffset(int32_t useOffset);
+
+  // The slot is cleared when this modifier is deleted, so whoever started it (a drag) never
+  // reaches a mover its owner already deleted.
+  void WatchLifetime(MoveWithCursor** slot) { watcher_ = slot; }
+
+ private:
+  zs::Point CursorInParent() const;
+
+  zs::Rect confines_;
+  zs::Point offset_;
+  int32_t useOffset_ = 1;
+  MoveWithCursor** watcher_ = nullptr;
+};
+
+}  // namespace zs

@@ -10,7 +10,7 @@
 #include "framework/TypeIds.h"
 #include "shell/VectorT3.h"
 
-namespace zs::test {
+namespace zs::itemtest {
 namespace {
 
 using ActorTest = FrameworkTest;
@@ -173,4 +173,4 @@ TEST_F(ActorTest, PropertiesApplyInOrder) {
 }
 
 }  // namespace
-}  // namespace zs::test
+}  // namespace zs::itemtest

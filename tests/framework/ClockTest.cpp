@@ -7,7 +7,7 @@
 #include "framework/TypeIds.h"
 #include "shell/Clock.h"
 
-namespace zs::test {
+namespace zs::itemtest {
 namespace {
 
 using ClockTest = FrameworkTest;
@@ -102,4 +102,4 @@ TEST_F(ClockTest, ModifiersFollowTheirOwnersClock) {
 }
 
 }  // namespace
-}  // namespace zs::test
+}  // namespace zs::itemtest

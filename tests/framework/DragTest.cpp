@@ -8,7 +8,7 @@
 #include "framework/MoveWithCursor.h"
 #include "framework/TypeIds.h"
 
-namespace zs::test {
+namespace zs::itemtest {
 namespace {
 
 // A draggable 100 x 50 actor that takes the pointer anywhere in its bounds.
@@ -158,4 +158,4 @@ TEST_F(DragTest, ADownTakenAboveDoesNotStartADragBelow) {
 }
 
 }  // namespace
-}  // namespace zs::test
+}  // namespace zs::itemtest

@@ -12,7 +12,7 @@
 namespace zs {
 extern int gTmpX, gTmpY;
 }
-namespace zs::test {
+namespace zs::itemtest {
 
 PointF RecordingDisplay::ClientToLogical(const PointF& point) const { return point; }
 
@@ -91,4 +91,4 @@ Event KeyDownEvent(int keyCode) {
   return e;
 }
 
-}  // namespace zs::test
+}  // namespace zs::itemtest

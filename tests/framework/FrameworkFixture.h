@@ -17,7 +17,7 @@
 #include "shell/GameTimeFilter.h"
 #include "shell/Matrix4.h"
 
-namespace zs::test {
+namespace zs::itemtest {
 
 // Every clock reading returns the current frame time the test sets.
 class FrameTimeFilter : public GameTimeFilter {
@@ -114,4 +114,4 @@ Event KeyDownEvent(int keyCode);
 // Sets the pointer position that cursor-following modifiers read from the application's queue.
 void MovePointer(int x, int y);
 
-}  // namespace zs::test
+}  // namespace zs::itemtest

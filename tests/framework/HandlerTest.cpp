@@ -9,7 +9,7 @@
 #include "framework/RollOverHandler.h"
 #include "framework/TypeIds.h"
 
-namespace zs::test {
+namespace zs::itemtest {
 namespace {
 
 using HandlerTest = FrameworkTest;
@@ -144,4 +144,4 @@ TEST_F(HandlerTest, RollOverFollowsThePointer) {
 }
 
 }  // namespace
-}  // namespace zs::test
+}  // namespace zs::itemtest

@@ -8,7 +8,7 @@
 #include "FrameworkFixture.h"
 #include "framework/Modifier.h"
 
-namespace zs::test {
+namespace zs::itemtest {
 namespace {
 
 using ItemCycleDrawTest = FrameworkTest;
@@ -172,4 +172,4 @@ TEST_F(ItemCycleDrawTest, DrawingHandsChildrenTheParentsOrigin) {
 }
 
 }  // namespace
-}  // namespace zs::test
+}  // namespace zs::itemtest

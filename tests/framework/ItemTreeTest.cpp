@@ -12,7 +12,7 @@
 #include "framework/Mover.h"
 #include "framework/TypeIds.h"
 
-namespace zs::test {
+namespace zs::itemtest {
 namespace {
 
 using ItemTreeTest = FrameworkTest;
@@ -219,4 +219,4 @@ TEST_F(ItemTreeTest, CenterInParentAndHandlersOfKind) {
 }
 
 }  // namespace
-}  // namespace zs::test
+}  // namespace zs::itemtest

@@ -7,7 +7,7 @@
 #include "framework/EventManager.h"
 #include "framework/EvtHandler.h"
 
-namespace zs::test {
+namespace zs::itemtest {
 namespace {
 
 using RootItemTest = FrameworkTest;
@@ -193,4 +193,4 @@ TEST_F(RootItemTest, InputAndPostedEventsAreDroppedWhileSuspended) {
 }
 
 }  // namespace
-}  // namespace zs::test
+}  // namespace zs::itemtest

@@ -1,0 +1,74 @@
+// Actors drawn through the Direct3D display on the CPU device, read back from the presented frame.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "FrameworkFixture.h"
+#include "platform/d3d8/D3D8TestHooks.h"
+#include "render/DisplayDX.h"
+#include "render/PixelFormat.h"
+
+namespace zs::itemtest {
+namespace {
+
+using ActorPixelTest = FrameworkTest;
+
+SurfacePtr SolidTexture(Display& display, int width, int height, uint32_t argb) {
+  SurfacePtr surface = display.CreateTexture(width, height, A8R8G8B8);
+  if (!surface) return surface;
+  int pitch = 0;
+  void* bits = nullptr;
+  surface->Lock(kLockWrite, nullptr, pitch, bits);
+  for (int y = 0; bits && y < height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bits) + static_cast<ptrdiff_t>(y) * pitch);
+    for (int x = 0; x < width; ++x) row[x] = argb;
+  }
+  surface->Unlock();
+  return surface;
+}
+
+bool Near(uint32_t argb, uint32_t expected) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int a = static_cast<int>(argb >> shift & 255);
+    const int b = static_cast<int>(expected >> shift & 255);
+    if (a - b > 3 || b - a > 3) return false;
+  }
+  return true;
+}
+
+TEST_F(ActorPixelTest, ActorsAndTheirChildrenReachTheScreen) {
+  d3d8test::ResetHooks();
+  DisplayDX display;
+  ASSERT_TRUE(display.Init(800, 600, false, false, false));
+  Actor panel(L"panel"), badge(L"badge"), hidden(L"hidden");
+  root_->AddChild(&panel);
+  panel.AddChild(&badge);
+  panel.AddChild(&hidden);
+  panel.SetSurface(SolidTexture(display, 40, 20, 0xFFFF0000u));
+  badge.SetSurface(SolidTexture(display, 10, 10, 0xFF00FF00u));
+  hidden.SetSurface(SolidTexture(display, 10, 10, 0xFF0000FFu));
+  ASSERT_TRUE(panel.GetSurface());
+  panel.SetPosition(Point(100, 50));
+  panel.SetOrigin(Point(20, 10));  // centred on its position
+  badge.SetPosition(Point(30, 0));
+  badge.SetAlpha(128);
+  hidden.SetAlpha(0);
+
+  ASSERT_TRUE(display.BeginFrame(nullptr));
+  display.Clear(0, 0, 0, 255);
+  root_->Render(&display);
+  display.FinishFrame();
+  d3d8test::Frame frame;
+  ASSERT_TRUE(d3d8test::ReadPresentedFrame(frame, display.GetDevice()));
+
+  EXPECT_TRUE(Near(frame.At(80, 40), 0xFF0000)) << std::hex << frame.At(80, 40);     // panel's top left
+  EXPECT_TRUE(Near(frame.At(79, 40), 0x000000)) << std::hex << frame.At(79, 40);
+  EXPECT_TRUE(Near(frame.At(119, 59), 0xFF0000)) << std::hex << frame.At(119, 59);   // bottom right
+  EXPECT_TRUE(Near(frame.At(115, 45), 0x7F8000)) << std::hex << frame.At(115, 45);   // badge at half alpha
+  EXPECT_TRUE(Near(frame.At(85, 45), 0xFF0000)) << std::hex << frame.At(85, 45);     // hidden: not drawn
+  panel.RemoveItem(true);
+}
+
+}  // namespace
+}  // namespace zs::itemtest

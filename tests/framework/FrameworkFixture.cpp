@@ -4,14 +4,13 @@
 #include <cstring>
 #include <list>
 
+#include "shell/ApplicationWin32.h"
 #include "shell/Clock.h"
+#include "shell/EventQueue.h"
 #include "shell/Log.h"
 #include "shell/PointF.h"
 #include "shell/Rect.h"
 
-namespace zs {
-extern int gTmpX, gTmpY;
-}
 namespace zs::itemtest {
 
 PointF RecordingDisplay::ClientToLogical(const PointF& point) const { return point; }
@@ -79,8 +78,10 @@ Event MouseEvent(int kind, int x, int y, int button) {
 }
 
 void MovePointer(int x, int y) {
-  zs::gTmpX = x;
-  zs::gTmpY = y;
+  EventQueue* queue = GetApplication()->GetEventQueue();
+  queue->PostMotion(x, y);
+  // The test dispatches its own events; the queue only keeps the position.
+  while (!queue->IsEmpty()) queue->RemoveOldest();
 }
 
 Event KeyDownEvent(int keyCode) {

@@ -67,6 +67,15 @@ HugeSurface::HugeSurface(int width, int height, int bytesPerPixel, int format, D
 }
 
 void HugeSurface::Build(const PixelView& view, Display& display) {
+  // Sizes come from image headers: an absurd one would ask for thousands of textures.
+  const int64_t bytes = int64_t{width_} * height_ * std::max(bytesPerPixel_, 1);
+  if (width_ < 0 || height_ < 0 || width_ > MemorySurface::kMaxSide ||
+      height_ > MemorySurface::kMaxSide || bytes > MemorySurface::kMaxBytes) {
+    LogLine(L"HugeSurface: refused size " + std::to_wstring(width_) + L" x " +
+            std::to_wstring(height_) + L"\n");
+    width_ = height_ = 0;
+    return;
+  }
   const DisplayCaps caps = display.GetCaps();
   const Rect image(0, 0, width_, height_);
   for (const Rect& r : SplitTiles(caps.maxTextureWidth, caps.maxTextureHeight, caps.powerOfTwo,

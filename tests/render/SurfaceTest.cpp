@@ -125,6 +125,15 @@ TEST(SurfaceTest, HugeSurfaceLocksOneTileDirectlyAndStagesAcrossTiles) {
   huge->Unlock();
 }
 
+TEST(SurfaceTest, HugeSurfaceRefusesAbsurdSizes) {
+  FakeDisplay display;
+  display.caps = {256, 256, false};
+  RefPtr<HugeSurface> huge(new HugeSurface(100000, 100000, 4, A8R8G8B8, display));
+  EXPECT_TRUE(huge->GetTiles().empty());
+  EXPECT_TRUE(display.created.empty());
+  EXPECT_EQ(huge->GetWidth(), 0);
+}
+
 TEST(SurfaceTest, HugeSurfaceDrawsEachTileAtItsOwnSizeFromTheDestinationCorner) {
   FakeDisplay display;
   display.caps = {2048, 2048, false};

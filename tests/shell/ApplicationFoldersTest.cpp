@@ -1,0 +1,61 @@
+// The game and user folders the application chooses.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "shell/ApplicationWin32.h"
+
+namespace zs {
+namespace {
+
+class ApplicationFolders : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zs_app_folders_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    setenv("XDG_DATA_HOME", folder_.c_str(), 1);
+    GetApplication()->SetDataLocation(L"/games/velas", nullptr, nullptr);
+  }
+  void TearDown() override {
+    std::string command = "rm -rf '" + folder_ + "'";
+    ASSERT_EQ(system(command.c_str()), 0);
+  }
+
+  std::string folder_;
+};
+
+TEST_F(ApplicationFolders, ShortNamesGiveTheGameFolder) {
+  GetApplication()->SetUserFolder(L"A", L"Velas3");
+  EXPECT_EQ(GetApplication()->GetUserFolder(), L"/games/velas");
+  GetApplication()->SetUserFolder(L"Vendor", nullptr);
+  EXPECT_EQ(GetApplication()->GetUserFolder(), L"/games/velas");
+}
+
+TEST_F(ApplicationFolders, UserFolderIsMadeBelowTheDocumentsFolder) {
+  GetApplication()->SetUserFolder(L"Vendor", L"Velas3");
+  std::wstring expected = std::wstring(folder_.begin(), folder_.end()) + L"\\Vendor\\Velas3";
+  EXPECT_EQ(GetApplication()->GetUserFolder(), expected);
+  struct stat info;
+  ASSERT_EQ(stat((folder_ + "/Vendor/Velas3").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISDIR(info.st_mode));
+}
+
+TEST_F(ApplicationFolders, NamesFromDataStayOneFolderEach) {
+  for (const wchar_t* distributor : {L"..", L"a/../../etc", L"x\\y", L"c:"}) {
+    GetApplication()->SetUserFolder(distributor, L"Velas3");
+    EXPECT_EQ(GetApplication()->GetUserFolder(), L"/games/velas") << distributor;
+  }
+}
+
+TEST_F(ApplicationFolders, NoFolderMeansTheCurrentDirectory) {
+  GetApplication()->SetDataLocation(L"x", nullptr, nullptr);
+  EXPECT_FALSE(GetApplication()->GetGameFolder().empty());
+  EXPECT_NE(GetApplication()->GetGameFolder(), L"x");
+}
+
+}  // namespace
+}  // namespace zs

@@ -326,7 +326,7 @@ HRESULT CpuDevice::CreateTexture(UINT width, UINT height, UINT levels, DWORD usa
 
 HRESULT CpuDevice::CreateRenderTarget(UINT width, UINT height, D3DFORMAT format, D3DMULTISAMPLE_TYPE, BOOL lockable,
                                       IDirect3DSurface8** surface) {
-  if (!surface || width == 0 || height == 0 || !IsColorFormat(format)) return D3DERR_INVALIDCALL;
+  if (!surface || !PresentParams::SizeAllowed(width, height) || !IsColorFormat(format)) return D3DERR_INVALIDCALL;
   D3DSURFACE_DESC desc{format, D3DRTYPE_SURFACE, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT,
                        width * height * static_cast<UINT>(FormatBytes(format)), D3DMULTISAMPLE_NONE, width, height};
   *surface = new CpuSurface(this, nullptr, desc, lockable != FALSE, true);
@@ -335,7 +335,7 @@ HRESULT CpuDevice::CreateRenderTarget(UINT width, UINT height, D3DFORMAT format,
 
 HRESULT CpuDevice::CreateDepthStencilSurface(UINT width, UINT height, D3DFORMAT format, D3DMULTISAMPLE_TYPE,
                                              IDirect3DSurface8** surface) {
-  if (!surface || width == 0 || height == 0 || !IsDepthFormat(format)) return D3DERR_INVALIDCALL;
+  if (!surface || !PresentParams::SizeAllowed(width, height) || !IsDepthFormat(format)) return D3DERR_INVALIDCALL;
   D3DSURFACE_DESC desc{format, D3DRTYPE_SURFACE, D3DUSAGE_DEPTHSTENCIL, D3DPOOL_DEFAULT,
                        width * height * static_cast<UINT>(FormatBytes(format)), D3DMULTISAMPLE_NONE, width, height};
   *surface = new CpuSurface(this, nullptr, desc, false, true);
@@ -343,7 +343,7 @@ HRESULT CpuDevice::CreateDepthStencilSurface(UINT width, UINT height, D3DFORMAT 
 }
 
 HRESULT CpuDevice::CreateImageSurface(UINT width, UINT height, D3DFORMAT format, IDirect3DSurface8** surface) {
-  if (!surface || width == 0 || height == 0 || !IsColorFormat(format)) return D3DERR_INVALIDCALL;
+  if (!surface || !PresentParams::SizeAllowed(width, height) || !IsColorFormat(format)) return D3DERR_INVALIDCALL;
   D3DSURFACE_DESC desc{format, D3DRTYPE_SURFACE, 0, D3DPOOL_SYSTEMMEM,
                        width * height * static_cast<UINT>(FormatBytes(format)), D3DMULTISAMPLE_NONE, width, height};
   *surface = new CpuSurface(this, nullptr, desc, true, true);
@@ -363,8 +363,8 @@ HRESULT CpuDevice::CopyRects(IDirect3DSurface8* source, const RECT* sourceRects,
     const RECT r = sourceRects ? sourceRects[i] : whole;
     const POINT at = destPoints ? destPoints[i] : POINT{r.left, r.top};
     if (r.left < 0 || r.top < 0 || r.left >= r.right || r.top >= r.bottom || r.right > whole.right ||
-        r.bottom > whole.bottom || at.x < 0 || at.y < 0 || at.x + (r.right - r.left) > dw ||
-        at.y + (r.bottom - r.top) > dh)
+        r.bottom > whole.bottom || at.x < 0 || at.y < 0 || int64_t{at.x} + (r.right - r.left) > dw ||
+        int64_t{at.y} + (r.bottom - r.top) > dh)
       return D3DERR_INVALIDCALL;
   }
   for (UINT i = 0; i < count; ++i) {
@@ -460,7 +460,8 @@ HRESULT CpuDevice::GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* matrix) 
 HRESULT CpuDevice::SetViewport(const D3DVIEWPORT8* viewport) {
   if (!viewport) return D3DERR_INVALIDCALL;
   const D3DSURFACE_DESC& d = renderTarget_->Desc();
-  if (viewport->X + viewport->Width > d.Width || viewport->Y + viewport->Height > d.Height) return D3DERR_INVALIDCALL;
+  if (uint64_t{viewport->X} + viewport->Width > d.Width || uint64_t{viewport->Y} + viewport->Height > d.Height)
+    return D3DERR_INVALIDCALL;
   viewport_ = *viewport;
   return D3D_OK;
 }
@@ -561,7 +562,8 @@ D3DMATRIX CpuDevice::CombinedTransform() const { return Multiply(Multiply(world_
 HRESULT CpuDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, const void* vertices, UINT stride) {
   const VertexLayout layout = LayoutOf(fvf_);
   const UINT count = VertexCount(type, primitiveCount);
-  if (!vertices || !layout.valid || stride < layout.size || (primitiveCount > 0 && count == 0))
+  if (!vertices || !layout.valid || stride < layout.size || (primitiveCount > 0 && count == 0) ||
+      primitiveCount > kMaxPrimitiveCount)
     return D3DERR_INVALIDCALL;
   if (primitiveCount == 0) return D3D_OK;
 

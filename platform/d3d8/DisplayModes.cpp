@@ -81,7 +81,7 @@ D3DCAPS8 AdapterCaps() {
   caps.MaxTextureAspectRatio = 0;
   caps.MaxTextureBlendStages = D3D8_STAGE_COUNT;
   caps.MaxSimultaneousTextures = D3D8_STAGE_COUNT;
-  caps.MaxPrimitiveCount = 0xFFFFF;
+  caps.MaxPrimitiveCount = kMaxPrimitiveCount;
   caps.MaxVertexIndex = 0xFFFFF;
   caps.MaxStreams = 1;
   caps.MaxStreamStride = 256;

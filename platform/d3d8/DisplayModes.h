@@ -8,6 +8,9 @@
 
 namespace d3d8 {
 
+// Most primitives one draw call takes.
+constexpr DWORD kMaxPrimitiveCount = 0xFFFFF;
+
 // Modes in ascending order of width, height, refresh rate (the order adapters report).
 std::vector<D3DDISPLAYMODE> AdapterModes();
 D3DDISPLAYMODE DesktopMode();

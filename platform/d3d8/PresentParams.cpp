@@ -33,6 +33,11 @@ void FillWindowedSize(D3DPRESENT_PARAMETERS& params) {
 
 }  // namespace
 
+bool PresentParams::SizeAllowed(UINT width, UINT height) {
+  constexpr UINT kLargest = 16384;
+  return width > 0 && height > 0 && width <= kLargest && height <= kLargest;
+}
+
 HRESULT PresentParams::Validate(D3DPRESENT_PARAMETERS& params, HWND focusWindow) {
   if (!params.hDeviceWindow) params.hDeviceWindow = focusWindow;
   if (!params.hDeviceWindow) return D3DERR_INVALIDCALL;
@@ -45,7 +50,7 @@ HRESULT PresentParams::Validate(D3DPRESENT_PARAMETERS& params, HWND focusWindow)
     if (params.BackBufferFormat == D3DFMT_UNKNOWN) params.BackBufferFormat = DesktopMode().Format;
     if (!IsBackBufferFormat(params.BackBufferFormat)) return D3DERR_INVALIDCALL;
     FillWindowedSize(params);
-    return D3D_OK;
+    return SizeAllowed(params.BackBufferWidth, params.BackBufferHeight) ? D3D_OK : D3DERR_INVALIDCALL;
   }
   if (CurrentHooks().fullScreenRefused) return D3DERR_NOTAVAILABLE;
   if (!IsBackBufferFormat(params.BackBufferFormat) ||

@@ -9,6 +9,8 @@ namespace d3d8 {
 class PresentParams {
  public:
   static HRESULT Validate(D3DPRESENT_PARAMETERS& params, HWND focusWindow);
+  // Surfaces (back buffers, render targets, images) are 1 to 16384 pixels a side.
+  static bool SizeAllowed(UINT width, UINT height);
 };
 
 }  // namespace d3d8

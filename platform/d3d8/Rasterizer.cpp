@@ -169,8 +169,12 @@ void Rasterizer::DrawLine(const ScreenVertex& a, const ScreenVertex& b) const {
   const int step = end >= start ? 1 : -1;
   const int last = state_.lastPixel ? end + step : end;
   const ClipRect& clip = state_.clip;
+  // Only steps inside the clip rectangle along the major axis can light anything.
+  const int low = xMajor ? clip.left : clip.top, high = xMajor ? clip.right : clip.bottom;
+  const int first = step > 0 ? std::max(start, low) : std::min(start, high - 1);
+  const int stop = step > 0 ? std::min(last, high) : std::max(last, low - 1);
   const SpanShader shader(state_);
-  for (int m = start; m != last; m += step) {
+  for (int m = first; step > 0 ? m < stop : m > stop; m += step) {
     const double minor = xMajor ? ay + (m - ax) * dy / dx : ax + (m - ay) * dx / dy;
     const int n = CeilToInt(std::floor(minor + 0.5));
     const int x = xMajor ? m : n, y = xMajor ? n : m;

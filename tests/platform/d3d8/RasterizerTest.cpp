@@ -240,6 +240,25 @@ TEST_F(RasterizerTest, LineListLightsBothEndpointsAndNothingBeyond) {
   EXPECT_EQ(f.At(41, 41), 0xFF000000u);
 }
 
+TEST_F(RasterizerTest, GeometryFarOffScreenIsClippedNotWalked) {
+  device_->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+  device_->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+  device_->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+  device_->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
+  const TestVertex line[2] = {{-3.0e9f, 5, 0, 0xFFFF0000u, 0, 0}, {3.0e9f, 5, 0, 0xFFFF0000u, 0, 0}};
+  ASSERT_EQ(device_->DrawPrimitiveUP(D3DPT_LINELIST, 1, line, sizeof(TestVertex)), D3D_OK);
+  DrawQuad(-1.0e12f, 10, 2.0e12f, 1, 0xFF00FF00u, nullptr);
+  const d3d8test::Frame f = BackBuffer();
+  for (int x = 0; x < 64; ++x) {
+    EXPECT_EQ(f.At(x, 5), 0xFFFF0000u) << x;
+    EXPECT_EQ(f.At(x, 10), 0xFF00FF00u) << x;
+  }
+  EXPECT_EQ(f.At(3, 4), 0u);
+  const D3DVIEWPORT8 wrapping{0xFFFFFFF0u, 0, 32, 32, 0, 1};
+  EXPECT_EQ(device_->SetViewport(&wrapping), D3DERR_INVALIDCALL);
+  EXPECT_EQ(device_->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 0x40000000u, line, sizeof(TestVertex)), D3DERR_INVALIDCALL);
+}
+
 TEST_F(RasterizerTest, RotatedQuadCoversEveryPixelOnceAcrossItsSharedEdge) {
   // Adding 1 per covered pixel shows any pixel both triangles of the strip would draw.
   ClearTo(0xFF000000u);

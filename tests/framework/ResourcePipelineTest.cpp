@@ -1,0 +1,70 @@
+// The demo data end to end: the packed archive, the image loader on the device, the resource
+// manager, and cels drawn on the CPU device and read back from the presented frame.
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "framework/ResAnim.h"
+#include "framework/ResourceManager.h"
+#include "platform/d3d8/D3D8TestHooks.h"
+#include "platform/win32/Utf8.h"
+#include "render/DisplayDX.h"
+#include "render/ImageLoaderDX.h"
+#include "render/PixelFormat.h"
+#include "shell/ArchivePassword.h"
+#include "shell/FileSystemWin32.h"
+#include "shell/Rect.h"
+
+namespace zs::test {
+namespace {
+
+bool Near(uint32_t argb, uint32_t expected) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    if (std::abs(static_cast<int>(argb >> shift & 255) - static_cast<int>(expected >> shift & 255)) > 3) return false;
+  }
+  return true;
+}
+
+TEST(ResourcePipelineTest, DemoCelsDrawFromThePackedData) {
+  const std::filesystem::path bin = std::filesystem::current_path().parent_path() / "bin";
+  if (!std::filesystem::exists(bin / "data.zip")) GTEST_SKIP() << "no data.zip built beside the tests";
+  d3d8test::ResetHooks();
+  DisplayDX display;
+  ASSERT_TRUE(display.Init(800, 600, false, false, false));
+  ImageLoaderDX images;
+  images.SetDevice(display.GetDevice());
+  FileSystemWin32 files;
+  files.SetGameFolder(Utf8ToWide(bin.string()));
+  files.SetUserFolder(nullptr);
+  files.OpenArchive(L"data.zip", GetArchivePassword().c_str());
+  ResourceManager resources(&images, &display, &files);
+  SetResourceManager(&resources);
+  ASSERT_TRUE(resources.LoadResources(L"xml/Resources.xml:appResources"));
+
+  ResAnim* button = resources.GetAnim(L"button");
+  ASSERT_NE(button, nullptr);
+  ResAnim* background = resources.GetAnim(L"background");
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->GetImage()->GetFormat(), R5G6B5);
+
+  ASSERT_TRUE(display.BeginFrame(nullptr));
+  display.Clear(0, 0, 0, 255);
+  // The third cel of the strip is the pressed state; the first the normal one.
+  button->GetCelSurface(0, 2)->Draw(display, nullptr, Rect(100, 100, 120, 40));
+  button->GetCelSurface(0, 0)->Draw(display, nullptr, Rect(300, 100, 120, 40));
+  display.FinishFrame();
+  d3d8test::Frame frame;
+  ASSERT_TRUE(d3d8test::ReadPresentedFrame(frame, display.GetDevice()));
+  EXPECT_TRUE(Near(frame.At(160, 120), 0xAA326E)) << std::hex << frame.At(160, 120);
+  EXPECT_TRUE(Near(frame.At(360, 120), 0xE65A96)) << std::hex << frame.At(360, 120);
+  EXPECT_TRUE(Near(frame.At(100, 100), 0x3C1428)) << std::hex << frame.At(100, 100);
+  EXPECT_TRUE(Near(frame.At(250, 120), 0x000000)) << std::hex << frame.At(250, 120);
+
+  resources.UnloadAll(true);
+  SetResourceManager(nullptr);
+  d3d8test::ResetHooks();
+}
+
+}  // namespace
+}  // namespace zs::test

@@ -542,8 +542,13 @@ void Item::RemoveHandler(EvtHandler* handler) {
 }
 
 void Item::RemoveHandlersOfKind(int32_t typeId) {
-  for (size_t i = 0; i < handlers_.size(); ++i) {
-    if (handlers_[i]->IsKindOf(typeId)) handlers_.erase(handlers_.begin() + static_cast<std::ptrdiff_t>(i));
+  // The handler that moves into a freed index is looked at too, so none of the kind stays behind.
+  for (size_t i = 0; i < handlers_.size();) {
+    if (handlers_[i]->IsKindOf(typeId)) {
+      handlers_.erase(handlers_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
   }
 }
 

@@ -143,5 +143,23 @@ TEST_F(HandlerTest, RollOverFollowsThePointer) {
   EXPECT_FALSE(actor.IsMouseOver());
 }
 
+TEST_F(HandlerTest, RemovingHandlersOfAKindRemovesAdjacentOnes) {
+  Item item(L"handled");
+  auto* first = new RollOverHandler();
+  auto* second = new RollOverHandler();
+  auto* other = new EvtHandler();
+  auto* third = new ButtonHandler();  // a roll-over handler too
+  for (EvtHandler* h : {static_cast<EvtHandler*>(first), static_cast<EvtHandler*>(second), other,
+                        static_cast<EvtHandler*>(third)}) {
+    item.AddHandler(h);
+  }
+  item.RemoveHandlersOfKind(kTypeRollOverHandler);
+  EXPECT_EQ(item.GetHandlers(), std::vector<EvtHandler*>{other});
+  // Removed handlers are not deleted: they go back to whoever removed them.
+  delete first;
+  delete second;
+  delete third;
+}
+
 }  // namespace
 }  // namespace zs::itemtest

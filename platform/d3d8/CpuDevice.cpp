@@ -271,6 +271,9 @@ BOOL CpuDevice::ShowCursor(BOOL show) {
 HRESULT CpuDevice::Reset(D3DPRESENT_PARAMETERS* params) {
   if (!params) return D3DERR_INVALIDCALL;
   if (coop_ == Coop::kLost) return D3DERR_DEVICELOST;
+  // A reset returns every state to its default, stage textures included; dropping those first
+  // means a default-pool texture the caller released but left bound does not block the reset.
+  for (auto*& texture : textures_) Swap<IDirect3DBaseTexture8>(texture, nullptr);
   // Like Direct3D: default-pool resources must be released before a reset, and a failed
   // reset leaves the device waiting for a good one.
   D3DPRESENT_PARAMETERS next = *params;
@@ -281,7 +284,6 @@ HRESULT CpuDevice::Reset(D3DPRESENT_PARAMETERS* params) {
   }
   *params = next;
   inScene_ = false;
-  for (auto*& texture : textures_) Swap<IDirect3DBaseTexture8>(texture, nullptr);
   ReleaseSwapChain();
   params_ = next;
   CreateSwapChain();

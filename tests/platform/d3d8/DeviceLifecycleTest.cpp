@@ -77,6 +77,19 @@ TEST_F(DeviceLifecycleTest, ResetIsRefusedWhileADefaultPoolTextureLives) {
   EXPECT_EQ(managed->Release(), 0u);
 }
 
+TEST_F(DeviceLifecycleTest, ADefaultPoolTextureLeftBoundAfterItsReleaseDoesNotBlockReset) {
+  IDirect3DTexture8* target = nullptr;
+  ASSERT_EQ(device_->CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &target),
+            D3D_OK);
+  device_->SetTexture(0, target);
+  EXPECT_EQ(target->Release(), 1u);  // only the stage binding holds it now
+  D3DPRESENT_PARAMETERS params = params_;
+  EXPECT_EQ(device_->Reset(&params), D3D_OK);
+  IDirect3DBaseTexture8* bound = reinterpret_cast<IDirect3DBaseTexture8*>(1);
+  ASSERT_EQ(device_->GetTexture(0, &bound), D3D_OK);
+  EXPECT_EQ(bound, nullptr);
+}
+
 TEST_F(DeviceLifecycleTest, ResetRestoresDefaultStatesAndTheNewBackBufferSize) {
   device_->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
   D3DPRESENT_PARAMETERS params = params_;

@@ -237,6 +237,8 @@ bool DisplayDX::CreateDisplayWindow() {
 }
 
 void DisplayDX::DestroyDisplayWindow() {
+  // Messages sent while the window goes must no longer reach its owner.
+  if (window_) SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
   if (window_) DestroyWindow(window_);
   window_ = nullptr;
 }

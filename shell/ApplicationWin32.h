@@ -3,9 +3,13 @@
 #pragma once
 
 #include "platform/win32/WinTypes.h"
+#include "render/DisplayDX.h"
 #include "shell/Application2.h"
 #include "shell/EventQueue.h"
-#include "shell/MinimalDisplay.h"
+
+// The window procedure of the game window's class: forwards to the application once the window's
+// user data names it.
+LRESULT ApplicationWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 namespace zs {
 
@@ -70,9 +74,9 @@ class ApplicationWin32 : public Application2 {
   void OnKeyMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void OnButtonMessage(HWND window, int button, bool down, LPARAM lparam);
 
-  // Members in the order the application builds them. The display is the stand-in until the
-  // Direct3D display exists; the image loader and the file system join when they exist.
-  MinimalDisplay display;
+  // Members in the order the application builds them; the image loader and the file system join
+  // when they exist.
+  DisplayDX display{ApplicationWindowProc};
   EventQueue eventQueue;
   bool relativeMouse = false;
   POINT virtualCursor{0, 0};
@@ -95,7 +99,3 @@ Game* GetGame();
 void ShowSystemCursor(bool visible);
 
 }  // namespace zs
-
-// The window procedure of the game window's class: forwards to the application once the window's
-// user data names it.
-LRESULT ApplicationWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -6,17 +6,19 @@
 namespace d3d8 {
 namespace {
 
+// Never destroyed: a device held by a process-wide object (the application's display) is
+// released during exit, after function-local statics made later than it are gone.
 std::mutex& Mutex() {
-  static std::mutex mutex;
-  return mutex;
+  static auto* mutex = new std::mutex;
+  return *mutex;
 }
 HookSettings& Settings() {
-  static HookSettings settings;
-  return settings;
+  static auto* settings = new HookSettings;
+  return *settings;
 }
 std::vector<CpuDevice*>& Devices() {
-  static std::vector<CpuDevice*> devices;
-  return devices;
+  static auto* devices = new std::vector<CpuDevice*>;
+  return *devices;
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ bool LogHas(const std::wstring& text) {
 }
 
 HWND GameWindow() {
-  auto* display = static_cast<MinimalDisplay*>(GetApplication()->GetDisplay());
+  auto* display = static_cast<DisplayDX*>(GetApplication()->GetDisplay());
   return display->GetWindow();
 }
 

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,11 +17,22 @@ namespace {
 
 using DemoResourcesTest = ResourceTest;
 
+// The source tree: ZS_TEST_SOURCE, else the one the build directory above the tests names.
+std::string SourceFolder() {
+  if (const char* source = std::getenv("ZS_TEST_SOURCE")) return source;
+  std::ifstream cache(std::filesystem::current_path().parent_path() / "CMakeCache.txt");
+  const std::string key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
+  for (std::string line; std::getline(cache, line);) {
+    if (line.rfind(key, 0) == 0) return line.substr(key.size());
+  }
+  return {};
+}
+
 // The demo data's resource file reads as the game reads it at start.
 TEST_F(DemoResourcesTest, ApplicationResourcesDefineImagesFontsAndStrings) {
-  const char* source = std::getenv("ZS_TEST_SOURCE");
-  if (source == nullptr) GTEST_SKIP() << "ZS_TEST_SOURCE is not set";
-  files_->SetGameFolder(Utf8ToWide(std::string(source) + "/assets"));
+  const std::string source = SourceFolder();
+  if (source.empty()) GTEST_SKIP() << "the source folder is not known";
+  files_->SetGameFolder(Utf8ToWide(source + "/assets"));
   ASSERT_TRUE(resources_->LoadResources(L"xml/Resources.xml:appResources"));
 
   EXPECT_EQ(resources_->GetString(L"GAME_TITLE", L""), L"Velas 3");

@@ -382,7 +382,7 @@ bool DisplayDX::SetFullScreen(int width, int height, bool fullScreen) {
   logicalWidth_ = width;
   logicalHeight_ = height;
   stretching_ = false;
-  if (stretchWanted_ && fullScreen_) stretching_ = ChooseStretchMode();
+  if (stretchWanted_) stretching_ = ChooseStretchMode();
   bool reset = false;
   for (int attempt = 0; attempt < 2 && !reset; ++attempt) {
     if (fullScreen_) {

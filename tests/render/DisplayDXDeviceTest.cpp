@@ -387,6 +387,21 @@ TEST_F(DisplayDXDeviceTest, StretchedFullScreenScalesCentresAndMapsClicksBack) {
   EXPECT_TRUE(Near(frame.At(512, 400), 0xFFFFFF));
   EXPECT_TRUE(Near(frame.At(5, 70), 0xFF0000));  // logical (3, 3)
   EXPECT_TRUE(Near(frame.At(20, 100), 0xFFFFFF));  // logical (12.5, 22.5)
+
+  // Windowed the frame is the logical size again and clicks map one to one.
+  EXPECT_TRUE(display.SetFullScreen(640, 400, false));
+  EXPECT_FALSE(display.IsFullScreen());
+  const PointF windowed = display.ClientToLogical(PointF(10.0f, 20.0f));
+  EXPECT_FLOAT_EQ(windowed.x, 10.0f);
+  EXPECT_FLOAT_EQ(windowed.y, 20.0f);
+  ASSERT_TRUE(display.BeginFrame(nullptr));
+  display.FinishFrame();
+  EXPECT_EQ(Presented(display).width, 640);
+  EXPECT_TRUE(display.SetFullScreen(640, 400, true));
+  EXPECT_TRUE(display.IsStretching());
+  ASSERT_TRUE(display.BeginFrame(nullptr));
+  display.FinishFrame();
+  EXPECT_EQ(Presented(display).width, 1024);
 }
 
 }  // namespace

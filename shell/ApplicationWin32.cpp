@@ -112,35 +112,41 @@ void ApplicationWin32::InitDisplay(int width, int height, bool fullScreen, bool 
     throw Exception{"display initialization failed", kExceptionError, -1};
   }
   display.SetDebugOverlay(debugOverlay);
+  imageLoader.SetDevice(display.GetDevice());
   ClampVirtualCursor();
 }
 
-void ApplicationWin32::SetDataLocation(const wchar_t* folder, const wchar_t*, const char*) {
+void ApplicationWin32::SetDataLocation(const wchar_t* folder, const wchar_t* archiveName, const char* password) {
+  std::wstring gameFolder;
   if (folder != nullptr && std::wcslen(folder) > 1) {
-    gameFolder_ = folder;
-    return;
+    gameFolder = folder;
+  } else {
+    wchar_t current[MAX_PATH] = {};
+    DWORD length = GetCurrentDirectoryW(MAX_PATH, current);
+    gameFolder = length > 0 && length < MAX_PATH ? std::wstring(current, length) : std::wstring();
   }
-  wchar_t current[MAX_PATH] = {};
-  DWORD length = GetCurrentDirectoryW(MAX_PATH, current);
-  gameFolder_ = length > 0 && length < MAX_PATH ? std::wstring(current, length) : std::wstring();
+  fileSystem.SetGameFolder(gameFolder);
+  if (archiveName != nullptr && std::wcslen(archiveName) > 1) {
+    fileSystem.OpenArchive(archiveName, password);  // a missing archive is not an error here
+  }
 }
 
 void ApplicationWin32::SetUserFolder(const wchar_t* distributor, const wchar_t* gameName) {
   if (distributor == nullptr || gameName == nullptr || std::wcslen(distributor) <= 1 ||
       std::wcslen(gameName) <= 1) {
-    userFolder_ = gameFolder_;
+    fileSystem.SetUserFolder(nullptr);
     return;
   }
   if (!IsPlainFolderName(distributor) || !IsPlainFolderName(gameName)) {
     LogLine(L"user folder: refused a distributor or game name that is not a plain folder name\n");
-    userFolder_ = gameFolder_;
+    fileSystem.SetUserFolder(nullptr);
     return;
   }
   wchar_t documents[MAX_PATH] = {};
   SHGetSpecialFolderPathW(nullptr, documents, CSIDL_COMMON_DOCUMENTS, TRUE);
   std::wstring path = std::wstring(documents) + L"\\" + distributor + L"\\" + gameName;
   SHCreateDirectoryExW(nullptr, path.c_str(), nullptr);
-  userFolder_ = path;
+  fileSystem.SetUserFolder(path.c_str());
 }
 
 void ApplicationWin32::GetCursorPosition(int& x, int& y) {
@@ -474,8 +480,15 @@ LRESULT ApplicationWin32::HandleWindowMessage(HWND window, UINT message, WPARAM 
       return 0;
     case WM_SETCURSOR:
       if (eventQueue.IsMouseInside()) {
-        // Cursor mode 1 shows the device's own cursor image, so the system one hides.
-        SetCursor(cursorMode == 0 && cursorVisible ? g_arrowCursor : nullptr);
+        if (cursorMode == 0) {
+          SetCursor(cursorVisible ? g_arrowCursor : nullptr);
+        } else if (cursorVisible) {
+          // The device draws its own cursor image in place of the system one.
+          SetCursor(nullptr);
+          if (display.GetDevice() != nullptr) {
+            display.GetDevice()->ShowCursor(TRUE);
+          }
+        }
       }
       break;
     case WM_NCMOUSEMOVE:

@@ -4,8 +4,10 @@
 
 #include "platform/win32/WinTypes.h"
 #include "render/DisplayDX.h"
+#include "render/ImageLoaderDX.h"
 #include "shell/Application2.h"
 #include "shell/EventQueue.h"
+#include "shell/FileSystemWin32.h"
 
 // The window procedure of the game window's class: forwards to the application once the window's
 // user data names it.
@@ -26,11 +28,11 @@ class ApplicationWin32 : public Application2 {
   void InitDisplay(int width, int height, bool fullScreen, bool stretch) override;
   void SetDataLocation(const wchar_t* folder, const wchar_t* archiveName, const char* password) override;
   void SetUserFolder(const wchar_t* distributor, const wchar_t* gameName) override;
-  Display* GetDisplay() override { return &display; }
+  DisplayDX* GetDisplay() override { return &display; }
   Game* GetGame() override { return game; }
-  ImageLoaderDX* GetImageLoader() override { return nullptr; }
+  ImageLoaderDX* GetImageLoader() override { return &imageLoader; }
   EventQueue* GetEventQueue() override { return &eventQueue; }
-  FileSystemWin32* GetFileSystem() override { return nullptr; }
+  FileSystemWin32* GetFileSystem() override { return &fileSystem; }
   int GetMainThreadId() override { return static_cast<int>(mainThreadId); }
   int GetFrameRateCap() override { return frameRateCap; }
   int GetShowCommand() override { return showCommand; }
@@ -55,10 +57,6 @@ class ApplicationWin32 : public Application2 {
   void MainLoop();
   LRESULT HandleWindowMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
-  // The folders SetDataLocation and SetUserFolder chose (kept here until the file system exists).
-  const std::wstring& GetGameFolder() const { return gameFolder_; }
-  const std::wstring& GetUserFolder() const { return userFolder_; }
-
  private:
   void ReportException(const Exception& exception);
   void DispatchQueuedEvents();
@@ -74,10 +72,11 @@ class ApplicationWin32 : public Application2 {
   void OnKeyMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void OnButtonMessage(HWND window, int button, bool down, LPARAM lparam);
 
-  // Members in the order the application builds them; the image loader and the file system join
-  // when they exist.
+  // Members in the order the application builds them (and the reverse of their destruction).
   DisplayDX display{ApplicationWindowProc};
+  ImageLoaderDX imageLoader;
   EventQueue eventQueue;
+  FileSystemWin32 fileSystem;
   bool relativeMouse = false;
   POINT virtualCursor{0, 0};
   bool cursorVisible = true;
@@ -89,8 +88,6 @@ class ApplicationWin32 : public Application2 {
   Game* game = nullptr;
   int frameRateCap = 0;
   DWORD mainThreadId = 0;
-  std::wstring gameFolder_;
-  std::wstring userFolder_;
 };
 
 // The process's one application, built on first use.

@@ -11,6 +11,18 @@
 namespace zs {
 namespace {
 
+std::wstring UserFolder() {
+  wchar_t buffer[1024] = {};
+  GetApplication()->GetFileSystem()->GetUserFolder(buffer, 1024);
+  return buffer;
+}
+
+std::wstring GameFolder() {
+  wchar_t buffer[1024] = {};
+  GetApplication()->GetFileSystem()->GetGameFolder(buffer, 1024);
+  return buffer;
+}
+
 class ApplicationFolders : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -30,15 +42,15 @@ class ApplicationFolders : public ::testing::Test {
 
 TEST_F(ApplicationFolders, ShortNamesGiveTheGameFolder) {
   GetApplication()->SetUserFolder(L"A", L"Velas3");
-  EXPECT_EQ(GetApplication()->GetUserFolder(), L"/games/velas");
+  EXPECT_EQ(UserFolder(), L"/games/velas\\");
   GetApplication()->SetUserFolder(L"Vendor", nullptr);
-  EXPECT_EQ(GetApplication()->GetUserFolder(), L"/games/velas");
+  EXPECT_EQ(UserFolder(), L"/games/velas\\");
 }
 
 TEST_F(ApplicationFolders, UserFolderIsMadeBelowTheDocumentsFolder) {
   GetApplication()->SetUserFolder(L"Vendor", L"Velas3");
-  std::wstring expected = std::wstring(folder_.begin(), folder_.end()) + L"\\Vendor\\Velas3";
-  EXPECT_EQ(GetApplication()->GetUserFolder(), expected);
+  std::wstring expected = std::wstring(folder_.begin(), folder_.end()) + L"\\Vendor\\Velas3\\";
+  EXPECT_EQ(UserFolder(), expected);
   struct stat info;
   ASSERT_EQ(stat((folder_ + "/Vendor/Velas3").c_str(), &info), 0);
   EXPECT_TRUE(S_ISDIR(info.st_mode));
@@ -47,14 +59,14 @@ TEST_F(ApplicationFolders, UserFolderIsMadeBelowTheDocumentsFolder) {
 TEST_F(ApplicationFolders, NamesFromDataStayOneFolderEach) {
   for (const wchar_t* distributor : {L"..", L"a/../../etc", L"x\\y", L"c:"}) {
     GetApplication()->SetUserFolder(distributor, L"Velas3");
-    EXPECT_EQ(GetApplication()->GetUserFolder(), L"/games/velas") << distributor;
+    EXPECT_EQ(UserFolder(), L"/games/velas\\") << distributor;
   }
 }
 
 TEST_F(ApplicationFolders, NoFolderMeansTheCurrentDirectory) {
   GetApplication()->SetDataLocation(L"x", nullptr, nullptr);
-  EXPECT_FALSE(GetApplication()->GetGameFolder().empty());
-  EXPECT_NE(GetApplication()->GetGameFolder(), L"x");
+  EXPECT_FALSE(GameFolder().empty());
+  EXPECT_NE(GameFolder(), L"x\\");
 }
 
 }  // namespace

@@ -102,8 +102,7 @@ bool LogHas(const std::wstring& text) {
 }
 
 HWND GameWindow() {
-  auto* display = static_cast<DisplayDX*>(GetApplication()->GetDisplay());
-  return display->GetWindow();
+  return GetApplication()->GetDisplay()->GetWindow();
 }
 
 class ApplicationRun : public ::testing::Test {

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "framework/ResAnim.h"
+#include "framework/ResFont.h"
 #include "framework/ResourceManager.h"
 #include "platform/d3d8/D3D8TestHooks.h"
 #include "platform/win32/Utf8.h"
 #include "render/DisplayDX.h"
+#include "render/Font.h"
 #include "render/ImageLoaderDX.h"
 #include "render/PixelFormat.h"
 #include "shell/ArchivePassword.h"
@@ -64,6 +66,38 @@ TEST(ResourcePipelineTest, DemoCelsDrawFromThePackedData) {
   resources.UnloadAll(true);
   SetResourceManager(nullptr);
   d3d8test::ResetHooks();
+}
+
+// The demo fonts name their TrueType file relative to the game folder, which is the current
+// directory when the game runs; the first load bakes the cache into "fonts" there.
+TEST(ResourcePipelineTest, DemoFontsLoadInTheGameFolder) {
+  const std::filesystem::path bin = std::filesystem::current_path().parent_path() / "bin";
+  if (!std::filesystem::exists(bin / "data.zip") || !std::filesystem::exists(bin / "fonts" / "DejaVuSans.ttf")) {
+    GTEST_SKIP() << "no demo data built beside the tests";
+  }
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(bin);
+  {
+    d3d8test::ResetHooks();
+    DisplayDX display;
+    ASSERT_TRUE(display.Init(800, 600, false, false, false));
+    ImageLoaderDX images;
+    images.SetDevice(display.GetDevice());
+    FileSystemWin32 files;
+    files.SetGameFolder(Utf8ToWide(bin.string()));
+    files.SetUserFolder(nullptr);
+    files.OpenArchive(L"data.zip", GetArchivePassword().c_str());
+    ResourceManager resources(&images, &display, &files);
+    SetResourceManager(&resources);
+    EXPECT_TRUE(resources.LoadResources(L"xml/Resources.xml:appResources"));
+    ResFont* body = resources.GetFontById(L"fontBody");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->GetFont()->Measure(L"Play", 0).y, 16);
+    EXPECT_GT(body->GetFont()->Measure(L"Play", 0).x, 10);
+    SetResourceManager(nullptr);
+  }
+  d3d8test::ResetHooks();
+  std::filesystem::current_path(previous);
 }
 
 }  // namespace

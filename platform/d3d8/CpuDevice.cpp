@@ -373,8 +373,14 @@ HRESULT CpuDevice::CopyRects(IDirect3DSurface8* source, const RECT* sourceRects,
     const RECT r = sourceRects ? sourceRects[i] : whole;
     const POINT at = destPoints ? destPoints[i] : POINT{r.left, r.top};
     const size_t bytes = static_cast<size_t>(r.right - r.left) * 4;
-    for (LONG y = r.top; y < r.bottom; ++y)
-      std::memcpy(dst->Plane().Row(at.y + y - r.top) + at.x, src->Plane().Row(y) + r.left, bytes);
+    // A source without alpha (an X8R8G8B8 back buffer) reads as opaque whatever its draws left.
+    const uint32_t opaque = HasAlpha(src->Desc().Format) ? 0u : 0xFF000000u;
+    for (LONG y = r.top; y < r.bottom; ++y) {
+      uint32_t* to = dst->Plane().Row(at.y + y - r.top) + at.x;
+      std::memcpy(to, src->Plane().Row(y) + r.left, bytes);
+      if (opaque)
+        for (LONG x = 0; x < r.right - r.left; ++x) to[x] |= opaque;
+    }
     dst->Conform(at.x, at.y, at.x + (r.right - r.left), at.y + (r.bottom - r.top));
   }
   return D3D_OK;

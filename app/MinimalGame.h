@@ -1,8 +1,13 @@
 // The game object until the real one exists: a window of the game's size and title, cleared every
-// frame, that quits when asked to close.
+// frame, that quits when asked to close. It reads its data from data.zip and keeps the player's
+// options and player list in the user folder.
 #pragma once
 
+#include <string>
+
 #include "shell/Game.h"
+#include "shell/OptionList.h"
+#include "shell/PlayerList.h"
 
 class MinimalGame : public zs::Game {
  public:
@@ -17,5 +22,10 @@ class MinimalGame : public zs::Game {
   void OnWindowMessage(HWND, UINT, WPARAM, LPARAM) override {}
 
  private:
+  std::wstring ReadVendorName();
+  void LoadSettings();
+
   zs::Application2* application_ = nullptr;
+  zs::OptionList options_;
+  zs::PlayerList players_;
 };

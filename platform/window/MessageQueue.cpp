@@ -37,9 +37,7 @@ Queue& TheQueue() {
 }
 
 MSG MakeMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  MSG msg{window, message, wparam, lparam, TickCount(), {}};
-  GetCursorPos(&msg.pt);
-  return msg;
+  return MSG{window, message, wparam, lparam, TickCount(), {}};
 }
 
 void WakePump() {
@@ -145,10 +143,9 @@ void ForgetWindow(HWND window) {
 
 using namespace winlayer;
 
+// The window is not looked up here: other threads may post while the main thread changes the
+// window table. A message for a window gone by then is dropped when dispatched.
 BOOL PostMessageW(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (window != nullptr && FindWindow(window) == nullptr) {
-    return FALSE;
-  }
   PostToQueue(window, message, wparam, lparam);
   WakePump();
   return TRUE;
@@ -166,13 +163,18 @@ void PostQuitMessage(int exitCode) {
 BOOL PeekMessageW(MSG* message, HWND, UINT, UINT, UINT removeFlags) {
   PumpSdlEvents();
   bool remove = (removeFlags & PM_REMOVE) != 0;
-  if (TakeMessage(message, remove)) {
-    return TRUE;
+  bool found = TakeMessage(message, remove);
+  if (!found) {
+    DWORD now = TickCount();
+    CheckHover(now);
+    PostDueTimers(now);
+    found = TakeMessage(message, remove);
   }
-  DWORD now = TickCount();
-  CheckHover(now);
-  PostDueTimers(now);
-  return TakeMessage(message, remove) ? TRUE : FALSE;
+  // The pointer position is read here, on the main thread, not by whoever posted.
+  if (found) {
+    GetCursorPos(&message->pt);
+  }
+  return found ? TRUE : FALSE;
 }
 
 BOOL WaitMessage() {

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <thread>
 #include <vector>
 
 #include "platform/window/InputInjection.h"
@@ -210,6 +211,16 @@ TEST_F(WindowLayer, TimerWakesWaitAndQuitComesAfterPostedMessages) {
   ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
   EXPECT_EQ(msg.message, WM_QUIT);
   EXPECT_FALSE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST_F(WindowLayer, MessagePostedFromAnotherThreadWakesTheWait) {
+  std::thread poster([this] { PostMessageW(window, WM_USER + 1, 5, 6); });
+  while (Seen(WM_USER + 1).empty()) {
+    WaitMessage();
+    Drain();
+  }
+  poster.join();
+  EXPECT_EQ(Seen(WM_USER + 1)[0].wParam, 5u);
 }
 
 TEST_F(WindowLayer, ActivationFollowsFocusAndMinimising) {

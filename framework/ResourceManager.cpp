@@ -393,10 +393,7 @@ Res* ResourceManager::LoadXmlResource(const std::wstring& id) {
   }
   auto xml = std::make_unique<XmlData>();
   bool loaded;
-  std::wstring file;
-  std::wstring section;
-  XmlData::SplitId(id, file, section);
-  if (section.empty() && id.find(L':') == std::wstring::npos) {
+  if (id.find(L':') == std::wstring::npos) {
     // This is the cache entry of the whole file: read it here rather than ask for it again.
     XmlData::DirectLoadScope direct;
     loaded = xml->LoadFromId(id);

@@ -73,6 +73,8 @@ class ResourceManager : public Base {
   virtual void Flush();
 
   int GetIntValue(const std::wstring& text);
+  // The file system the manager's loads read from.
+  FileSystem* GetFileSystem() const { return fileSystem_; }
   // The ids of the loaded resources in load order (for diagnostics).
   std::vector<std::wstring> GetLoadedIds();
   // The earliest definition with the id, or null.

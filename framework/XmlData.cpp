@@ -312,7 +312,10 @@ bool XmlData::LoadFromFile(const std::wstring& file, const std::wstring& section
 }
 
 bool XmlData::ReadDirectly(const std::wstring& file, const std::wstring& section) {
-  FileSystem* files = FileSystem::GetDefault();
+  // The manager's file system when there is one, so that its documents and its images come
+  // from the same place.
+  ResourceManager* resources = GetResourceManager();
+  FileSystem* files = resources && resources->GetFileSystem() ? resources->GetFileSystem() : FileSystem::GetDefault();
   if (files == nullptr) return false;
   ByteBuffer bytes;
   if (!files->ReadFile(bytes, file) && !files->ReadUserFile(bytes, file, true)) return false;

@@ -8,6 +8,7 @@
 
 #include "framework/ResourceDef.h"
 #include "framework/XmlData.h"
+#include "platform/win32/Utf8.h"
 #include "tests/framework/ResourceFixture.h"
 
 namespace zs::test {
@@ -201,6 +202,20 @@ TEST_F(XmlDataTest, MissingOrMalformedFilesGiveNullAndAreRetried) {
   WriteFile("xml/x.xml", "<root/>");
   EXPECT_NE(resources_->GetXml(L"xml/x.xml"), nullptr);
   EXPECT_TRUE(resources_->HasDefinition(L"xml/x.xml"));
+}
+
+TEST_F(XmlDataTest, DocumentsComeFromTheManagersFileSystem) {
+  WriteFile("xml/here.xml", "<here/>");
+  FileSystemWin32 own;
+  own.SetGameFolder(Utf8ToWide(folder_.string()));
+  own.SetUserFolder(nullptr);
+  files_->SetGameFolder(Utf8ToWide((folder_ / "elsewhere").string()));
+  ResourceManager manager(&images_, &display_, &own);
+  SetResourceManager(&manager);
+  XmlData xml;
+  EXPECT_TRUE(xml.LoadFromId(L"xml/here.xml"));
+  EXPECT_EQ(xml.GetTagName(), L"here");
+  SetResourceManager(resources_.get());
 }
 
 TEST_F(XmlDataTest, LoaderThreadsLoadSectionsConcurrently) {

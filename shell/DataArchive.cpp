@@ -2,7 +2,6 @@
 
 #include <zlib.h>
 
-#include <climits>
 #include <cstring>
 
 #include "shell/DebugStream.h"
@@ -46,7 +45,6 @@ DataArchive::~DataArchive() { Close(); }
 void DataArchive::Open(const char* path, const char* newPassword) {
   Close();
   handle = unzOpen64(path);
-  std::memset(password, 0, sizeof(password));
   if (newPassword != nullptr) std::strncpy(password, newPassword, sizeof(password) - 1);
   if (handle != nullptr) BuildIndex();
 }
@@ -56,6 +54,7 @@ void DataArchive::Close() {
   if (handle != nullptr) unzClose(handle);
   handle = nullptr;
   index.clear();
+  std::memset(password, 0, sizeof(password));  // the secret stays in memory no longer than needed
 }
 
 void DataArchive::BuildIndex() {

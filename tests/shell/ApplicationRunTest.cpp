@@ -366,3 +366,38 @@ TEST_F(ApplicationRun, WindowMessagesBecomeEvents) {
 
 }  // namespace
 }  // namespace zs
+
+namespace zs {
+namespace {
+
+// While the pointer is taken relative, motion moves a virtual cursor by the pointer's offset from
+// the window centre; switching back puts the system cursor where the virtual one is.
+TEST_F(ApplicationRun, RelativePointerMovesTheVirtualCursor) {
+  ScriptedGame game;
+  POINT released{0, 0};
+  game.onFrame = [&released](Application2* app, int frame) {
+    HWND window = GameWindow();
+    if (frame == 1) {
+      winlayer::InjectMouseMove(window, 100, 100);
+    } else if (frame == 2) {
+      app->SetRelativeMouse(true);
+      winlayer::InjectMouseMove(window, 405, 297);  // centre of 800 x 600 plus (5, -3)
+    } else if (frame == 3) {
+      app->SetRelativeMouse(false);
+      GetCursorPos(&released);
+      ScreenToClient(window, &released);
+    }
+    return frame >= 4;
+  };
+  GetApplication()->Run(&game, 1);
+  auto motions = game.EventsOfKind(kEventMouseMotion);
+  ASSERT_EQ(motions.size(), 2u);
+  EXPECT_EQ(motions[0].GetEventInt(6), 100);
+  EXPECT_EQ(motions[1].GetEventInt(6), 105);
+  EXPECT_EQ(motions[1].GetEventInt(7), 97);
+  EXPECT_EQ(released.x, 105);
+  EXPECT_EQ(released.y, 97);
+}
+
+}  // namespace
+}  // namespace zs

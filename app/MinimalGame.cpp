@@ -1,6 +1,7 @@
 #include "app/MinimalGame.h"
 
 #include "render/Display.h"
+#include "render/ImageLoaderDX.h"
 #include "shell/Rect.h"
 #include "shell/Application2.h"
 #include "shell/ArchivePassword.h"
@@ -32,6 +33,10 @@ void MinimalGame::Configure(zs::Application2* application) {
   application->SetWindowTitle(L"Velas3");
 }
 
+void MinimalGame::Start() {
+  scene_.Load(*application_->GetImageLoader(), *application_->GetFileSystem(), *application_->GetDisplay());
+}
+
 std::wstring MinimalGame::ReadVendorName() {
   zs::ConfigSection vendor(L"CFG/vendor.cfg", application_->GetFileSystem());
   vendor.Load(L"vendor");
@@ -58,13 +63,7 @@ void MinimalGame::Draw(zs::Display* display) {
     return;
   }
   display->Clear(24, 20, 40, 255);
-  // A few overlapping translucent rectangles show that blending reaches the screen.
-  const int colours[][4] = {{230, 60, 60, 255}, {60, 200, 90, 160}, {70, 110, 240, 128}};
-  for (int i = 0; i < 3; ++i) {
-    display->SetColor(colours[i][0], colours[i][1], colours[i][2], colours[i][3]);
-    display->DrawRect(zs::Rect(160 + i * 120, 140 + i * 90, 280, 200));
-  }
-  display->SetColor(255, 255, 255, 255);
+  scene_.Draw(*display);
   display->FinishFrame();
 }
 

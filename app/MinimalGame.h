@@ -1,10 +1,11 @@
-// The game object until the real one exists: a window of the game's size and title, cleared every
-// frame, that quits when asked to close. It reads its data from data.zip and keeps the player's
+// The game object until the real one exists: a window of the game's size and title showing the
+// demo scene (images and a line of text from data.zip), that quits when asked to close. It reads its data from data.zip and keeps the player's
 // options and player list in the user folder.
 #pragma once
 
 #include <string>
 
+#include "app/DemoScene.h"
 #include "shell/Game.h"
 #include "shell/OptionList.h"
 #include "shell/PlayerList.h"
@@ -18,7 +19,7 @@ class MinimalGame : public zs::Game {
   void HandleEvent(const zs::Event& event) override;
   void Shutdown() override {}
   void Release() override { delete this; }
-  void Start() override {}
+  void Start() override;
   void OnWindowMessage(HWND, UINT, WPARAM, LPARAM) override {}
 
  private:
@@ -28,4 +29,5 @@ class MinimalGame : public zs::Game {
   zs::Application2* application_ = nullptr;
   zs::OptionList options_;
   zs::PlayerList players_;
+  DemoScene scene_;
 };

@@ -30,7 +30,14 @@ FlashCommunicator* FlashHostBinding::GetCommunicator() {
   return communicator_;
 }
 
+namespace {
+FlashCommunicator* g_testCommunicator = nullptr;
+}  // namespace
+
+void SetFlashCommunicatorForTests(FlashCommunicator* communicator) { g_testCommunicator = communicator; }
+
 FlashCommunicator* LoadFlashCommunicator() {
+  if (g_testCommunicator != nullptr) return g_testCommunicator;
   static FlashHostBinding binding(L"zuvoflash.dll");
   return binding.GetCommunicator();
 }

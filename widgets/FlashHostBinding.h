@@ -27,5 +27,7 @@ class FlashHostBinding {
 
 // The process-wide binding that movie actors use.
 FlashCommunicator* LoadFlashCommunicator();
+// Puts a communicator of the test's own in place of the library's; null goes back to the library.
+void SetFlashCommunicatorForTests(FlashCommunicator* communicator);
 
 }  // namespace zs

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/XmlData.h"
 #include "tests/zuvoflash/MovieFolderFixture.h"
 #include "widgets/FlashHostBinding.h"
 #include "widgets/MovieActor.h"
@@ -29,7 +30,7 @@ class RecordingWnd : public FlashWnd {
   void Rewind() override { calls.push_back("Rewind"); }
   void GoForward() override { calls.push_back("GoForward"); }
   void GoBackward() override { calls.push_back("GoBackward"); }
-  void GotoFrame(int) override { calls.push_back("GotoFrame"); }
+  void GotoFrame(int frame) override { calls.push_back("GotoFrame " + std::to_string(frame)); }
   void GetBackgroundColor(int*, int*, int*) override { calls.push_back("GetBackgroundColor"); }
   int GetIntValue() override { return 0; }
   bool GetFlag() override {
@@ -98,6 +99,23 @@ TEST_F(MovieActorCalls, WindowIsReleasedWhenTheControlHasNoUsableFlash) {
   communicator_.window.calls.clear();
   EXPECT_FALSE(actor.Play(1.0f));
   EXPECT_TRUE(communicator_.window.calls.empty());
+}
+
+TEST_F(MovieActorCalls, CommandsDriveTheMovie) {
+  zs::MovieActor actor;
+  ASSERT_TRUE(actor.LoadMovie(L"intro.swf", 0));
+  communicator_.window.calls.clear();
+  TiXmlElement element("command");
+  element.SetAttribute("framenum", "7");
+  zs::XmlData withFrame(element);
+  EXPECT_TRUE(actor.HandleCommand(L"FlashGotoFrame", &withFrame));
+  EXPECT_TRUE(actor.HandleCommand(L"FlashGotoFrame", nullptr));
+  EXPECT_TRUE(actor.HandleCommand(L"FlashRewind", nullptr));
+  EXPECT_TRUE(actor.HandleCommand(L"FlashGoForward", nullptr));
+  EXPECT_TRUE(actor.HandleCommand(L"FlashGoBackward", nullptr));
+  EXPECT_TRUE(actor.HandleCommand(L"FlashStop", nullptr));
+  EXPECT_EQ(communicator_.window.calls,
+            (Calls{"GotoFrame 7", "GotoFrame 0", "Rewind", "GoForward", "GoBackward", "Stop"}));
 }
 
 TEST_F(MovieActorCalls, RefusedCreateStopsAndReleases) {

@@ -163,6 +163,9 @@ SizedFont::SizedFont(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SizedFont::~SizedFont() = default;
 
 std::shared_ptr<SizedFont> SizedFont::Create(const FontRequest& request) {
+  // Heights come from data; glyphs beyond any bitmap the game draws into are refused.
+  constexpr int kMaxHeight = 8192;
+  if (request.height > kMaxHeight || request.height < -kMaxHeight) return nullptr;
   std::lock_guard guard(FtLock());
   if (Library() == nullptr) return nullptr;
   FaceLocation where;

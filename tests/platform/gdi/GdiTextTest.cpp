@@ -98,6 +98,16 @@ TEST(GdiText, FontResourcesAddAndRemoveOnce) {
   DeleteObject(font);
 }
 
+TEST(GdiText, AbsurdHeightsMakeNoUsableFont) {
+  HFONT font = CreateFontW(1 << 20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"DejaVu Sans");
+  HDC dc = CreateCompatibleDC(nullptr);
+  SelectObject(dc, font);
+  SIZE size{};
+  EXPECT_FALSE(GetTextExtentPoint32W(dc, L"a", 1, &size));
+  DeleteDC(dc);
+  DeleteObject(font);
+}
+
 TEST(GdiText, StaleHandlesAreRefused) {
   HDC dc = CreateCompatibleDC(nullptr);
   EXPECT_TRUE(DeleteDC(dc));

@@ -1,0 +1,26 @@
+// Keeps exactly one of its children selected (and pressed); a toggle event selects its sender.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/Item.h"
+
+namespace zs {
+
+class RadioGroup : public Item {
+ public:
+  RadioGroup();
+
+  bool IsKindOf(int32_t typeId) const override;
+  bool HandleEvent(Event& event) override;
+
+  virtual Item* GetSelected() const;
+  virtual void Select(Item* child);
+  virtual void SelectByName(const std::wstring& name);
+
+ private:
+  Item* selectedChild_ = nullptr;  // one of the children, not owned
+};
+
+}  // namespace zs

@@ -1,0 +1,141 @@
+#include "WidgetFixture.h"
+
+#include <stdlib.h>
+
+#include "framework/ResourceDef.h"
+#include "platform/d3d8/D3D8TestHooks.h"
+#include "platform/win32/Utf8.h"
+#include "render/MemorySurface.h"
+#include "render/PixelFormat.h"
+#include "shell/Clock.h"
+
+namespace fs = std::filesystem;
+
+namespace zs::widgettest {
+namespace {
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}  // namespace
+
+void WidgetTest::SetUp() {
+  filter_ = new FrameTimeFilter();
+  InstallTimeFilter(filter_);
+  root_ = new TestRoot();
+  SetRootItem(root_);
+  root_->SetSuspended(false);
+  SetSoundSystem(&sound_);
+}
+
+void WidgetTest::TearDown() {
+  SetSoundSystem(nullptr);
+  delete root_;
+  SetRootItem(nullptr);
+  InstallTimeFilter(nullptr);
+  font_.reset();
+  display_.reset();
+  files_.reset();
+  if (!folder_.empty()) {
+    std::error_code error;
+    fs::remove_all(folder_, error);
+  }
+}
+
+std::vector<Event> WidgetTest::PostedOfKind(int kind) const {
+  std::vector<Event> found;
+  for (const Event& e : root_->Posted())
+    if (e.GetEventType() == kind) found.push_back(e);
+  return found;
+}
+
+bool WidgetTest::MakeDisplayAndFont(int size) {
+  if (!fs::exists(kFontFile)) return false;
+  d3d8test::ResetHooks();
+  display_ = std::make_unique<DisplayDX>();
+  if (!display_->Init(800, 600, false, false, false)) return false;
+  std::string pattern = (fs::temp_directory_path() / "zs_widgets_XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return false;
+  folder_ = pattern;
+  files_ = std::make_unique<FileSystemWin32>();
+  files_->SetGameFolder(Utf8ToWide(folder_.string()));
+  files_->SetUserFolder(nullptr);
+  ResourceDef definition;
+  definition.type = L"FONT";
+  definition.id = L"widgetfont";
+  definition.SetAttribute(1, Utf8ToWide(kFontFile));
+  definition.SetAttribute(2, std::to_wstring(size));
+  font_ = std::make_unique<ResFont>();
+  return font_->LoadDefinition(&png_, files_.get(), display_.get(), &definition) && font_->GetFont();
+}
+
+void WidgetTest::RenderFrame() {
+  ASSERT_TRUE(display_->BeginFrame(nullptr));
+  display_->Clear(0, 0, 0, 255);
+  root_->Render(display_.get());
+  display_->FinishFrame();
+  d3d8test::Frame frame;
+  ASSERT_TRUE(d3d8test::ReadPresentedFrame(frame, display_->GetDevice()));
+  frame_ = frame.pixels;
+  frameWidth_ = frame.width;
+}
+
+uint32_t WidgetTest::Pixel(int x, int y) const {
+  return frame_[static_cast<size_t>(y) * static_cast<size_t>(frameWidth_) + static_cast<size_t>(x)] & 0xFFFFFFu;
+}
+
+SurfacePtr WidgetTest::SolidTexture(int width, int height, uint32_t argb) {
+  SurfacePtr surface;
+  if (display_) {
+    surface = display_->CreateTexture(width, height, A8R8G8B8);
+  } else {
+    surface = SurfacePtr(new MemorySurface(width, height));
+  }
+  if (!surface) return surface;
+  int pitch = 0;
+  void* bits = nullptr;
+  surface->Lock(kLockWrite, nullptr, pitch, bits);
+  for (int y = 0; bits && y < height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bits) + static_cast<ptrdiff_t>(y) * pitch);
+    for (int x = 0; x < width; ++x) row[x] = argb;
+  }
+  surface->Unlock();
+  return surface;
+}
+
+std::unique_ptr<ResAnim> WidgetTest::MakeAnim(int width, int height, int loops, int cels, uint32_t argb) {
+  auto anim = std::make_unique<ResAnim>();
+  std::vector<SurfacePtr> list;
+  for (int i = 0; i < loops * cels; ++i) list.push_back(SolidTexture(width, height, argb));
+  anim->SetCels(loops, cels, list, list.empty() ? SurfacePtr() : list.front());
+  return anim;
+}
+
+Event MouseEvent(int kind, int x, int y, int button) {
+  Event e;
+  e.type = kind;
+  if (kind == kEventMouseMotion) {
+    e.p2 = x;
+    e.p3 = y;
+  } else {
+    e.p1 = button;
+    e.p3 = x;
+    e.p4 = y;
+  }
+  return e;
+}
+
+Event KeyDown(int keyCode) {
+  Event e;
+  e.type = kEventKeyDown;
+  e.p1 = 1;
+  e.p3 = keyCode;
+  return e;
+}
+
+Event Character(int keyCode, int character) {
+  Event e;
+  e.type = kEventCharacter;
+  e.p3 = keyCode;
+  e.p5 = character;
+  return e;
+}
+
+}  // namespace zs::widgettest

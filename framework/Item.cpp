@@ -1,6 +1,8 @@
 #include "framework/Item.h"
 
 #include <algorithm>
+#include <list>
+#include <memory>
 #include <ostream>
 #include <sstream>
 
@@ -10,13 +12,21 @@
 #include "framework/ItemTree.h"
 #include "framework/LogicalScreen.h"
 #include "framework/Modifier.h"
+#include "framework/ItemTreeDump.h"
+#include "framework/ModifierFactory.h"
+#include "framework/OwnedItem.h"
 #include "framework/OwnedObject.h"
+#include "framework/ResourceManager.h"
+#include "framework/StateMachineXml.h"
+#include "framework/XmlData.h"
 #include "framework/RootItem.h"
 #include "framework/TimeShift.h"
 #include "framework/TypeIds.h"
 #include "shell/Event.h"
 #include "shell/VectorT3.h"
 #include "shell/DebugStream.h"
+#include "shell/FileSystem.h"
+#include "shell/TextConvert.h"
 
 namespace zs {
 
@@ -69,6 +79,8 @@ Item::Item(const Item& other)
 }
 
 Item::~Item() {
+  // An owner must not delete this item a second time.
+  if (parent_) parent_->ReleaseOwnedItem(this);
   RemoveHandlers();
   RemoveItem(true);
   Unregister(this);
@@ -171,10 +183,63 @@ void Item::SetPriority(int32_t priority) {
   if (parent_) parent_->InvalidateChildOrder();
 }
 
-// Properties, commands and XML scripts are filled in with the XML data layer.
-void Item::LoadProperties(const std::wstring&) {}
-void Item::LoadChildProperties(XmlData*, const std::wstring&) {}
-bool Item::SetProperty(const std::wstring&, const std::wstring&) { return false; }
+void Item::LoadProperties(const std::wstring& id) {
+  std::wstring file;
+  std::wstring section;
+  XmlData::SplitId(id, file, section);
+  ResourceManager* resources = GetResourceManager();
+  XmlData* document = resources ? resources->GetXml(file) : nullptr;
+  if (!document) return;
+  std::unique_ptr<XmlData> element(document->CreateFromPath(section));
+  if (element) SetProperties(element.get(), this);
+}
+
+void Item::LoadChildProperties(XmlData* xml, const std::wstring& path) {
+  if (!xml) return;
+  std::unique_ptr<XmlData> element(xml->CreateFromPath(path));
+  if (element) SetProperties(element.get(), this);
+}
+
+bool Item::SetProperty(const std::wstring& name, const std::wstring& value) {
+  // A value "=(name)" copies the named item's value for the keys that allow it.
+  Item* ref = ResolveValue(value);
+  if (name == L"clipRect") {
+    SetClipRect(ref ? zs::Rect(ref->GetX(), ref->GetY(), ref->GetWidth(), ref->GetHeight()) : TextToRect(value));
+  } else if (name == L"isOnIgnoresTrans") {
+    SetIsOnIgnoresTrans(TextToBool(value));
+  } else if (name == L"modal") {
+    SetModal(TextToBool(value));
+  } else if (name == L"size") {
+    SetSize(ref ? ref->GetSize() : TextToPoint(value));
+  } else if (name == L"name") {
+    SetName(value);
+  } else if (name == L"x") {
+    SetPosition(zs::Point(ref ? ref->GetX() : TextToInt(value), GetY()));
+  } else if (name == L"y") {
+    SetPosition(zs::Point(GetX(), ref ? ref->GetY() : TextToInt(value)));
+  } else if (name == L"position") {
+    SetPosition(ref ? ref->GetPosition() : TextToPoint(value));
+  } else if (name == L"priority") {
+    SetPriority(ref ? ref->GetPriority() : TextToInt(value));
+  } else if (name == L"visible") {
+    SetVisible(ref ? ref->IsVisible() : TextToBool(value));
+  } else if (name == L"enabled") {
+    SetEnabled(ref ? ref->IsEnabled() : TextToBool(value));
+  } else if (name == L"selected") {
+    SetSelected(TextToBool(value));
+  } else if (name == L"clickID") {
+    SetClickID(TextToInt(value));
+  } else if (name == L"height") {
+    SetHeight(ref ? ref->GetHeight() : TextToInt(value));
+  } else if (name == L"width") {
+    SetWidth(ref ? ref->GetWidth() : TextToInt(value));
+  } else if (name == L"verbose") {
+    SetVerbose(TextToInt(value));
+  } else {
+    return false;
+  }
+  return true;
+}
 
 void Item::SetVisible(bool visible) { visible_ = visible; }
 
@@ -272,7 +337,24 @@ void Item::CloneTreeInto(Item& copy) const {
   }
 }
 
-bool Item::HandleCommand(const std::wstring&, XmlData*) { return false; }
+bool Item::HandleCommand(const std::wstring& name, XmlData* xml) {
+  if (name == L"CenterInParent") {
+    bool x = true;
+    bool y = true;
+    if (xml) {
+      xml->GetBool(L"x", x, true);
+      xml->GetBool(L"y", y, true);
+    }
+    CenterInParent(x, y);
+  } else if (name == L"RemoveItem") {
+    RemoveItem(true);
+  } else if (name == L"StopModifiers") {
+    StopModifiers();
+  } else {
+    return false;
+  }
+  return true;
+}
 
 zs::Point Item::TransformPoint(const zs::Point& point, bool toParent) const {
   const zs::Point offset = GetPosition();
@@ -304,9 +386,62 @@ void Item::DeleteLater() {
   if (RootItem* root = GetRootItem()) root->QueueDelete(this);
 }
 
-void Item::AddModifierFromXml(XmlData*, Item*, const std::wstring&) {}
-void Item::RunCommandFromXml(XmlData*, Item*) {}
-void Item::SetProperties(XmlData*, Item*) {}
+void Item::AddModifierFromXml(XmlData* xml, Item* target, const std::wstring& cueTarget) {
+  if (!xml) return;
+  if (!target) {
+    DebugStream() << L"AddModifier: no target item for " << xml->ToText();
+    return;
+  }
+  ModifierFactory* factory = GetModifierFactory();
+  Modifier* modifier = factory ? factory->Create(xml) : nullptr;
+  if (!modifier) return;
+  modifier->SetCueTarget(cueTarget);
+  std::wstring shift;
+  xml->GetString(L"timeShift", shift, std::wstring());
+  target->AddModifierWithShiftName(modifier, shift);
+}
+
+void Item::RunCommandFromXml(XmlData* xml, Item* target) {
+  if (!target) return;
+  std::wstring type;
+  if (xml) xml->GetString(L"type", type, std::wstring());
+  target->HandleCommand(type, xml);
+}
+
+namespace {
+
+// The "properties" ids being applied on this thread: an id that names itself (directly or
+// through others) would otherwise recurse without end.
+thread_local std::vector<std::wstring> gPropertiesInProgress;
+
+}  // namespace
+
+void Item::SetProperties(XmlData* xml, Item* target) {
+  if (!xml || !target) return;
+  std::list<std::wstring> names;
+  xml->GetAttributeNames(names);
+  for (const std::wstring& name : names) {
+    std::wstring value;
+    xml->GetString(name, value, std::wstring());
+    if (name != L"properties") {
+      target->SetProperty(name, value);
+      continue;
+    }
+    if (std::find(gPropertiesInProgress.begin(), gPropertiesInProgress.end(), value) != gPropertiesInProgress.end()) {
+      DebugStream() << L"properties " << value << L" refer to themselves; not applied again";
+      continue;
+    }
+    ResourceManager* resources = GetResourceManager();
+    XmlData* shared = resources ? resources->GetXml(value) : nullptr;
+    if (!shared) continue;
+    // A copy of our own: the shared document may be walked by others at the same time.
+    std::unique_ptr<XmlData> element(shared->CreateFromPath(std::wstring()));
+    if (!element) continue;
+    gPropertiesInProgress.push_back(value);
+    SetProperties(element.get(), target);
+    gPropertiesInProgress.pop_back();
+  }
+}
 void Item::OnDoubleClick(int32_t) {}
 
 void Item::PrepareToDraw(const DrawContext& context) {
@@ -401,7 +536,15 @@ Item* Item::LookupItem(const std::wstring& name) {
   return root ? root->FindItem(name) : nullptr;
 }
 
-Item* Item::GetTargetItem(XmlData*, const std::wstring&, Item* defaultItem) { return defaultItem; }
+Item* Item::GetTargetItem(XmlData* xml, const std::wstring& attribute, Item* defaultItem) {
+  std::wstring name;
+  // An empty name names no item (unnamed items must not match it).
+  if (!xml || !xml->GetString(attribute, name, std::wstring())) return defaultItem;
+  if (name == L"$this") return this;
+  if (name == L"$parent") return parent_;
+  Item* found = LookupItem(name);
+  return found ? found : defaultItem;
+}
 
 zs::Rect Item::GetLocalBounds() const { return zs::Rect(0, 0, GetWidth(), GetHeight()); }
 
@@ -466,6 +609,22 @@ bool Item::IsPointInClip(const zs::Point& rootPoint) const {
 bool Item::HitTest(const zs::Point&) { return false; }
 
 void Item::AddOwnedObject(OwnedObject* object) { ownedObjects_.push_back(object); }
+
+void Item::AddOwnedItem(Item* item) {
+  if (item) AddOwnedObject(new OwnedItem(item));
+}
+
+bool Item::ReleaseOwnedItem(Item* item) {
+  for (auto it = ownedObjects_.begin(); it != ownedObjects_.end(); ++it) {
+    auto* holder = dynamic_cast<OwnedItem*>(*it);
+    if (!holder || holder->GetItem() != item) continue;
+    ownedObjects_.erase(it);
+    holder->Release();
+    delete holder;
+    return true;
+  }
+  return false;
+}
 
 Item* Item::ResolveValue(const std::wstring& text) {
   if (text.size() < 4 || text.compare(0, 2, L"=(") != 0 || text.back() != L')') return nullptr;
@@ -575,7 +734,12 @@ std::wstring Item::ResolveName(const std::wstring& text) const {
   return text;
 }
 
-bool Item::RunScript(const std::wstring&, const std::wstring&) { return false; }
+bool Item::RunScript(const std::wstring& id, const std::wstring& cueTarget) {
+  auto* machine = new StateMachineXml(id);
+  machine->SetName(id);
+  machine->SetAutoDelete(true);
+  return machine->RunById(id, this, cueTarget);
+}
 
 void Item::StopModifiers() {
   std::vector<Modifier*> modifiers;
@@ -603,5 +767,10 @@ void Item::RefreshEventManager() {
 }
 
 void Item::SetParent(Item* item) { parent_ = item; }
+
+bool Item::DumpItemTree() {
+  FileSystem* files = FileSystem::GetDefault();
+  return files && WriteItemTreeDump(*files, GetRootItem());
+}
 
 }  // namespace zs

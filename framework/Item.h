@@ -150,6 +150,13 @@ class Item : public Base, public ItemLeakDetector {
   virtual void SortChildren();
   virtual void RefreshEventManager();
   virtual void SetParent(Item* item);
+  // Writes the developer file describing the whole tree under the root item.
+  virtual bool DumpItemTree();
+
+  // Owns another item among the owned objects, so it is deleted with this one.
+  void AddOwnedItem(Item* item);
+  // Takes the item out of the owned objects without deleting it; false when it was not owned.
+  bool ReleaseOwnedItem(Item* item);
 
   // The modifier part of the debug text (empty without modifiers).
   std::wstring DescribeModifiers() const;

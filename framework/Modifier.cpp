@@ -5,6 +5,7 @@
 #include "framework/RootItem.h"
 #include "framework/TimeShift.h"
 #include "framework/TypeIds.h"
+#include "framework/XmlData.h"
 #include "shell/DebugStream.h"
 
 namespace zs {
@@ -13,6 +14,17 @@ Modifier::Modifier() : Item(L"Modifier") {}
 
 Modifier::Modifier(int32_t duration, const std::wstring& cueTarget) : Item(L"Modifier"), duration_(duration) {
   SetCueTarget(cueTarget);
+}
+
+Modifier::Modifier(XmlData* xml) : Item(L"Modifier") {
+  if (xml == nullptr) return;
+  std::wstring text;
+  if (xml->GetString(L"cue", text, std::wstring())) SetCueTarget(text);
+  xml->GetString(L"name", text, L"Modifier");
+  SetName(text);
+  int duration = 0;
+  xml->GetInt(L"duration", duration, 0);
+  duration_ = duration;
 }
 
 Modifier::Modifier(const Modifier& other)

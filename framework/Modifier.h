@@ -9,11 +9,14 @@
 namespace zs {
 
 class TimeShift;
+class XmlData;
 
 class Modifier : public Item {
  public:
   Modifier();
   Modifier(int32_t duration, const std::wstring& cueTarget);
+  // Reads "cue", "name" and "duration"; the factories construct modifiers this way.
+  explicit Modifier(XmlData* xml);
   Modifier(const Modifier& other);
   ~Modifier() override;
 

@@ -1,20 +1,19 @@
 #include "framework/TimeShift.h"
 
+#include "framework/ModifierFactory.h"
 #include "framework/TypeIds.h"
 
 namespace zs {
 
-TimeShift::TimeShift() : Base(L"TimeShift") {}
-
-TimeShift::TimeShift(const std::wstring& name) : Base(name) {}
-
 bool TimeShift::IsKindOf(int32_t typeId) const { return typeId == kTypeTimeShift || Base::IsKindOf(typeId); }
 
-double TimeShift::Apply(double t) const { return t; }
+TimeShift* TimeShift::Clone() const { return nullptr; }
+int32_t TimeShift::GetStrength() const { return strength_; }
+void TimeShift::SetStrength(int32_t strength) { strength_ = strength; }
 
-TimeShift* TimeShift::Clone() const { return new TimeShift(*this); }
-
-// Until the modifier factory chain is installed no name has a curve, so modifiers run linear.
-TimeShift* CreateTimeShiftByName(const std::wstring&) { return nullptr; }
+TimeShift* CreateTimeShiftByName(const std::wstring& name) {
+  ModifierFactory* factory = GetModifierFactory();
+  return factory ? factory->CreateTimeShift(name) : nullptr;
+}
 
 }  // namespace zs

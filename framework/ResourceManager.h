@@ -75,6 +75,9 @@ class ResourceManager : public Base {
   int GetIntValue(const std::wstring& text);
   // The file system the manager's loads read from.
   FileSystem* GetFileSystem() const { return fileSystem_; }
+  // The loader and display the manager's images are made with.
+  ImageLoader* GetImageLoader() const { return imageLoader_; }
+  Display* GetDisplay() const { return display_; }
   // The ids of the loaded resources in load order (for diagnostics).
   std::vector<std::wstring> GetLoadedIds();
   // The earliest definition with the id, or null.

@@ -45,6 +45,7 @@ class ApplicationWin32 : public Application2 {
   void SetWindowTitle(const std::wstring& title) override;
   void SetRelativeMouse(bool relative) override;
   void SetCursorVisible(bool visible) override { cursorVisible = visible; }
+  bool IsCursorVisible() const { return cursorVisible; }
   void OpenUrl(const std::wstring& url) override;
   void SetCursorMode(int mode) override { cursorMode = mode; }
   void RequestQuit() override;

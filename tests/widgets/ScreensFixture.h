@@ -1,0 +1,48 @@
+// Scaffolding of the screen actor tests: a live root with a hand-moved frame clock, a resource
+// manager over a private game folder with a fake image decoder, and frames read back from the
+// CPU device.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "framework/ResAnim.h"
+#include "framework/ResourceManager.h"
+#include "platform/d3d8/D3D8TestHooks.h"
+#include "render/DisplayDX.h"
+#include "shell/FileSystemWin32.h"
+#include "tests/framework/FrameworkFixture.h"
+#include "tests/framework/ResourceFixture.h"
+#include "tests/render/FakeDisplay.h"
+
+namespace zs::screentest {
+
+class ScreensTest : public itemtest::FrameworkTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Writes a file into the game folder, creating folders on the way.
+  void WriteFile(const std::string& name, const std::string& bytes) const;
+  // Moves the frame clock to the time in steps, cycling the root at each step.
+  void RunUntil(uint32_t ms, uint32_t stepMs = 10);
+  // How many kept log lines hold the text.
+  static int CountLogLines(const std::wstring& text);
+
+  std::filesystem::path folder_;
+  std::unique_ptr<FileSystemWin32> files_;
+  test::FakeImageLoader images_;
+  test::FakeDisplay fakeDisplay_;
+  std::unique_ptr<ResourceManager> resources_;
+};
+
+// A device texture of one colour.
+SurfacePtr SolidTexture(Display& display, int width, int height, uint32_t argb);
+// Draws the root into a frame cleared to the colour and reads the presented frame back.
+bool RenderFrame(RootItem& root, DisplayDX& display, d3d8test::Frame& frame, uint32_t clearArgb);
+// Colour channels within the tolerance (alpha is not compared).
+bool Near(uint32_t argb, uint32_t expected, int tolerance = 3);
+
+}  // namespace zs::screentest

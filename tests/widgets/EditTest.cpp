@@ -174,3 +174,40 @@ TEST_F(EditTest, ClickingOneOfTwoFieldsFocusesIt) {
 
 }  // namespace
 }  // namespace zs::widgettest
+
+namespace zs::widgettest {
+namespace {
+
+TEST_F(EditTest, FocusedCaretBlinksAndIsDrawnAtTheCaret) {
+  if (!MakeDisplayAndFont()) GTEST_SKIP() << "no TrueType font";
+  Edit edit;
+  edit.SetClickID(3);
+  edit.SetFontResource(font_.get());
+  edit.SetSize(Point(200, 20));
+  edit.SetPosition(Point(50, 50));
+  root_->AddChild(&edit);
+  root_->ClearPosted();
+  edit.SetFocus(true);
+  root_->ProcessEvents();
+  ASSERT_TRUE(edit.IsFocused());
+  edit.SetText(L"ab");
+  edit.SetCaretPos(1);
+  edit.Cycle();
+  EXPECT_TRUE(edit.IsCaretVisible());
+  const int x = 50 + font_->GetFont()->Measure(L"a", 0).x;
+  RenderFrame();
+  EXPECT_EQ(Pixel(x, 52), 0xFFFFFFu);
+  edit.Cycle();  // same time: no blink yet
+  EXPECT_TRUE(edit.IsCaretVisible());
+  SetFrameTime(filter_->frame + 600);
+  edit.Cycle();
+  EXPECT_FALSE(edit.IsCaretVisible());
+  edit.SetFocus(false);
+  SetFrameTime(filter_->frame + 600);
+  edit.Cycle();
+  EXPECT_FALSE(edit.IsCaretVisible());
+  edit.RemoveItem(true);
+}
+
+}  // namespace
+}  // namespace zs::widgettest

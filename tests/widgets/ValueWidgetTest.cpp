@@ -209,3 +209,56 @@ TEST_F(ValueWidgetTest, ScrollBarThumbClampsInsideItsConfines) {
 
 }  // namespace
 }  // namespace zs::widgettest
+
+namespace zs::widgettest {
+namespace {
+
+TEST_F(ValueWidgetTest, ScrollBarStepButtonsGlideTheThumbAndStopAtTheTop) {
+  Item frame(L"frame");
+  frame.SetSize(Point(100, 100));
+  ScrollItem content;
+  Actor tall;
+  tall.SetSize(Point(50, 400));
+  content.AddChild(&tall);
+  frame.AddChild(&content);
+  root_->AddChild(&frame);
+  ScrollBar bar;
+  root_->AddChild(&bar);
+  bar.SetScrollItem(&content);
+  auto thumb = MakeAnim(10, 10, 1, 1);
+  bar.GetThumb().SetAnim(thumb.get(), 0, 0);
+  bar.AddChild(&bar.GetThumb());
+  bar.GetThumb().GetDragHandler()->SetConfines(Rect(0, 0, 0, 100));
+
+  Event up;
+  up.type = kEventButtonClick;
+  up.p0 = bar.GetBaseClickID() + ScrollBar::kUp;
+  EXPECT_TRUE(bar.HandleEvent(up));
+  SetFrameTime(filter_->frame + 300);
+  root_->Cycle();
+  SetFrameTime(filter_->frame + 300);
+  root_->Cycle();
+  EXPECT_EQ(bar.GetThumb().GetPosition(), Point(0, 0));
+
+  Event down = up;
+  down.p0 = bar.GetBaseClickID() + ScrollBar::kDown;
+  EXPECT_TRUE(bar.HandleEvent(down));
+  for (int i = 0; i < 3; ++i) {
+    SetFrameTime(filter_->frame + 200);
+    root_->Cycle();
+  }
+  EXPECT_EQ(bar.GetThumb().GetPosition(), Point(0, content.GetLineSize()));
+  root_->Cycle();  // the content follows the thumb at the bar's next cycle
+  EXPECT_EQ(content.GetScrollOffset().y, -(400 - 100) * 30 / 100);
+
+  Event stranger = up;
+  stranger.p0 = bar.GetBaseClickID() + 9;
+  EXPECT_FALSE(bar.HandleEvent(stranger));
+  bar.RemoveItem(true);
+  content.RemoveChild(&tall);
+  frame.RemoveChild(&content);
+  frame.RemoveItem(true);
+}
+
+}  // namespace
+}  // namespace zs::widgettest

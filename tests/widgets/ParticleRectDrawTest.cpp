@@ -1,0 +1,129 @@
+// Particle rectangles in the item tree: systems by key, their clock, and pixels on the CPU device.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "ParticleFixture.h"
+#include "framework/ResAnim.h"
+#include "framework/TypeIds.h"
+#include "platform/d3d8/D3D8TestHooks.h"
+#include "render/DisplayDX.h"
+#include "render/PixelFormat.h"
+#include "widgets/Particle.h"
+#include "widgets/ParticleLibrary.h"
+#include "widgets/ParticleRect.h"
+#include "widgets/ParticleSystemInstance.h"
+
+namespace zs::particletest {
+namespace {
+
+using ParticleRectTest = ParticleTest;
+
+SurfacePtr WhiteTexture(Display& display, int size) {
+  SurfacePtr surface = display.CreateTexture(size, size, A8R8G8B8);
+  if (!surface) return surface;
+  int pitch = 0;
+  void* bits = nullptr;
+  surface->Lock(kLockWrite, nullptr, pitch, bits);
+  for (int y = 0; bits && y < size; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bits) + static_cast<ptrdiff_t>(y) * pitch);
+    for (int x = 0; x < size; ++x) row[x] = 0xFFFFFFFFu;
+  }
+  surface->Unlock();
+  return surface;
+}
+
+bool Near(uint32_t argb, uint32_t expected) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int a = static_cast<int>(argb >> shift & 255);
+    const int b = static_cast<int>(expected >> shift & 255);
+    if (a - b > 4 || b - a > 4) return false;
+  }
+  return true;
+}
+
+TEST_F(ParticleRectTest, SystemsByKeyRebindWithoutLosingParticles) {
+  Define(R"(<System id="7300"><PoolSize value="10"/><EmitRate base="1000"/><EmitSize base="2"/><Particle><Lifespan base="5000"/></Particle></System>
+            <System id="7301"><PoolSize value="10"/></System>)",
+         {7300, 7301});
+  ParticleRect rect;
+  EXPECT_TRUE(rect.IsKindOf(kTypeParticleRect));
+  EXPECT_TRUE(rect.IsKindOf(kTypeActor));
+  EXPECT_EQ(rect.FindSystem(0), nullptr);
+  ParticleSystemInstance* system = rect.GetSystem(0, 7300);
+  root_->AddChild(&rect);
+  rect.SetPosition(Point(30, 40));
+  AdvanceFrame(16);
+  root_->Cycle();
+  ASSERT_EQ(system->GetLiveParticles().size(), 2u);
+  EXPECT_FLOAT_EQ(system->GetLiveParticles()[0]->GetParticlePosition().x, 30.0f);
+  EXPECT_EQ(rect.GetSystem(0, 7301), system);
+  EXPECT_EQ(system->GetTemplateId(), 7301);
+  EXPECT_EQ(system->GetLiveParticles().size(), 2u);
+  rect.RemoveItem(true);
+}
+
+TEST_F(ParticleRectTest, AHiddenRectangleSkipsItsTimeAndAPausedClockFreezesIt) {
+  Define(R"(<System id="7310"><PoolSize value="100"/><EmitRate base="100"/><EmitSize base="1"/><Particle><Lifespan base="100000"/></Particle></System>)",
+         {7310});
+  ParticleRect rect;
+  ParticleSystemInstance* system = rect.GetSystem(0, 7310);
+  root_->AddChild(&rect);
+  AdvanceFrame(10);
+  root_->Cycle();
+  EXPECT_EQ(system->GetLiveParticles().size(), 1u);
+  rect.SetVisible(false);
+  AdvanceFrame(2000);
+  root_->Cycle();
+  rect.SetVisible(true);
+  AdvanceFrame(10);
+  root_->Cycle();
+  EXPECT_EQ(system->GetAge(), 10);  // the hidden two seconds are not caught up
+  EXPECT_EQ(system->GetLiveParticles().size(), 1u);
+  rect.RemoveItem(true);
+}
+
+TEST_F(ParticleRectTest, ParticlesReachTheScreenCentredTintedAndFaded) {
+  d3d8test::ResetHooks();
+  DisplayDX display;
+  ASSERT_TRUE(display.Init(800, 600, false, false, false));
+  ResAnim dot;
+  ASSERT_TRUE(dot.SetImage(&display, WhiteTexture(display, 8), 1, 1));
+  Define(R"(<System id="7320"><PoolSize value="1"/><EmitRate base="100000"/><EmitSize base="1"/>
+              <Particle><Lifespan base="100000"/><Color><start r="255" g="0" b="0"/><end r="255" g="0" b="0"/></Color></Particle></System>
+            <System id="7321"><PoolSize value="1"/><EmitRate base="100000"/><EmitSize base="1"/>
+              <Particle><Lifespan base="100000"/><Alpha><start value="0.5"/><end value="0.5"/></Alpha></Particle></System>
+            <System id="7322"><PoolSize value="1"/><EmitRate base="100000"/><EmitSize base="1"/>
+              <Particle type="point"><Lifespan base="100000"/></Particle></System>)",
+         {7320, 7321, 7322});
+  for (int32_t id : {7320, 7321, 7322}) GetParticleLibrary().GetTemplate(id)->animation = &dot;
+  ParticleRect red, faded, unseen;
+  red.GetSystem(0, 7320);
+  faded.GetSystem(0, 7321);
+  unseen.GetSystem(0, 7322);
+  red.SetPosition(Point(100, 100));
+  faded.SetPosition(Point(200, 100));
+  unseen.SetPosition(Point(300, 100));
+  for (ParticleRect* r : {&red, &faded, &unseen}) root_->AddChild(r);
+  AdvanceFrame(16);
+  root_->Cycle();
+
+  ASSERT_TRUE(display.BeginFrame(nullptr));
+  display.Clear(0, 0, 0, 255);
+  root_->Render(&display);
+  display.FinishFrame();
+  d3d8test::Frame frame;
+  ASSERT_TRUE(d3d8test::ReadPresentedFrame(frame, display.GetDevice()));
+
+  EXPECT_TRUE(Near(frame.At(100, 100), 0xFF0000)) << std::hex << frame.At(100, 100);
+  EXPECT_TRUE(Near(frame.At(96, 96), 0xFF0000)) << std::hex << frame.At(96, 96);  // centred on the origin
+  EXPECT_TRUE(Near(frame.At(103, 103), 0xFF0000)) << std::hex << frame.At(103, 103);
+  EXPECT_TRUE(Near(frame.At(105, 100), 0x000000)) << std::hex << frame.At(105, 100);
+  EXPECT_TRUE(Near(frame.At(94, 100), 0x000000)) << std::hex << frame.At(94, 100);
+  EXPECT_TRUE(Near(frame.At(200, 100), 0x808080)) << std::hex << frame.At(200, 100);  // white at half alpha
+  EXPECT_TRUE(Near(frame.At(300, 100), 0x000000)) << std::hex << frame.At(300, 100);  // not a sprite kind
+  for (ParticleRect* r : {&red, &faded, &unseen}) r->RemoveItem(true);
+}
+
+}  // namespace
+}  // namespace zs::particletest

@@ -2,6 +2,8 @@
 
 #include "framework/TypeIds.h"
 #include "framework/XmlData.h"
+#include "widgets/Button.h"
+#include "widgets/Label.h"
 
 namespace zs {
 
@@ -18,6 +20,9 @@ Item* BlocksItemFactory::Create(XmlData* xml) {
   if (xml == nullptr || !xml->GetString(L"itemType", type, std::wstring())) return nullptr;
   // The cursor actor is made in code only.
   if (type == L"CursorActor") return nullptr;
+  // The framework's own names whose classes live in this layer.
+  if (type == L"Label") return new Label();
+  if (type == L"Button") return new Button();
   return ItemFactory::Create(xml);
 }
 

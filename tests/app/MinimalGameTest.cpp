@@ -1,0 +1,182 @@
+// The minimal game driven by the application's real Run, headless, over the demo data the build
+// packed: the demo screen comes up from the data's script, a click travels the window layer to
+// the right item, and shutting down leaves no process-wide framework object behind.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/DemoClickHandler.h"
+#include "app/MinimalGame.h"
+#include "framework/ItemFactory.h"
+#include "framework/ModifierFactory.h"
+#include "framework/ResAnim.h"
+#include "framework/ResourceManager.h"
+#include "framework/RootItem.h"
+#include "platform/d3d8/D3D8TestHooks.h"
+#include "platform/window/InputInjection.h"
+#include "render/PixelView.h"
+#include "render/Surface.h"
+#include "shell/ApplicationWin32.h"
+#include "shell/Clock.h"
+#include "widgets/Label.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The demo button's place on the screen (its script puts it at 480,330, 120 by 40) and a point
+// on the badge beside it.
+constexpr int kButtonX = 540, kButtonY = 350;
+constexpr int kBadgeX = 400, kBadgeY = 224;
+
+int Channel(uint32_t argb, int shift) { return static_cast<int>(argb >> shift & 255); }
+
+bool Near(uint32_t a, uint32_t b) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    if (std::abs(Channel(a, shift) - Channel(b, shift)) > 3) return false;
+  }
+  return true;
+}
+
+uint32_t PresentedPixel(int x, int y) {
+  d3d8test::Frame frame;
+  if (!d3d8test::ReadPresentedFrame(frame) || x >= frame.width || y >= frame.height) return 0;
+  return frame.At(x, y);
+}
+
+// The loaded image's own pixel as 0xAARRGGBB.
+uint32_t ImagePixel(zs::ResAnim* anim, int x, int y) {
+  zs::SurfacePtr image = anim ? anim->GetImage() : nullptr;
+  if (!image) return 0;
+  zs::PixelView view = zs::LockPixelView(*image, nullptr, true, false);
+  if (!view.bits) return 0;
+  const uint8_t* p = view.bits + y * view.pitch + x * 4;
+  const uint32_t argb = uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+  image->Unlock();
+  return argb;
+}
+
+// The minimal game with a hook after each update (frames counted from 1); the test keeps the
+// object, so Release only records the call.
+class ObservedGame : public MinimalGame {
+ public:
+  std::function<void(ObservedGame&, int)> onFrame = [](ObservedGame&, int) {};
+  int frame = 0;
+  bool released = false;
+
+  void Update() override {
+    MinimalGame::Update();
+    onFrame(*this, ++frame);
+  }
+  void Release() override { released = true; }
+};
+
+HWND GameWindow() { return zs::GetApplication()->GetDisplay()->GetWindow(); }
+
+// Runs the game in the build's game folder (data.zip and the font beside the program) with a
+// private user folder.
+class MinimalGameRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bin_ = fs::current_path().parent_path() / "bin";
+    if (!fs::exists(bin_ / "data.zip") || !fs::exists(bin_ / "fonts" / "DejaVuSans.ttf")) {
+      GTEST_SKIP() << "no demo data built beside the tests";
+    }
+    char pattern[] = "/tmp/zs_minimal_game_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    user_ = pattern;
+    setenv("XDG_DATA_HOME", user_.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", user_.c_str(), 1);
+    previous_ = fs::current_path();
+    fs::current_path(bin_);
+    d3d8test::ResetHooks();
+  }
+  void TearDown() override {
+    if (!previous_.empty()) fs::current_path(previous_);
+    if (!user_.empty()) fs::remove_all(user_);
+  }
+
+  fs::path bin_;
+  fs::path previous_;
+  std::string user_;
+};
+
+TEST_F(MinimalGameRun, ShowsTheDemoScreenAndAClickReachesItsButton) {
+  ObservedGame game;
+  uint32_t badgeShown = 0, badgeImage = 0, buttonBefore = 0, buttonAfter = 0;
+  int clicksAfterMiss = -1;
+  zs::Color tintAfter;
+  std::wstring countText;
+  game.onFrame = [&](ObservedGame& g, int frame) {
+    const HWND window = GameWindow();
+    if (frame == 3) {
+      badgeShown = PresentedPixel(kBadgeX, kBadgeY);
+      badgeImage = ImagePixel(zs::GetResourceManager()->GetAnim(L"badge"), 64, 64);
+      buttonBefore = PresentedPixel(kButtonX, kButtonY);
+      // A click beside the button (on the badge) is no click of the button.
+      winlayer::InjectMouseMove(window, kBadgeX, kBadgeY);
+      winlayer::InjectMouseButton(window, 1, true, kBadgeX, kBadgeY);
+      winlayer::InjectMouseButton(window, 1, false, kBadgeX, kBadgeY);
+    } else if (frame == 5) {
+      clicksAfterMiss = g.GetClickHandler()->GetClickCount();
+      winlayer::InjectMouseMove(window, kButtonX, kButtonY);
+      winlayer::InjectMouseButton(window, 1, true, kButtonX, kButtonY);
+      winlayer::InjectMouseButton(window, 1, false, kButtonX, kButtonY);
+    } else if (frame == 9) {
+      buttonAfter = PresentedPixel(kButtonX, kButtonY);
+      if (auto* button = dynamic_cast<zs::Actor*>(g.GetRoot()->FindItem(DemoClickHandler::kButtonName))) {
+        tintAfter = button->GetColor();
+      }
+      if (auto* label = dynamic_cast<zs::Label*>(g.GetRoot()->FindItem(DemoClickHandler::kCountLabelName))) {
+        countText = label->GetText();
+      }
+      // The window's close box ends the game through its quit event.
+      winlayer::InjectClose(window);
+    } else if (frame > 20) {
+      zs::GetApplication()->PostQuit();
+    }
+  };
+  zs::GetApplication()->Run(&game, 1);
+
+  EXPECT_LT(game.frame, 20) << "the close request did not end the game";
+  EXPECT_TRUE(game.released);
+  // The badge's opaque middle is on screen as the image has it.
+  EXPECT_EQ(badgeImage >> 24, 255u);
+  EXPECT_TRUE(Near(badgeShown, badgeImage)) << std::hex << badgeShown << " " << badgeImage;
+  EXPECT_EQ(clicksAfterMiss, 0);
+  EXPECT_EQ(countText, L"Clicks: 1");
+  EXPECT_EQ(tintAfter.r, 120);
+  EXPECT_EQ(tintAfter.g, 255);
+  // The tint takes away most of the button's red.
+  EXPECT_LT(Channel(buttonAfter, 16), Channel(buttonBefore, 16) * 2 / 3)
+      << std::hex << buttonBefore << " " << buttonAfter;
+}
+
+TEST_F(MinimalGameRun, ShutdownLeavesNoFrameworkObjectsBehind) {
+  ObservedGame game;
+  bool frameworkUp = false;
+  game.onFrame = [&](ObservedGame& g, int frame) {
+    if (frame == 2) {
+      frameworkUp = zs::GetRootItem() == g.GetRoot() && zs::GetResourceManager() != nullptr &&
+                    zs::GetItemFactory() != nullptr && zs::GetModifierFactory() != nullptr &&
+                    zs::GetInstalledTimeFilter() != nullptr && !g.GetRoot()->IsSuspended();
+      zs::GetApplication()->PostQuit();
+    }
+  };
+  zs::GetApplication()->Run(&game, 1);
+  EXPECT_TRUE(frameworkUp);
+  EXPECT_EQ(zs::GetRootItem(), nullptr);
+  EXPECT_EQ(zs::GetResourceManager(), nullptr);
+  EXPECT_EQ(zs::GetItemFactory(), nullptr);
+  EXPECT_EQ(zs::GetModifierFactory(), nullptr);
+  EXPECT_EQ(zs::GetInstalledTimeFilter(), nullptr);
+  EXPECT_EQ(game.GetRoot(), nullptr);
+}
+
+}  // namespace

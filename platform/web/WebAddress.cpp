@@ -71,36 +71,37 @@ bool Normalize(const std::string& path, std::string& out) {
   return true;
 }
 
+// The base folder as an absolute path; empty (nothing may load) unless it names a folder
+// below the file system's root.
 std::string BaseFolder(const std::string& baseDirectory) {
   std::string base;
-  if (!Normalize(baseDirectory, base)) return std::string();
-  return baseDirectory.empty() ? std::string() : "/" + base;
+  if (baseDirectory.empty() || (baseDirectory[0] != '/' && baseDirectory[0] != '\\')) return std::string();
+  if (!Normalize(baseDirectory, base) || base.empty()) return std::string();
+  return "/" + base;
 }
 
+// Arguments split at commas outside quotes; a quoted argument loses its quotes.
 std::vector<std::wstring> SplitArguments(const std::string& text) {
-  std::vector<std::wstring> arguments;
-  std::string current;
+  std::vector<std::string> raw(1);
   char quote = 0;
-  bool any = false;
   for (char c : text) {
     if (quote) {
-      if (c == quote) {
-        quote = 0;
-      } else {
-        current += c;
-      }
+      quote = c == quote ? 0 : quote;
     } else if (c == '\'' || c == '"') {
       quote = c;
-      any = true;
     } else if (c == ',') {
-      arguments.push_back(Widen(any ? current : Trim(current)));
-      current.clear();
-      any = false;
-    } else if (!any || (c != ' ' && c != '\t')) {
-      current += c;
+      raw.emplace_back();
+      continue;
     }
+    raw.back() += c;
   }
-  if (any || !Trim(current).empty()) arguments.push_back(Widen(any ? current : Trim(current)));
+  std::vector<std::wstring> arguments;
+  for (const std::string& r : raw) {
+    std::string a = Trim(r);
+    if (a.size() >= 2 && (a[0] == '\'' || a[0] == '"') && a.back() == a[0]) a = a.substr(1, a.size() - 2);
+    arguments.push_back(Widen(a));
+  }
+  if (arguments.size() == 1 && Trim(raw[0]).empty()) arguments.clear();
   return arguments;
 }
 

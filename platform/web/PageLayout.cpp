@@ -462,6 +462,7 @@ gdi::SizedFont* FontCache::Get(const TextStyle& style) {
 
 PageLayout LayoutPage(const HtmlDocument& document, int width, FontCache& fonts) {
   PageLayout layout;
+  if (!document.root) return layout;
   Context ctx{fonts, layout};
   TextStyle style;
   if (const HtmlNode* body = FindBody(*document.root)) {

@@ -38,7 +38,8 @@ int ClampSize(int value) { return std::clamp(value, 1, 8192); }
 }  // namespace
 
 WebView::WebView(WebCore* core, int width, int height, bool transparent)
-    : core_(core), width_(ClampSize(width)), height_(ClampSize(height)), transparent_(transparent) {
+    : core_(core), width_(ClampSize(width)), height_(ClampSize(height)), transparent_(transparent),
+      document_(ParseHtml(std::string())) {
   pixels_.assign(static_cast<size_t>(width_) * height_, transparent_ ? 0u : kOpaqueWhite);
 }
 

@@ -18,7 +18,7 @@
 #include "shell/ApplicationWin32.h"
 #include "shell/FileSystemWin32.h"
 #include "tests/platform/web/RecordingListener.h"
-#include "tests/widgets/HtmlViewFixture.h"
+#include "tests/widgets/html/HtmlViewFixture.h"
 #include "widgets/HtmlActor.h"
 #include "widgets/SDHTMLFen3EventHandler.h"
 #include "widgets/SDHtmlActor.h"

@@ -1,4 +1,4 @@
-#include "tests/widgets/HtmlViewFixture.h"
+#include "tests/widgets/html/HtmlViewFixture.h"
 
 #include "widgets/WebCoreLifecycle.h"
 

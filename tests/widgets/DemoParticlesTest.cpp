@@ -1,0 +1,117 @@
+// The demo data's particle definitions define every effect the game asks for, with images that exist.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "ParticleFixture.h"
+#include "framework/XmlData.h"
+#include "framework/ResAnim.h"
+#include "framework/ResourceManager.h"
+#include "platform/d3d8/D3D8TestHooks.h"
+#include "platform/win32/Utf8.h"
+#include "render/DisplayDX.h"
+#include "render/ImageLoaderDX.h"
+#include "shell/FileSystemWin32.h"
+#include "widgets/ParticleLibrary.h"
+#include "widgets/ParticleRect.h"
+
+namespace zs::particletest {
+namespace {
+
+using DemoParticlesTest = ParticleTest;
+
+// The source tree: ZS_TEST_SOURCE, else the one the build directory above the tests names.
+std::string SourceFolder() {
+  if (const char* source = std::getenv("ZS_TEST_SOURCE")) return source;
+  std::ifstream cache(std::filesystem::current_path().parent_path() / "CMakeCache.txt");
+  const std::string key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
+  for (std::string line; std::getline(cache, line);) {
+    if (line.rfind(key, 0) == 0) return line.substr(key.size());
+  }
+  return {};
+}
+
+bool AssetExists(const std::string& assets, std::wstring name) {
+  for (wchar_t& c : name) c = c == L'\\' ? L'/' : c;
+  return std::filesystem::exists(std::filesystem::path(assets) / WideToUtf8(name));
+}
+
+TEST_F(DemoParticlesTest, EveryEffectTheGameUsesIsDefinedWithItsImages) {
+  const std::string source = SourceFolder();
+  if (source.empty()) GTEST_SKIP() << "the source folder is not known";
+  const std::string assets = source + "/assets";
+  std::ifstream file(assets + "/xml/Particles.xml", std::ios::binary);
+  ASSERT_TRUE(file.good());
+  std::stringstream text;
+  text << file.rdbuf();
+  XmlMutableData document;
+  ASSERT_TRUE(document.ParseNarrow(text.str(), L""));
+  defined_ = {2, 10, 11, 12, 14, 15, 16};
+  ASSERT_TRUE(GetParticleLibrary().LoadParticleDocument(document));
+  for (int32_t id : defined_) {
+    SCOPED_TRACE(id);
+    const ParticleSystemTemplate& t = *GetParticleLibrary().GetTemplate(id);
+    EXPECT_GT(t.poolSize, 0);
+    EXPECT_EQ(t.particleCount, 1);
+    EXPECT_EQ(t.particles[0].isSprite, 1);
+    EXPECT_TRUE(!t.animationRgb.empty() || !t.animationListRgb.empty());
+    if (!t.animationRgb.empty()) {
+      EXPECT_TRUE(AssetExists(assets, t.animationRgb));
+    }
+    for (const std::wstring& rgb : t.animationListRgb) EXPECT_TRUE(AssetExists(assets, rgb));
+  }
+  EXPECT_EQ(GetParticleLibrary().GetTemplate(15)->links.size(), 1u);
+}
+
+// Read as the game reads it, through the resource manager over the demo data's folder, each effect
+// puts lit pixels on the screen around where it plays.
+TEST_F(DemoParticlesTest, TheDemoEffectsDrawOnTheScreen) {
+  const std::string source = SourceFolder();
+  if (source.empty()) GTEST_SKIP() << "the source folder is not known";
+  d3d8test::ResetHooks();
+  DisplayDX display;
+  ASSERT_TRUE(display.Init(800, 600, false, false, false));
+  ImageLoaderDX images;
+  images.SetDevice(display.GetDevice());
+  FileSystemWin32 files;
+  files.SetGameFolder(Utf8ToWide(source + "/assets"));
+  files.SetUserFolder(nullptr);
+  ResourceManager resources(&images, &display, &files);
+  SetResourceManager(&resources);
+  defined_ = {2, 10, 11, 12, 14, 15, 16};
+  ASSERT_TRUE(GetParticleLibrary().LoadParticleFile(L"xml/Particles.xml"));
+  ASSERT_NE(GetParticleLibrary().GetTemplate(10)->animation, nullptr);
+  EXPECT_EQ(GetParticleLibrary().GetTemplate(10)->animation->GetCelCount(), 4);
+
+  for (int32_t id : {2, 10, 11, 12, 14, 15}) {
+    SCOPED_TRACE(id);
+    ParticleRect effect;
+    effect.GetSystem(0, id);
+    effect.SetPosition(Point(400, 300));
+    root_->AddChild(&effect);
+    for (int frame = 0; frame < 30; ++frame) {
+      AdvanceFrame(16);
+      root_->Cycle();
+    }
+    ASSERT_TRUE(display.BeginFrame(nullptr));
+    display.Clear(0, 0, 0, 255);
+    root_->Render(&display);
+    display.FinishFrame();
+    d3d8test::Frame frame;
+    ASSERT_TRUE(d3d8test::ReadPresentedFrame(frame, display.GetDevice()));
+    int lit = 0;
+    for (int y = 100; y < 500; ++y) {
+      for (int x = 200; x < 600; ++x) lit += (frame.At(x, y) & 0xFFFFFF) != 0 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 10);
+    effect.RemoveItem(true);
+  }
+  SetResourceManager(nullptr);
+}
+
+}  // namespace
+}  // namespace zs::particletest

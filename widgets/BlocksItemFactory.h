@@ -8,7 +8,7 @@ namespace zs {
 
 class BlocksItemFactory : public ItemFactory {
  public:
-  BlocksItemFactory() = default;
+  BlocksItemFactory();
 
   bool IsKindOf(int32_t typeId) const override;
   Item* Create(XmlData* xml) override;

@@ -16,9 +16,10 @@ bool BlocksModifierFactory::IsKindOf(int32_t typeId) const {
   return typeId == kTypeBlocksModifierFactory || ModifierFactory::IsKindOf(typeId);
 }
 
-// Each modifier class joins this list as it is built ("Arranger", "Fader", "HopTo",
-// "MoveWithCursor", "OffsetTo", "Orbit", "PathTo", "Scaler", "SineWaveMover", and the base's
-// "MoveTo" and "Cycler"); until then a name goes on to the framework's factory, which logs it.
+// Each modifier class joins this list once it can be constructed from its element ("Arranger",
+// "Fader", "HopTo", "MoveWithCursor", "OffsetTo", "Orbit", "PathTo", "Scaler", "SineWaveMover",
+// and the base's "MoveTo" and "Cycler"); until then a name goes on to the framework's factory,
+// which logs it.
 Modifier* BlocksModifierFactory::Create(XmlData* xml) {
   std::wstring type;
   if (xml == nullptr || !xml->GetString(L"type", type, std::wstring())) return nullptr;

@@ -326,7 +326,7 @@ void LayoutTable(const HtmlNode& table, const TextStyle& style, Flow& flow, Cont
   for (const auto& row : rows) {
     int rowHeight = 0;
     struct Placed {
-      size_t rect, firstText, firstLink;
+      size_t rect, firstText, firstLink, endText, endLink;
       int x, width, height;
       const Cell* cell;
     };
@@ -341,7 +341,7 @@ void LayoutTable(const HtmlNode& table, const TextStyle& style, Flow& flow, Cont
       Walk(*cell.node, CellStyle(cell, style), f, ctx);
       const int height = f.Finish() + pad - rowY;
       rowHeight = std::max(rowHeight, height);
-      placed.push_back(Placed{rect, firstText, firstLink, x, width, height, &cell});
+      placed.push_back(Placed{rect, firstText, firstLink, ctx.out.texts.size(), ctx.out.links.size(), x, width, height, &cell});
     }
     for (const Placed& p : placed) {
       uint32_t background = 0;
@@ -353,8 +353,8 @@ void LayoutTable(const HtmlNode& table, const TextStyle& style, Flow& flow, Cont
       // Cells sit in the middle of their row, as browsers place them by default.
       const std::string valign = p.cell->node->Attribute("valign");
       const int shift = valign == "top" ? 0 : valign == "bottom" ? rowHeight - p.height : (rowHeight - p.height) / 2;
-      for (size_t i = p.firstText; i < ctx.out.texts.size(); ++i) ctx.out.texts[i].baseline += shift;
-      for (size_t i = p.firstLink; i < ctx.out.links.size(); ++i) ctx.out.links[i].y += shift;
+      for (size_t i = p.firstText; i < p.endText; ++i) ctx.out.texts[i].baseline += shift;
+      for (size_t i = p.firstLink; i < p.endLink; ++i) ctx.out.links[i].y += shift;
     }
     rowY += rowHeight + spacing;
   }

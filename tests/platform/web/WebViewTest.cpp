@@ -114,6 +114,21 @@ TEST_F(WebViewTest, TableCellsHoldTheirOwnText) {
   EXPECT_EQ(Count(f, 0xFF008000u, &boxes[3], false), 0);
 }
 
+TEST_F(WebViewTest, ShortCellsSitInTheMiddleOfATallRowEach) {
+  web::WebView* v = Make(320, 200);
+  v->loadHTML("<table><tr><td>one<br>two<br>three</td><td><font color=#FF0000>RRR</font></td>"
+              "<td><font color=#0000FF>BBB</font></td></tr></table>");
+  core_.update();
+  const Frame f = Render(v);
+  const Box tall = BoxOf(f, 0xFF000000u), red = BoxOf(f, 0xFFFF0000u), blue = BoxOf(f, 0xFF0000FFu);
+  ASSERT_GE(red.right, 0);
+  ASSERT_GE(blue.right, 0);
+  EXPECT_EQ(red.top, blue.top);
+  EXPECT_EQ(red.bottom, blue.bottom);
+  EXPECT_GT(red.top, tall.top + 10);
+  EXPECT_LT(red.bottom, tall.bottom - 10);
+}
+
 TEST_F(WebViewTest, TextWrapsInsideTheViewAndHeadingsAreLarger) {
   web::WebView* v = Make(120, 300);
   v->loadHTML("<h1>Big</h1><p>one two three four five six seven eight nine ten</p>");

@@ -13,6 +13,8 @@ const std::set<std::string> kVoidTags = {"br", "hr", "img", "meta", "link", "inp
                                          "base", "col", "param", "embed", "basefont", "wbr"};
 // Their contents are never shown: no scripts or plugins run here.
 const std::set<std::string> kDroppedTags = {"script", "style", "object", "applet", "iframe", "frameset"};
+// Deeper elements become siblings: layout walks the tree recursively.
+constexpr int kMaxDepth = 256;
 // Opening one of these ends an open paragraph.
 const std::set<std::string> kBlockTags = {"p", "div", "table", "h1", "h2", "h3", "h4", "h5", "h6",
                                           "ul", "ol", "li", "hr", "center", "blockquote", "pre"};
@@ -161,7 +163,7 @@ class Parser {
     node->tag = name;
     node->attributes = std::move(attributes);
     HtmlNode* added = current_->Append(std::move(node));
-    if (!kVoidTags.count(name)) current_ = added;
+    if (!kVoidTags.count(name) && Depth() < kMaxDepth) current_ = added;
   }
 
   // The contents up to the element's end tag; a title's become the document's title.
@@ -192,6 +194,12 @@ class Parser {
   }
 
   void PopPast(HtmlNode* node) { current_ = node->parent; }
+
+  int Depth() const {
+    int depth = 0;
+    for (const HtmlNode* n = current_; n; n = n->parent) ++depth;
+    return depth;
+  }
 
   void CloseImplied(const std::string& name) {
     if (kBlockTags.count(name)) {

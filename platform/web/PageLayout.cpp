@@ -14,12 +14,16 @@ constexpr int kPageMargin = 8;
 constexpr int kUnbounded = 1 << 20;
 constexpr uint32_t kLinkColor = 0xFF0000EEu;
 constexpr uint32_t kBorderColor = 0xFF808080u;
+// Every table measures its cells before placing them, so nested tables cost twice per level:
+// deeper ones are read as plain text.
+constexpr int kMaxTableDepth = 8;
 
 enum Align { kLeft, kCenter, kRight };
 
 struct Context {
   FontCache& fonts;
   PageLayout& out;
+  int tableDepth = 0;
 };
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\f'; }
@@ -260,6 +264,15 @@ std::vector<int> ColumnWidths(const std::vector<int>& least, const std::vector<i
 }
 
 void LayoutTable(const HtmlNode& table, const TextStyle& style, Flow& flow, Context& ctx) {
+  if (ctx.tableDepth >= kMaxTableDepth) {
+    Walk(table, style, flow, ctx);
+    return;
+  }
+  struct Nest {
+    int& depth;
+    explicit Nest(int& d) : depth(++d) {}
+    ~Nest() { --depth; }
+  } nest(ctx.tableDepth);
   std::vector<std::vector<Cell>> rows;
   CollectRows(table, rows);
   int columns = 0;
@@ -276,7 +289,7 @@ void LayoutTable(const HtmlNode& table, const TextStyle& style, Flow& flow, Cont
   // Natural and least widths of every cell, measured on scratch output.
   std::vector<int> least(columns, 2 * pad), natural(columns, 2 * pad);
   PageLayout scratch;
-  Context measure{ctx.fonts, scratch};
+  Context measure{ctx.fonts, scratch, ctx.tableDepth};
   for (auto& row : rows) {
     for (Cell& cell : row) {
       Flow m(measure, 0, kUnbounded, 0);

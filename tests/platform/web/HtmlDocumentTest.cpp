@@ -36,4 +36,15 @@ TEST(HtmlDocument, BrokenMarkupStaysText) {
   EXPECT_EQ(AllText(*doc.root), L"1 < 2 bold ");
 }
 
+TEST(HtmlDocument, DeepNestingStaysShallowEnoughToLayOut) {
+  std::string page;
+  for (int i = 0; i < 100000; ++i) page += "<b>";
+  page += "deep";
+  const web::HtmlDocument doc = web::ParseHtml(page);
+  int depth = 0;
+  for (const web::HtmlNode* n = doc.root.get(); !n->children.empty(); n = n->children.back().get()) ++depth;
+  EXPECT_LE(depth, 256);
+  EXPECT_EQ(AllText(*doc.root), L"deep");
+}
+
 }  // namespace

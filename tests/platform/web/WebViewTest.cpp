@@ -129,6 +129,16 @@ TEST_F(WebViewTest, ShortCellsSitInTheMiddleOfATallRowEach) {
   EXPECT_LT(red.bottom, tall.bottom - 10);
 }
 
+TEST_F(WebViewTest, DeeplyNestedTablesStillShowTheirText) {
+  std::string page;
+  for (int i = 0; i < 60; ++i) page += "<table><tr><td>";
+  page += "<font color=#FF0000>INNER</font>";
+  web::WebView* v = Make(300, 200);
+  v->loadHTML(page);
+  core_.update();  // would take ages if every level measured all the levels below twice
+  EXPECT_GT(Count(Render(v), 0xFFFF0000u, nullptr, true), 10);
+}
+
 TEST_F(WebViewTest, TextWrapsInsideTheViewAndHeadingsAreLarger) {
   web::WebView* v = Make(120, 300);
   v->loadHTML("<h1>Big</h1><p>one two three four five six seven eight nine ten</p>");

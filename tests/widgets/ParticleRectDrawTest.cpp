@@ -125,5 +125,68 @@ TEST_F(ParticleRectTest, ParticlesReachTheScreenCentredTintedAndFaded) {
   for (ParticleRect* r : {&red, &faded, &unseen}) r->RemoveItem(true);
 }
 
+// Two particles on one spot: a linked system's priority puts its particle beneath or above.
+TEST_F(ParticleRectTest, LinkPriorityOrdersTheLinkedSystemsParticles) {
+  d3d8test::ResetHooks();
+  DisplayDX display;
+  ASSERT_TRUE(display.Init(800, 600, false, false, false));
+  ResAnim dot;
+  ASSERT_TRUE(dot.SetImage(&display, WhiteTexture(display, 8), 1, 1));
+  const std::string emit = R"(<PoolSize value="1"/><EmitRate base="100000"/><EmitSize base="1"/>)";
+  const std::string red = R"(<Particle><Lifespan base="100000"/><Color><start r="255"/><end r="255"/></Color></Particle>)";
+  const std::string blue = R"(<Particle><Lifespan base="100000"/><Color><start b="255"/><end b="255"/></Color></Particle>)";
+  Define("<System id=\"7330\">" + emit + red + R"(<Link><ParticleSystem id="7332" priority="0"/></Link></System>)" +
+             "<System id=\"7331\">" + emit + red + R"(<Link><ParticleSystem id="7332" priority="2"/></Link></System>)" +
+             "<System id=\"7332\">" + emit + blue + "</System>",
+         {7330, 7331, 7332});
+  for (int32_t id : {7330, 7331, 7332}) GetParticleLibrary().GetTemplate(id)->animation = &dot;
+  ParticleRect below, above;
+  below.GetSystem(0, 7330);
+  above.GetSystem(0, 7331);
+  below.SetPosition(Point(100, 100));
+  above.SetPosition(Point(200, 100));
+  root_->AddChild(&below);
+  root_->AddChild(&above);
+  AdvanceFrame(16);
+  root_->Cycle();
+  ASSERT_TRUE(display.BeginFrame(nullptr));
+  display.Clear(0, 0, 0, 255);
+  root_->Render(&display);
+  display.FinishFrame();
+  d3d8test::Frame frame;
+  ASSERT_TRUE(d3d8test::ReadPresentedFrame(frame, display.GetDevice()));
+  EXPECT_TRUE(Near(frame.At(100, 100), 0xFF0000)) << std::hex << frame.At(100, 100);
+  EXPECT_TRUE(Near(frame.At(200, 100), 0x0000FF)) << std::hex << frame.At(200, 100);
+  below.RemoveItem(true);
+  above.RemoveItem(true);
+}
+
+// Particles of a system with a target live among that item's children while alive, and leave it
+// when they die, so the item does not go on drawing them.
+TEST_F(ParticleRectTest, TargetedParticlesJoinTheirItemWhileAlive) {
+  Define(R"(<System id="7340" target="sparkleHost"><PoolSize value="3"/><EmitRate base="100000"/><EmitSize base="2"/>
+              <Particle><Lifespan base="50"/></Particle></System>)",
+         {7340});
+  Item host(L"sparkleHost");
+  root_->AddChild(&host);
+  ParticleRect rect;
+  rect.GetSystem(0, 7340);
+  root_->AddChild(&rect);
+  AdvanceFrame(16);
+  root_->Cycle();
+  ParticleSystemInstance* system = rect.FindSystem(0);
+  ASSERT_EQ(system->GetLiveParticles().size(), 2u);
+  EXPECT_EQ(host.GetChildren().size(), 2u);
+  EXPECT_EQ(system->GetLiveParticles()[0]->GetParent(), &host);
+  for (int i = 0; i < 5; ++i) {
+    AdvanceFrame(16);
+    root_->Cycle();
+  }
+  EXPECT_TRUE(system->GetLiveParticles().empty());
+  EXPECT_TRUE(host.GetChildren().empty());
+  rect.RemoveItem(true);
+  host.RemoveItem(true);
+}
+
 }  // namespace
 }  // namespace zs::particletest

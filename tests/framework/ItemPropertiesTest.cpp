@@ -261,3 +261,49 @@ TEST_F(ItemPropertiesTest, ItemsOwnedThroughTheirParentAreDeletedOnce) {
 
 }  // namespace
 }  // namespace zs::itemtest
+
+namespace zs::itemtest {
+namespace {
+
+class HalfCurve : public TimeShift {
+ public:
+  double Apply(double t) const override { return t / 2; }
+};
+
+// Records the progress values it is handed; never finishes by itself.
+class ProgressModifier : public Modifier {
+ public:
+  ProgressModifier() : Modifier(1000, L"") {}
+  void Apply(double t, double shifted) override {
+    raw.push_back(t);
+    eased.push_back(shifted);
+  }
+  std::vector<double> raw, eased;
+};
+
+TEST_F(ItemPropertiesTest, ModifierTimeFollowsTheOwnersClock) {
+  Clock clock;
+  Item owner(L"owner");
+  root_->AddChild(&clock);
+  clock.AddChild(&owner);
+  CycleAt(1000);
+  auto* m = new ProgressModifier();
+  m->SetName(L"fade");
+  owner.AddModifier(m, new HalfCurve());
+  EXPECT_EQ(m->ToString(), L"(Modifier: _name=fade duration=1000 _pTimeShift \"Base\")");
+  CycleAt(1000);  // start tick taken here
+  CycleAt(1500);
+  clock.Pause(true);
+  CycleAt(2000);
+  clock.Pause(false);
+  CycleAt(2500);  // 500 ms of the clock were paused: three quarters done
+  ASSERT_EQ(m->raw.size(), 4u);
+  EXPECT_DOUBLE_EQ(m->raw[1], 0.5);
+  EXPECT_DOUBLE_EQ(m->raw[2], 0.5);
+  EXPECT_DOUBLE_EQ(m->raw[3], 1.0);
+  EXPECT_DOUBLE_EQ(m->eased[3], 0.5);
+  root_->RemoveItem(false);
+}
+
+}  // namespace
+}  // namespace zs::itemtest

@@ -6,6 +6,7 @@
 #include "widgets/Accelerate.h"
 #include "widgets/Crest.h"
 #include "widgets/Decelerate.h"
+#include "widgets/Fader.h"
 #include "widgets/OverShoot.h"
 #include "widgets/Pendulum.h"
 #include "widgets/Trough.h"
@@ -23,6 +24,7 @@ bool BlocksModifierFactory::IsKindOf(int32_t typeId) const {
 Modifier* BlocksModifierFactory::Create(XmlData* xml) {
   std::wstring type;
   if (xml == nullptr || !xml->GetString(L"type", type, std::wstring())) return nullptr;
+  if (type == L"Fader") return new Fader(xml);
   return ModifierFactory::Create(xml);
 }
 

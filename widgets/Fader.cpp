@@ -4,6 +4,7 @@
 
 #include "framework/Actor.h"
 #include "framework/TypeIds.h"
+#include "framework/XmlData.h"
 #include "shell/DebugStream.h"
 #include "shell/TextConvert.h"
 
@@ -14,6 +15,16 @@ Fader::Fader() { SetName(L"Fader"); }
 Fader::Fader(int32_t duration, const std::wstring& cueTarget, int32_t endAlpha, int32_t cycleType, int32_t loops)
     : Modifier(duration, cueTarget), cycleType_(cycleType), loops_(loops), endAlpha_(endAlpha) {
   SetName(L"Fader");
+}
+
+Fader::Fader(XmlData* xml) : Modifier(xml), endAlpha_(128) {
+  if (xml == nullptr) return;
+  xml->GetInt(L"loops", loops_, 1);
+  xml->GetInt(L"cycleType", cycleType_, 1);
+  xml->GetInt(L"endAlpha", endAlpha_, 128);
+  std::wstring name;
+  xml->GetString(L"name", name, L"Cycler");
+  SetName(name);
 }
 
 bool Fader::IsKindOf(int32_t typeId) const {

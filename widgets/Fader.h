@@ -14,6 +14,9 @@ class Fader : public Modifier {
   Fader();
   // cycleType 1 rises, 2 falls (Start picks the one the range needs), 3 goes there and back.
   Fader(int32_t duration, const std::wstring& cueTarget, int32_t endAlpha, int32_t cycleType, int32_t loops);
+  // Element attributes: those of every modifier, "loops", "cycleType", "endAlpha" (128) and
+  // "name" (default "Cycler", as every element-made cycler).
+  explicit Fader(XmlData* xml);
   Fader(const Fader& other) = default;
 
   bool IsKindOf(int32_t typeId) const override;

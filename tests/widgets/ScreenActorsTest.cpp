@@ -1,6 +1,8 @@
 // Colour rectangles, the full-screen fader, the modal frame, tiled actors and the cursor actor.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/ClockHandler.h"
@@ -11,7 +13,10 @@
 #include "shell/ApplicationWin32.h"
 #include "shell/Event.h"
 #include "tests/widgets/ScreensFixture.h"
+#include "widgets/BlocksItemFactory.h"
+#include "widgets/BlocksModifierFactory.h"
 #include "widgets/ColorRect.h"
+#include "widgets/Fader.h"
 #include "widgets/CursorActor.h"
 #include "widgets/FullScreenFader.h"
 #include "widgets/ModalItem.h"
@@ -358,6 +363,54 @@ TEST_F(ScreenActorsTest, CursorActorFollowsThePointerAndStandsInForTheSystemCurs
   }
   root_->RemoveChild(&cursor);
   EXPECT_TRUE(application->IsCursorVisible());
+}
+
+}  // namespace
+}  // namespace zs::screentest
+
+namespace zs::screentest {
+namespace {
+
+TEST_F(ScreenActorsTest, FactoriesMakeTheScreenActorsByNameButNeverTheCursor) {
+  BlocksItemFactory items;
+  const struct {
+    const char* type;
+    int32_t typeId;
+  } cases[] = {{"ColorRect", kTypeColorRect},
+               {"FullScreenFader", kTypeFullScreenFader},
+               {"TiledActor", kTypeTiledActor},
+               {"TiledBackground", kTypeTiledBackground}};
+  for (const auto& c : cases) {
+    XmlData xml;
+    ASSERT_TRUE(xml.ParseNarrow(std::string("<i itemType='") + c.type + "'/>", L""));
+    std::unique_ptr<Item> item(items.Create(&xml));
+    ASSERT_NE(item, nullptr) << c.type;
+    EXPECT_TRUE(item->IsKindOf(c.typeId)) << c.type;
+  }
+  XmlData cursor;
+  ASSERT_TRUE(cursor.ParseNarrow("<i itemType='CursorActor'/>", L""));
+  EXPECT_EQ(items.Create(&cursor), nullptr);
+
+  BlocksModifierFactory modifiers;
+  XmlData plain, named;
+  ASSERT_TRUE(plain.ParseNarrow("<m type='Fader' duration='300'/>", L""));
+  ASSERT_TRUE(named.ParseNarrow("<m type='Fader' name='dim' endAlpha='20' cycleType='3' loops='2'/>", L""));
+  std::unique_ptr<Modifier> a(modifiers.Create(&plain));
+  std::unique_ptr<Modifier> b(modifiers.Create(&named));
+  auto* fa = dynamic_cast<Fader*>(a.get());
+  auto* fb = dynamic_cast<Fader*>(b.get());
+  ASSERT_NE(fa, nullptr);
+  ASSERT_NE(fb, nullptr);
+  EXPECT_EQ(fa->GetName(), L"Cycler");
+  EXPECT_EQ(fa->GetEndAlpha(), 128);
+  EXPECT_EQ(fa->GetDuration(), 300);
+  EXPECT_EQ(fb->GetName(), L"dim");
+  EXPECT_EQ(fb->GetEndAlpha(), 20);
+  EXPECT_EQ(fb->GetCycleType(), 3);
+  EXPECT_EQ(fb->GetLoops(), 2);
+  EXPECT_TRUE(fa->IsKindOf(kTypeFader));
+  EXPECT_TRUE(fa->IsKindOf(kTypeDeformer));
+  EXPECT_FALSE(fa->IsKindOf(kTypeCycler));
 }
 
 }  // namespace

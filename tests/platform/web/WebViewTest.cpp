@@ -262,4 +262,31 @@ TEST_F(WebViewTest, ViewsOutliveTheCoreAsBlankPages) {
   v->destroy();
 }
 
+// The menu closes its panel from a page callback; the view may end inside the core's update.
+TEST_F(WebViewTest, AListenerMayEndTheViewWhileTheCoreUpdates) {
+  struct Closer : webtest::RecordingListener {
+    web::WebView* view = nullptr;
+    void onCallback(const std::string& name, const std::vector<std::wstring>& arguments) override {
+      RecordingListener::onCallback(name, arguments);
+      view->destroy();
+    }
+  } closer;
+  web::WebView* v = core_.createWebView(200, 50, false, true, 90);  // not in views_: the listener ends it
+  closer.view = v;
+  v->setListener(&closer);
+  v->setCallback("HtmlClose");
+  v->loadHTML("<a href=\"javascript:Client.HtmlClose()\">CLOSE CLOSE CLOSE</a>");
+  web::WebView* other = Make(50, 50);
+  core_.update();
+  v->injectMouseMove(20, 16);
+  v->injectMouseDown(web::MouseButton::kLeft);
+  v->injectMouseUp(web::MouseButton::kLeft);
+  v->loadHTML("<p>never shown</p>");  // queued behind the callback
+  core_.update();
+  EXPECT_EQ(closer.events.back(), "callback HtmlClose");
+  other->focus();
+  EXPECT_EQ(core_.getFocusedView(), other);
+  core_.update();
+}
+
 }  // namespace

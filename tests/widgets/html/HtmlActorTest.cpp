@@ -219,5 +219,14 @@ TEST_F(HtmlViewTest, TheCoreTakesTheGameFolderOnceItIsKnown) {
   fs::remove_all(pattern);
 }
 
+TEST_F(HtmlViewTest, ReportTextBeyondLatin1KeepsItsPage) {
+  SDHtmlActor report;
+  report.SetHtml(L"<title>ignored</title>");  // without a view nothing is loaded
+  report.CreateView(&display_, 100, 40, 3);
+  report.SetHtml(L"<title>Score \u2605 \u00E9</title><p>\u2605</p>");
+  UpdateWebCore();
+  EXPECT_EQ(report.GetWebView()->getTitle(), L"Score \u2605 \u00E9");
+}
+
 }  // namespace
 }  // namespace zs::htmltest

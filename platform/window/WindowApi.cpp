@@ -5,7 +5,7 @@
 
 #include "platform/window/InputState.h"
 #include "platform/window/MessageQueue.h"
-#include "platform/window/TextUtf8.h"
+#include "platform/win32/Utf8.h"
 #include "platform/window/WindowRegistry.h"
 
 using namespace winlayer;

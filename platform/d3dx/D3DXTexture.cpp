@@ -5,7 +5,7 @@
 #include "platform/d3dx/D3DX.h"
 #include "platform/d3dx/DecodedImage.h"
 #include "platform/d3dx/DevicePixels.h"
-#include "platform/win32/FileApi.h"
+#include "platform/win32/AtomicFile.h"
 
 namespace {
 
@@ -40,23 +40,6 @@ HRESULT FillLevel0(IDirect3DTexture8* texture, const d3dx::DecodedImage& image, 
   }
   texture->UnlockRect(0);
   return D3D_OK;
-}
-
-// Writes beside the final name and renames over it, so an old file survives a failed write.
-bool WriteWholeFile(LPCWSTR fileName, const std::vector<uint8_t>& bytes) {
-  if (fileName == nullptr || bytes.empty()) return false;
-  const std::wstring temp = std::wstring(fileName) + L".tmp";
-  HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                  written == bytes.size() && FlushFileBuffers(file);
-  CloseHandle(file);
-  if (!ok || !MoveFileExW(temp.c_str(), fileName, MOVEFILE_REPLACE_EXISTING)) {
-    DeleteFileW(temp.c_str());
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -124,7 +107,7 @@ HRESULT SaveLocked(LPCWSTR fileName, D3DXIMAGE_FILEFORMAT format, D3DFORMAT pixe
   } else if (!d3dx::EncodePng(width, height, pixels, static_cast<int32_t>(width * 4), file)) {
     return D3DERR_INVALIDCALL;
   }
-  return WriteWholeFile(fileName, file) ? D3D_OK : E_FAIL;
+  return !file.empty() && WriteFileAtomically(fileName, file) ? D3D_OK : E_FAIL;
 }
 
 bool CanSave(D3DXIMAGE_FILEFORMAT format, const D3DSURFACE_DESC& desc) {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/win32/FileApi.h"
+#include "platform/win32/AtomicFile.h"
 
 ULONG IStream::Release() {
   const ULONG left = --refs;
@@ -25,21 +25,6 @@ namespace {
 constexpr CLSID kPngEncoder = {0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
 constexpr GUID kPngFormat = {0xB96B3CAF, 0x0728, 0x11D3, {0x9D, 0x7B, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
 constexpr INT kMaxSide = 16384;
-
-bool WriteAtomically(const WCHAR* fileName, const std::vector<BYTE>& bytes) {
-  const std::wstring temp = std::wstring(fileName) + L".tmp";
-  HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                  written == bytes.size() && FlushFileBuffers(file);
-  CloseHandle(file);
-  if (!ok || !MoveFileExW(temp.c_str(), fileName, MOVEFILE_REPLACE_EXISTING)) {
-    DeleteFileW(temp.c_str());
-    return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -134,7 +119,7 @@ Status Bitmap::Save(const WCHAR* fileName, const CLSID* encoder, const EncoderPa
   std::vector<BYTE> file(bytes);
   if (!png_image_write_to_memory(&image, file.data(), &bytes, 0, rows.data(), 0, nullptr)) return GenericError;
   file.resize(bytes);
-  return WriteAtomically(fileName, file) ? Ok : Win32Error;
+  return WriteFileAtomically(fileName, file) ? Ok : Win32Error;
 }
 
 }  // namespace Gdiplus

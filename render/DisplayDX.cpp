@@ -509,7 +509,8 @@ void DisplayDX::EndScene() {
   sceneOpen_ = false;
 }
 
-bool DisplayDX::BeginFrame(const Rect* viewport) {
+// Both frame starts recover a reset device, open the scene and clear the target.
+bool DisplayDX::OpenClearedScene() {
   rttPassClosed_ = false;
   if (!device_) return false;
   const HRESULT state = device_->TestCooperativeLevel();
@@ -522,28 +523,20 @@ bool DisplayDX::BeginFrame(const Rect* viewport) {
     if (!ResetDevice()) return false;
   }
   if (!BeginScene()) return false;
-  triangles_ = 0;
   const DWORD flags = D3DCLEAR_TARGET | (depthFormat_ != D3DFMT_UNKNOWN ? D3DCLEAR_ZBUFFER : 0);
   device_->Clear(0, nullptr, flags, 0xFF000000u, 1.0f, 0);
+  return true;
+}
+
+bool DisplayDX::BeginFrame(const Rect* viewport) {
+  if (!OpenClearedScene()) return false;
+  triangles_ = 0;
   BeginOffscreenFrame(viewport);
   return true;
 }
 
 bool DisplayDX::BeginFrameViewport(const Rect* viewport) {
-  rttPassClosed_ = false;
-  if (!device_) return false;
-  const HRESULT state = device_->TestCooperativeLevel();
-  if (state == D3DERR_DEVICELOST) {
-    LogLine(L"D3DERR_DEVICELOST\n");
-    return false;
-  }
-  if (state == D3DERR_DEVICENOTRESET) {
-    LogLine(L"D3DERR_DEVICENOTRESET. reseting...\n");
-    if (!ResetDevice()) return false;
-  }
-  if (!BeginScene()) return false;
-  const DWORD flags = D3DCLEAR_TARGET | (depthFormat_ != D3DFMT_UNKNOWN ? D3DCLEAR_ZBUFFER : 0);
-  device_->Clear(0, nullptr, flags, 0xFF000000u, 1.0f, 0);
+  if (!OpenClearedScene()) return false;
   SetViewport(viewport);
   return true;
 }

@@ -144,6 +144,7 @@ class DisplayDX : public Display {
   void KeepRenderTarget(IDirect3DSurface8*& target, IDirect3DSurface8*& depth);
   bool BeginScene();
   void EndScene();
+  bool OpenClearedScene();
 
   int triangles_ = 0;
   bool fullScreen_ = false;

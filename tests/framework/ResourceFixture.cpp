@@ -58,11 +58,11 @@ std::string FakeImage(int width, int height) {
   return "IMG " + std::to_string(width) + " " + std::to_string(height);
 }
 
-ResourceTest::ResourceTest() {
+void GameFolderResources::OpenResources(const std::string& kind) {
   static int counter = 0;
-  marker_ = L"--- resource test " + std::to_wstring(++counter) + L" ---\n";
+  marker_ = L"--- " + Utf8ToWide(kind) + L" test " + std::to_wstring(++counter) + L" ---\n";
   LogLine(marker_);
-  std::string pattern = (fs::temp_directory_path() / "zs_resources_XXXXXX").string();
+  std::string pattern = (fs::temp_directory_path() / ("zs_" + kind + "_XXXXXX")).string();
   if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary folder";
   folder_ = pattern;
   files_ = std::make_unique<FileSystemWin32>();
@@ -72,7 +72,7 @@ ResourceTest::ResourceTest() {
   SetResourceManager(resources_.get());
 }
 
-ResourceTest::~ResourceTest() {
+void GameFolderResources::CloseResources() {
   SetResourceManager(nullptr);
   resources_.reset();
   files_.reset();
@@ -80,13 +80,13 @@ ResourceTest::~ResourceTest() {
   fs::remove_all(folder_, error);
 }
 
-void ResourceTest::WriteFile(const std::string& name, const std::string& bytes) {
+void GameFolderResources::WriteFile(const std::string& name, const std::string& bytes) {
   const fs::path file = folder_ / name;
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
-bool ResourceTest::Logged(const std::wstring& text) const {
+bool GameFolderResources::Logged(const std::wstring& text) const {
   bool afterMarker = false;
   bool found = false;
   for (const std::wstring& line : LockLogLines()) {

@@ -37,10 +37,13 @@ class CodecImageLoader : public ImageLoader {
 // The image file text FakeImageLoader reads.
 std::string FakeImage(int width, int height);
 
-class ResourceTest : public ::testing::Test {
+// A private game folder with a resource manager over it, set as the process's manager while
+// open. Log lines are told apart from earlier tests' by a marker written on opening.
+class GameFolderResources {
  protected:
-  ResourceTest();
-  ~ResourceTest() override;
+  // The kind names the temporary folder and the log marker.
+  void OpenResources(const std::string& kind);
+  void CloseResources();
 
   // Writes a file into the game folder, creating folders on the way.
   void WriteFile(const std::string& name, const std::string& bytes);
@@ -53,6 +56,12 @@ class ResourceTest : public ::testing::Test {
   FakeImageLoader images_;
   FakeDisplay display_;
   std::unique_ptr<ResourceManager> resources_;
+};
+
+class ResourceTest : public ::testing::Test, protected GameFolderResources {
+ protected:
+  ResourceTest() { OpenResources("resource"); }
+  ~ResourceTest() override { CloseResources(); }
 };
 
 }  // namespace zs::test

@@ -3,8 +3,6 @@
 // modifiers (they finish, cue and delete themselves once their duration has passed).
 #pragma once
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,10 +10,7 @@
 #include "framework/ItemFactory.h"
 #include "framework/Modifier.h"
 #include "framework/ModifierFactory.h"
-#include "framework/ResourceManager.h"
-#include "shell/FileSystemWin32.h"
 #include "tests/framework/ResourceFixture.h"
-#include "tests/render/FakeDisplay.h"
 
 namespace zs::itemtest {
 
@@ -40,24 +35,14 @@ class CueProbe : public Item {
   std::vector<Base*> senders;
 };
 
-class ScriptTest : public FrameworkTest {
+class ScriptTest : public FrameworkTest, protected test::GameFolderResources {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  // Writes a file into the game folder, creating folders on the way.
-  void WriteFile(const std::string& name, const std::string& text);
-  // True when a line logged since the test began contains the text.
-  bool Logged(const std::wstring& text) const;
   // Runs the root's update at the given frame time.
   void CycleAt(uint32_t ms);
 
-  std::wstring marker_;
-  std::filesystem::path folder_;
-  std::unique_ptr<FileSystemWin32> files_;
-  test::FakeImageLoader images_;
-  test::FakeDisplay display_;
-  std::unique_ptr<ResourceManager> resources_;
   ItemFactory itemFactory_;
   TimerModifierFactory modifierFactory_;
 };

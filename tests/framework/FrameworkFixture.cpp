@@ -13,8 +13,6 @@
 
 namespace zs::itemtest {
 
-PointF RecordingDisplay::ClientToLogical(const PointF& point) const { return point; }
-
 void RecordingSurface::Draw(Display& display, const Rect*, const Rect& destination) {
   auto* recording = dynamic_cast<RecordingDisplay*>(&display);
   if (!recording) return;

@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "render/Display.h"
 #include "render/MemorySurface.h"
 #include "render/PixelFormat.h"
-#include "shell/Matrix4.h"
-#include "shell/PointF.h"
+#include "tests/render/NullDisplay.h"
 #include "shell/Rect.h"
 
 namespace zs::test {
@@ -40,36 +38,14 @@ class FakeTexture : public MemorySurface {
   FakeDisplay& display_;
 };
 
-class FakeDisplay : public Display {
+class FakeDisplay : public NullDisplay {
  public:
   DisplayCaps caps;
   std::vector<DrawCall> draws;
   std::vector<RefPtr<FakeTexture>> created;
 
   DisplayCaps GetCaps() const override { return caps; }
-  uint32_t GetColor() const override { return 0xFFFFFFFFu; }
   void GetScreenSize(int& w, int& h) const override { w = h = 0; }
-  int GetHeight() const override { return 600; }
-  int GetSupportedFormat(int format) const override { return format; }
-  int GetWidth() const override { return 800; }
-  int GetFilter() const override { return 0; }
-  PointF ClientToLogical(const PointF& p) const override { return p; }
-  int GetBackBufferFormat() const override { return A8R8G8B8; }
-  void SetColorRGBA(int) override {}
-  void SetColor(int, int, int, int) override {}
-  void SetTextureFactor(int, int, int) override {}
-  void SetBlendMode(int) override {}
-  void SetFilter(int) override {}
-  void SetTransform(const Matrix4&) override {}
-  void SetViewport(const Rect*) override {}
-  void SetCursorImage(Surface*, const Point&) override {}
-  bool BeginRenderToTexture(Surface*, const Rect*) override { return false; }
-  void EndRenderToTexture() override {}
-  void AfterReset() override {}
-  void BeforeReset() override {}
-  bool BeginFrame(const Rect*) override { return true; }
-  bool BeginFrameViewport(const Rect*) override { return true; }
-  void EndFrame() override {}
   SurfacePtr CreateSurface(int w, int h, int format, int, bool, bool) override {
     return CreateTexture(w, h, format);
   }
@@ -87,16 +63,7 @@ class FakeDisplay : public Display {
   SurfacePtr CreateDynamicTexture(int w, int h, int format) override {
     return CreateTexture(w, h, format);
   }
-  bool CopyBackBufferToSurface(Surface*, const Rect&, const Point&) override { return false; }
-  void Clear(int, int, int, int) override {}
   bool SetFullScreen(int, int, bool) override { return true; }
-  void DrawTriangles(const Vertex*, int, int, Surface*) override {}
-  void FinishFrame() override {}
-  void DrawRect(const Rect&) override {}
-  bool Init(int, int, bool, bool, bool) override { return true; }
-  void DrawLine3(const VectorT3<float>&, const VectorT3<float>&) override {}
-  void DrawLine(const Point&, const Point&) override {}
-  void SetOverlayText(const std::wstring&) override {}
 };
 
 inline FakeTexture::FakeTexture(FakeDisplay& display, int width, int height, int format)

@@ -23,7 +23,7 @@ class DragTest : public FrameworkTest {
     drag_ = new DragHandler();
     actor_->AddHandler(drag_);
     root_->AddChild(actor_);
-    collector_ = new Collector();
+    collector_ = new EventCollector();
     root_->AddHandler(collector_);
   }
   void TearDown() override {
@@ -58,18 +58,9 @@ class DragTest : public FrameworkTest {
     return kinds;
   }
 
-  class Collector : public EvtHandler {
-   public:
-    bool HandleEvent(Event& event) override {
-      events.push_back(event);
-      return false;
-    }
-    std::vector<Event> events;
-  };
-
   Actor* actor_ = nullptr;
   DragHandler* drag_ = nullptr;
-  Collector* collector_ = nullptr;
+  EventCollector* collector_ = nullptr;
 };
 
 TEST_F(DragTest, AOnePixelMoveAfterAPressStartsTheDragAndTheItemFollows) {

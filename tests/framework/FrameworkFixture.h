@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/Actor.h"
+#include "framework/EvtHandler.h"
 #include "framework/Item.h"
 #include "framework/RootItem.h"
 #include "render/MemorySurface.h"
@@ -57,6 +58,16 @@ class RecordingSurface : public MemorySurface {
 
  private:
   std::wstring name_;
+};
+
+// Collects the posted events the root delivers.
+class EventCollector : public EvtHandler {
+ public:
+  bool HandleEvent(Event& event) override {
+    events.push_back(event);
+    return false;
+  }
+  std::vector<Event> events;
 };
 
 // A root item installed as the process-wide one and running, and a frame clock held by the test.

@@ -34,16 +34,6 @@ class TestButton : public Actor, public ButtonKeys {
   std::vector<int32_t> doubleClicks;
 };
 
-// Collects the posted events the root delivers.
-class Collector : public EvtHandler {
- public:
-  bool HandleEvent(Event& event) override {
-    events.push_back(event);
-    return false;
-  }
-  std::vector<Event> events;
-};
-
 TEST_F(HandlerTest, PressAndReleaseOnTheOwnerClick) {
   TestButton button;
   root_->AddChild(&button);
@@ -86,7 +76,7 @@ TEST_F(HandlerTest, KeyEquivalentsPostAClickWithoutTakingTheKey) {
   root_->AddChild(&button);
   button.SetClickID(42);
   button.keys[1] = 'k';
-  auto* collector = new Collector();
+  auto* collector = new EventCollector();
   root_->AddHandler(collector);
   Event other = KeyDownEvent('j');
   root_->DispatchEvent(other);

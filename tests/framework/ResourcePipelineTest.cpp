@@ -2,6 +2,7 @@
 // manager, and cels drawn on the CPU device and read back from the presented frame.
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -28,20 +29,34 @@ bool Near(uint32_t argb, uint32_t expected) {
   return true;
 }
 
+// The packed demo data as the game opens it: the display on the CPU device, its image loader and
+// the archive in the game folder, under a resource manager set as the process's one.
+struct PackedDemo {
+  void Open(const std::filesystem::path& bin) {
+    ASSERT_TRUE(display.Init(800, 600, false, false, false));
+    images.SetDevice(display.GetDevice());
+    files.SetGameFolder(Utf8ToWide(bin.string()));
+    files.SetUserFolder(nullptr);
+    files.OpenArchive(L"data.zip", GetArchivePassword().c_str());
+    resources = std::make_unique<ResourceManager>(&images, &display, &files);
+    SetResourceManager(resources.get());
+  }
+  ~PackedDemo() { SetResourceManager(nullptr); }
+
+  DisplayDX display;
+  ImageLoaderDX images;
+  FileSystemWin32 files;
+  std::unique_ptr<ResourceManager> resources;
+};
+
 TEST(ResourcePipelineTest, DemoCelsDrawFromThePackedData) {
   const std::filesystem::path bin = std::filesystem::current_path().parent_path() / "bin";
   if (!std::filesystem::exists(bin / "data.zip")) GTEST_SKIP() << "no data.zip built beside the tests";
   d3d8test::ResetHooks();
-  DisplayDX display;
-  ASSERT_TRUE(display.Init(800, 600, false, false, false));
-  ImageLoaderDX images;
-  images.SetDevice(display.GetDevice());
-  FileSystemWin32 files;
-  files.SetGameFolder(Utf8ToWide(bin.string()));
-  files.SetUserFolder(nullptr);
-  files.OpenArchive(L"data.zip", GetArchivePassword().c_str());
-  ResourceManager resources(&images, &display, &files);
-  SetResourceManager(&resources);
+  PackedDemo demo;
+  ASSERT_NO_FATAL_FAILURE(demo.Open(bin));
+  ResourceManager& resources = *demo.resources;
+  DisplayDX& display = demo.display;
   ASSERT_TRUE(resources.LoadResources(L"xml/Resources.xml:appResources"));
 
   ResAnim* button = resources.GetAnim(L"button");
@@ -64,7 +79,6 @@ TEST(ResourcePipelineTest, DemoCelsDrawFromThePackedData) {
   EXPECT_TRUE(Near(frame.At(250, 120), 0x000000)) << std::hex << frame.At(250, 120);
 
   resources.UnloadAll(true);
-  SetResourceManager(nullptr);
   d3d8test::ResetHooks();
 }
 
@@ -79,22 +93,13 @@ TEST(ResourcePipelineTest, DemoFontsLoadInTheGameFolder) {
   std::filesystem::current_path(bin);
   {
     d3d8test::ResetHooks();
-    DisplayDX display;
-    ASSERT_TRUE(display.Init(800, 600, false, false, false));
-    ImageLoaderDX images;
-    images.SetDevice(display.GetDevice());
-    FileSystemWin32 files;
-    files.SetGameFolder(Utf8ToWide(bin.string()));
-    files.SetUserFolder(nullptr);
-    files.OpenArchive(L"data.zip", GetArchivePassword().c_str());
-    ResourceManager resources(&images, &display, &files);
-    SetResourceManager(&resources);
-    EXPECT_TRUE(resources.LoadResources(L"xml/Resources.xml:appResources"));
-    ResFont* body = resources.GetFontById(L"fontBody");
+    PackedDemo demo;
+    ASSERT_NO_FATAL_FAILURE(demo.Open(bin));
+    EXPECT_TRUE(demo.resources->LoadResources(L"xml/Resources.xml:appResources"));
+    ResFont* body = demo.resources->GetFontById(L"fontBody");
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->GetFont()->Measure(L"Play", 0).y, 16);
     EXPECT_GT(body->GetFont()->Measure(L"Play", 0).x, 10);
-    SetResourceManager(nullptr);
   }
   d3d8test::ResetHooks();
   std::filesystem::current_path(previous);

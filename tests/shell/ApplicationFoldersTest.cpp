@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/ApplicationWin32.h"
+#include "tests/support/EnvFolderTest.h"
 
 namespace zs {
 namespace {
@@ -23,21 +24,13 @@ std::wstring GameFolder() {
   return buffer;
 }
 
-class ApplicationFolders : public ::testing::Test {
+class ApplicationFolders : public test::EnvFolderTest {
  protected:
+  ApplicationFolders() : EnvFolderTest("zs_app_folders_", "XDG_DATA_HOME") {}
   void SetUp() override {
-    char pattern[] = "/tmp/zs_app_folders_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    setenv("XDG_DATA_HOME", folder_.c_str(), 1);
+    ASSERT_NO_FATAL_FAILURE(EnvFolderTest::SetUp());
     GetApplication()->SetDataLocation(L"/games/velas", nullptr, nullptr);
   }
-  void TearDown() override {
-    std::string command = "rm -rf '" + folder_ + "'";
-    ASSERT_EQ(system(command.c_str()), 0);
-  }
-
-  std::string folder_;
 };
 
 TEST_F(ApplicationFolders, ShortNamesGiveTheGameFolder) {

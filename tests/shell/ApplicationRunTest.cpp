@@ -23,6 +23,7 @@
 #include "shell/Game.h"
 #include "shell/KeyCode.h"
 #include "shell/Log.h"
+#include "tests/support/EnvFolderTest.h"
 
 namespace zs {
 namespace {
@@ -105,22 +106,17 @@ HWND GameWindow() {
   return GetApplication()->GetDisplay()->GetWindow();
 }
 
-class ApplicationRun : public ::testing::Test {
+class ApplicationRun : public test::EnvFolderTest {
  protected:
+  ApplicationRun() : EnvFolderTest("zs_app_run_", "XDG_RUNTIME_DIR") {}
   void SetUp() override {
-    char pattern[] = "/tmp/zs_app_run_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
+    ASSERT_NO_FATAL_FAILURE(EnvFolderTest::SetUp());
     ClearRecordedMessageBoxes();
   }
   void TearDown() override {
     SetFrameClockSource(nullptr);
-    std::string command = "rm -rf '" + folder_ + "'";
-    ASSERT_EQ(system(command.c_str()), 0);
+    EnvFolderTest::TearDown();
   }
-
-  std::string folder_;
 };
 
 TEST_F(ApplicationRun, CallsTheGameInOrderAndQuitsOnPostQuit) {

@@ -10,21 +10,13 @@
 #include <string>
 
 #include "platform/win32/InstanceLock.h"
+#include "tests/support/EnvFolderTest.h"
 
 namespace {
 
-class InstanceLock : public ::testing::Test {
+class InstanceLock : public zs::test::EnvFolderTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/zs_instance_lock_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
-  }
-  void TearDown() override {
-    std::string command = "rm -rf '" + folder_ + "'";
-    ASSERT_EQ(system(command.c_str()), 0);
-  }
+  InstanceLock() : EnvFolderTest("zs_instance_lock_", "XDG_RUNTIME_DIR") {}
 
   // A child process that holds the lock file until the returned pipe closes.
   pid_t HoldInChild(const std::string& name, int& release) {
@@ -51,8 +43,6 @@ class InstanceLock : public ::testing::Test {
     release = hold[1];
     return child;
   }
-
-  std::string folder_;
 };
 
 TEST_F(InstanceLock, AnotherLiveProcessHoldsItUntilItEnds) {

@@ -19,7 +19,7 @@ Matrix4 Translate(float x, float y) { return Matrix4::Translation(VectorT3<float
 
 Matrix4 Scale(float x, float y) { return Matrix4::Scaling(VectorT3<float>(x, y, 1.0f)); }
 
-int32_t ToChannel(float value) { return std::clamp(static_cast<int32_t>(value), 0, 255); }
+int32_t ToChannel(float value) { return std::clamp(TruncToInt(value), 0, 255); }
 
 }  // namespace
 
@@ -102,7 +102,7 @@ void Particle::ApplyForce(const ParticleForce& force) {
       break;
     case kForceNonLinear:
       jitterForce_ = force.a;
-      jitterFrequency_ = static_cast<int32_t>(std::floor(force.b));
+      jitterFrequency_ = TruncToInt(std::floor(force.b));
       break;
     case kForceVerticalOscillation:
       verticalAmplitude_ = force.a;
@@ -118,8 +118,9 @@ void Particle::ApplyForce(const ParticleForce& force) {
 }
 
 bool Particle::Update(float dt) {
-  age_ += static_cast<int32_t>(dt);
-  if (lifespan_ - age_ > 0) {
+  age_ = TruncToInt(static_cast<double>(age_) + std::trunc(static_cast<double>(dt)));
+  // Whole life left, in 64 bits: ages from data may lie anywhere in the 32-bit range.
+  if (static_cast<int64_t>(lifespan_) - age_ > 0) {
     AdvanceTracks(dt / static_cast<float>(lifespan_));
     if (animated_) frame_ += dt * framesPerMs_;
     spin_ += dt * spinRate_;
@@ -130,7 +131,7 @@ bool Particle::Update(float dt) {
     position_.x += dt * velocity_.x;
     position_.y += dt * velocity_.y;
   }
-  return lifespan_ - age_ < 1;
+  return static_cast<int64_t>(lifespan_) - age_ < 1;
 }
 
 void Particle::AdvanceTracks(float fraction) {
@@ -171,14 +172,14 @@ void Particle::Draw(const DrawContext& context) {
     return;
   }
   if (!animation_ || animation_->GetCelCount() < 1) return;
-  const int64_t cel = static_cast<int64_t>(frame_) % animation_->GetCelCount();
+  const int64_t cel = TruncToInt(frame_) % animation_->GetCelCount();
   SetSurface(animation_->GetCelSurface(animationLoop_, static_cast<int32_t>(cel)));
   SetScale(scale_.Value());
   SetPositionF(position_.x, position_.y);
   SetRotation(angle_.Value());
   SetOrigin(Point(GetWidth() / 2, GetHeight() / 2));
   DrawContext own = context;
-  own.alpha = std::clamp(static_cast<int32_t>(alpha_.Value() * static_cast<float>(context.alpha)), 0, 255);
+  own.alpha = std::clamp(TruncToInt(alpha_.Value() * static_cast<float>(context.alpha)), 0, 255);
   if (Display* display = context.display) {
     ApplyColour(context, own.alpha);
     const Matrix4 transform =

@@ -88,6 +88,11 @@ void ParticleFileReader::ReadSetting(XmlMutableData& xml, ParticleSystemTemplate
   const std::wstring tag = xml.GetTagName();
   if (tag == L"PoolSize") {
     t.poolSize = ReadInt(xml, L"value", 125);
+    if (t.poolSize > ParticleSystemTemplate::kMaxPoolSize) {
+      DebugStream() << L"Particle system " << t.id << L": PoolSize " << t.poolSize << L" held to "
+                    << ParticleSystemTemplate::kMaxPoolSize;
+      t.poolSize = ParticleSystemTemplate::kMaxPoolSize;
+    }
   } else if (tag == L"EmitRate") {
     t.emitRateBase = ReadInt(xml, L"base", 100);
     t.emitRateDev = ReadInt(xml, L"dev", 0);

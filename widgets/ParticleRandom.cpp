@@ -12,7 +12,7 @@ int32_t RandomAround(int32_t base, int32_t dev) {
   // A negative deviation spreads like its magnitude; 64 bits keep twice a large one finite.
   const int64_t magnitude = std::llabs(static_cast<int64_t>(dev));
   const int64_t value = static_cast<int64_t>(base) + crt_rand() % (2 * magnitude) - magnitude;
-  return static_cast<int32_t>(value);
+  return TruncToInt(static_cast<double>(value));
 }
 
 float RandomAroundF(float base, float dev) {
@@ -22,6 +22,13 @@ float RandomAroundF(float base, float dev) {
   // No whole thousandth to spread over (or no number at all): the base alone.
   if (!(range >= 1.0) || !(range < 9.0e18)) return base;
   return static_cast<float>((b + static_cast<double>(crt_rand() % static_cast<int64_t>(range)) - d) / 1000.0);
+}
+
+int32_t TruncToInt(double value) {
+  if (!(value == value)) return 0;
+  if (value >= 2147483647.0) return 2147483647;
+  if (value <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int32_t>(value);
 }
 
 }  // namespace zs

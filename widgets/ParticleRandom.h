@@ -9,5 +9,7 @@ namespace zs {
 int32_t RandomAround(int32_t base, int32_t dev);
 // The same in thousandths; a deviation below half a thousandth counts as none.
 float RandomAroundF(float base, float dev);
+// A number from data truncated to a whole one, held within the 32-bit range (not a number: 0).
+int32_t TruncToInt(double value);
 
 }  // namespace zs

@@ -80,14 +80,14 @@ void ParticleSystemInstance::SetPosition(int32_t x, int32_t y) {
 void ParticleSystemInstance::Update(int32_t elapsedMs) {
   if (state_ >= kSystemFinished) return;
   const float scaled = timescale_ * static_cast<float>(elapsedMs);
-  const int32_t wholeScaled = static_cast<int32_t>(std::floor(scaled));
+  const int32_t wholeScaled = TruncToInt(std::floor(scaled));
   bool emitting;
   if (state_ == kSystemNew) {
     state_ = kSystemEmitting;
     age_ = 0;
     emitting = true;
   } else {
-    if (state_ != kSystemHeld) age_ += wholeScaled;
+    if (state_ != kSystemHeld) age_ = TruncToInt(static_cast<double>(age_) + wholeScaled);
     emitting = state_ == kSystemEmitting;
   }
   if (emitting) {
@@ -97,7 +97,7 @@ void ParticleSystemInstance::Update(int32_t elapsedMs) {
       emitTimer_ = RandomAround(t.emitRateBase, t.emitRateDev);
       Emit(RandomAround(t.emitSizeBase, t.emitSizeDev));
     }
-    emitTimer_ -= wholeScaled;
+    emitTimer_ = TruncToInt(static_cast<double>(emitTimer_) - wholeScaled);
   }
   for (size_t i = 0; i < liveParticles_.size();) {
     Particle* p = liveParticles_[i];
@@ -178,7 +178,7 @@ Particle* ParticleSystemInstance::TakeParticle(const ParticleSystemTemplate& t) 
   if (!freeParticles_.empty()) {
     p = freeParticles_.front();
     freeParticles_.pop_front();
-  } else if (static_cast<int64_t>(liveParticles_.size()) >= t.poolSize) {
+  } else if (static_cast<int64_t>(liveParticles_.size()) >= std::min(t.poolSize, ParticleSystemTemplate::kMaxPoolSize)) {
     return nullptr;
   } else {
     p = new Particle();
@@ -192,7 +192,8 @@ Particle* ParticleSystemInstance::TakeParticle(const ParticleSystemTemplate& t) 
 
 int32_t ParticleSystemInstance::NextDrawPriority(int32_t poolSize) {
   if (drawPriorities_.empty()) {
-    for (int32_t i = 0; i < poolSize; ++i) drawPriorities_.push_back(i);
+    const int32_t places = std::min(poolSize, ParticleSystemTemplate::kMaxPoolSize);
+    for (int32_t i = 0; i < places; ++i) drawPriorities_.push_back(i);
     for (size_t i = drawPriorities_.size(); i > 1; --i) {
       std::swap(drawPriorities_[i - 1], drawPriorities_[static_cast<size_t>(crt_rand()) % i]);
     }
@@ -291,7 +292,7 @@ void ParticleSystemInstance::BuildDrawList(std::vector<Particle*>& list) const {
       at[k] = 0;
       continue;
     }
-    const int32_t threshold = static_cast<int32_t>(static_cast<float>(poolSize) * priority);
+    const int32_t threshold = TruncToInt(static_cast<double>(poolSize) * priority);
     for (size_t i = 0; i < own.size(); ++i) {
       if (own[i]->GetPriority() >= threshold) {
         at[k] = i;

@@ -58,6 +58,8 @@ enum ParticleEmitterKind : int32_t {
 struct ParticleSystemTemplate {
   static constexpr int kMaxParticles = 5;
   static constexpr int kForceSlots = 10;
+  // Every particle of a pool is made and kept; more than this is not a sane effect.
+  static constexpr int32_t kMaxPoolSize = 100000;
 
   int32_t id = 0;
   std::wstring name;

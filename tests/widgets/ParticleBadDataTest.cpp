@@ -36,6 +36,10 @@ TEST_F(ParticleBadDataTest, ZeroAndNegativeSettingsRunSafely) {
       {"horizontal period 0", R"(<Force id="2" type="HorizontalOscillationForce"><HorizontalOscillationForce amplitude="9" period="0"/></Force><Particle/>)", false, 100, 100},
       {"empty point list", R"(<Particle/>)", true, 100, 100},
       {"emission lifespan 0 and negative size", R"(<Lifespan value="0"/><EmitSize base="-4"/><Particle/>)", false, 100, 100},
+      {"pool of two thousand million", R"(<PoolSize value="2000000000"/><Particle/>)", false, 100, 100},
+      {"time scale beyond any clock", R"(<Timescale value="1e30"/><Particle><Lifespan base="100000"/></Particle>)", false, -1e30f, 1e30f},
+      {"negative time scale", R"(<Timescale value="-3"/><Particle><Lifespan base="2147483647"/></Particle>)", false, 100, 100},
+      {"jitter frequency beyond 32 bits", R"(<Force id="0" type="NonLinearForce"><NonLinearForce force="0" freq="1e20"/></Force><Particle/>)", false, 100, 100},
   };
   int32_t id = 7200;
   for (const BadCase& c : cases) {

@@ -109,7 +109,8 @@ void Label::Draw(const DrawContext& context) {
     display->DrawRect(Rect(0, 0, GetWidth(), GetHeight()));
   }
   if (display && !text_.empty()) {
-    std::vector<Color> colors{Color(color_.r, color_.g, color_.b, own.alpha)};
+    std::vector<Color>& colors = SharedColorStack();
+    colors.assign(1, Color(color_.r, color_.g, color_.b, own.alpha));
     std::vector<Vertex>& glyphs = SharedGlyphVertices();
     std::vector<Vertex>& outlines = SharedOutlineVertices();
     glyphs.clear();

@@ -148,6 +148,11 @@ std::vector<Vertex>& SharedOutlineVertices() {
   return list;
 }
 
+std::vector<Color>& SharedColorStack() {
+  static std::vector<Color> stack;
+  return stack;
+}
+
 void DrawTextVertices(Display& display, const Font& font, const std::vector<Vertex>& glyphs,
                       const std::vector<Vertex>& outlines, bool withOutline) {
   const SurfacePtr outlineAtlas = font.GetOutlineAtlas();

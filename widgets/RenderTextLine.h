@@ -38,6 +38,8 @@ bool RenderTextLine(Display* display, std::vector<Vertex>* glyphs, std::vector<V
 // steady drawing allocates nothing. Main thread only.
 std::vector<Vertex>& SharedGlyphVertices();
 std::vector<Vertex>& SharedOutlineVertices();
+// The colour stack of one draw, emptied and refilled by each text actor.
+std::vector<Color>& SharedColorStack();
 
 // Draws the outline quads (under) and then the glyph quads with the font's atlases.
 void DrawTextVertices(Display& display, const Font& font, const std::vector<Vertex>& glyphs,

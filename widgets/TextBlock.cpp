@@ -189,7 +189,8 @@ void TextBlock::Draw(const DrawContext& context) {
   const Font* font = GetZsFont();
   Display* display = context.display;
   if (text_.empty() || !font || !display) return;
-  std::vector<Color> colors{Color(color_.r, color_.g, color_.b, own.alpha)};
+  std::vector<Color>& colors = SharedColorStack();
+  colors.assign(1, Color(color_.r, color_.g, color_.b, own.alpha));
   display->SetColor(color_.r, color_.g, color_.b, own.alpha);
   std::vector<Vertex>& glyphs = SharedGlyphVertices();
   std::vector<Vertex>& outlines = SharedOutlineVertices();

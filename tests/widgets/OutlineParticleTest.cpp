@@ -7,7 +7,10 @@
 #include "ParticleFixture.h"
 #include "framework/Actor.h"
 #include "framework/TypeIds.h"
+#include "platform/d3d8/D3D8TestHooks.h"
+#include "render/DisplayDX.h"
 #include "render/MemorySurface.h"
+#include "render/PixelFormat.h"
 #include "widgets/DressedModelServices.h"
 #include "widgets/OutlineParticleModifier.h"
 #include "widgets/OutlineParticleModifier2.h"
@@ -257,6 +260,47 @@ TEST_F(OutlineModifierTest, ADressedModelIsTracedFromItsHalfSizeSnapshot) {
     const Point p = modifier->GetEmitter()->GetPosition();
     EXPECT_TRUE(NearEdge(*full, p.x, p.y, 2)) << p.x << "," << p.y;  // back in the full-size space
   }
+}
+
+// Actors show device textures: the trace reads them through the same lock.
+TEST_F(OutlineModifierTest, ADeviceTextureIsTracedLikeAnImageInMemory) {
+  d3d8test::ResetHooks();
+  DisplayDX display;
+  ASSERT_TRUE(display.Init(800, 600, false, false, false));
+  auto image = TwoShapes(1);
+  SurfacePtr texture = display.CreateTexture(image->GetWidth(), image->GetHeight(), A8R8G8B8);
+  ASSERT_TRUE(texture);
+  int fromPitch = 0, toPitch = 0;
+  void* from = nullptr;
+  void* to = nullptr;
+  image->Lock(kLockRead, nullptr, fromPitch, from);
+  texture->Lock(kLockWrite, nullptr, toPitch, to);
+  ASSERT_TRUE(from && to);
+  for (int y = 0; y < image->GetHeight(); ++y) {
+    std::memcpy(static_cast<uint8_t*>(to) + static_cast<ptrdiff_t>(y) * toPitch,
+                static_cast<uint8_t*>(from) + static_cast<ptrdiff_t>(y) * fromPitch, static_cast<size_t>(image->GetWidth()) * 4);
+  }
+  texture->Unlock();
+  image->Unlock();
+  actor_->SetSurface(texture);
+  auto* modifier = new OutlineParticleModifier(7400);
+  actor_->AddModifier(modifier, nullptr);
+  ASSERT_TRUE(modifier->IsReady());
+  Frame(16);
+  const Point p = modifier->GetEmitter()->GetPosition();
+  EXPECT_TRUE(NearEdge(*image, p.x, p.y, 1)) << p.x << "," << p.y;
+  actor_->SetSurface(nullptr);
+}
+
+// Narrower pixels have no alpha byte where the tracer reads it: nothing is traced, nothing is overread.
+TEST_F(OutlineModifierTest, ImagesOfNarrowerPixelsAreNotTraced) {
+  RefPtr<MemorySurface> narrow(new MemorySurface());
+  ASSERT_TRUE(narrow->Init(8, 8, 2, R5G6B5));
+  actor_->SetSurface(narrow);
+  auto* modifier = new OutlineParticleModifier2(7400);
+  actor_->AddModifier(modifier, nullptr);
+  EXPECT_FALSE(modifier->IsReady());
+  EXPECT_TRUE(LogContains(L"Outline particles: the owner's image is not 32-bit"));
 }
 
 }  // namespace

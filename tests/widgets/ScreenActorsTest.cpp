@@ -236,6 +236,26 @@ TEST_F(ScreenActorsTest, ModalFrameReopenedWhileFadingOutPausesTheOthersOnlyOnce
   root_->RemoveChild(&screen);
 }
 
+TEST_F(ScreenActorsTest, TwoOpenModalFramesEachCloseOnTheirOwnFade) {
+  Item screen(L"modal-screen-4");
+  root_->AddChild(&screen);
+  ModalItem dialog, question;
+  SetFrameTime(1000);
+  dialog.Open(&screen, 10);
+  RunUntil(1700);
+  question.Open(&screen, 20);  // both darkenings now carry the same name
+  RunUntil(2400);
+  question.Close();
+  RunUntil(3100);
+  EXPECT_EQ(question.GetParent(), nullptr);
+  EXPECT_EQ(dialog.GetParent(), &screen);
+  EXPECT_EQ(dialog.GetFader().GetAlpha(), 128);
+  dialog.Close();
+  RunUntil(3800);
+  EXPECT_EQ(dialog.GetParent(), nullptr);
+  root_->RemoveChild(&screen);
+}
+
 TEST_F(ScreenActorsTest, ModalFrameSwallowsInputNobodyTookButLetsNotificationsPass) {
   Item screen(L"modal-screen-3");
   root_->AddChild(&screen);

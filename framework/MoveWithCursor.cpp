@@ -6,6 +6,8 @@
 #include "framework/ItemTree.h"
 #include "framework/LogicalScreen.h"
 #include "framework/TypeIds.h"
+#include "framework/XmlData.h"
+#include "shell/TextConvert.h"
 
 namespace zs {
 
@@ -13,6 +15,28 @@ MoveWithCursor::MoveWithCursor() : MoveWithCursor(zs::Rect(0, 0, GetLogicalWidth
 
 MoveWithCursor::MoveWithCursor(const zs::Rect& confines) : confines_(confines), offset_(0, 0) {
   SetName(L"MoveWithCursor");
+}
+
+MoveWithCursor::MoveWithCursor(XmlData* xml)
+    : Mover(xml), confines_(0, 0, GetLogicalWidth(), GetLogicalHeight()), offset_(0, 0) {
+  if (xml == nullptr) return;
+  bool useOffset = true;
+  xml->GetBool(L"useOffset", useOffset, true);
+  useOffset_ = useOffset ? 1 : 0;
+  std::wstring confines;
+  xml->GetString(L"confines", confines, RectToText(confines_));
+  SetProperty(L"confines", confines);
+}
+
+bool MoveWithCursor::SetProperty(const std::wstring& name, const std::wstring& value) {
+  if (name == L"confines") {
+    confines_ = TextToRect(value);
+  } else if (name == L"offset") {
+    SetOffset(TextToPoint(value));
+  } else {
+    return Mover::SetProperty(name, value);
+  }
+  return true;
 }
 
 // A copy follows nobody's lifetime slot.

@@ -10,10 +10,13 @@ class MoveWithCursor : public Mover {
  public:
   MoveWithCursor();
   explicit MoveWithCursor(const zs::Rect& confines);
+  // Also "useOffset" (default yes) and "confines" (default the logical screen).
+  explicit MoveWithCursor(XmlData* xml);
   MoveWithCursor(const MoveWithCursor& other);
   ~MoveWithCursor() override;
 
   bool IsKindOf(int32_t typeId) const override;
+  bool SetProperty(const std::wstring& name, const std::wstring& value) override;
   void Start() override;
   void Apply(double t, double shiftedT) override;
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "framework/TypeIds.h"
+#include "framework/XmlData.h"
 
 namespace zs {
 
@@ -11,6 +12,10 @@ Mover::Mover() : source_(0, 0), destination_(0, 0), delta_(0, 0) { SetName(L"Mov
 Mover::Mover(int32_t duration, const std::wstring& cueTarget, const zs::Point& destination)
     : Modifier(duration, cueTarget), source_(0, 0), destination_(destination), delta_(0, 0) {
   SetName(L"Mover");
+}
+
+Mover::Mover(XmlData* xml) : Modifier(xml), source_(0, 0), destination_(0, 0), delta_(0, 0) {
+  if (xml != nullptr) xml->GetPoint(L"dest", destination_, zs::Point(0, 0));
 }
 
 bool Mover::IsKindOf(int32_t typeId) const { return typeId == kTypeMover || Modifier::IsKindOf(typeId); }

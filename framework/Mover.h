@@ -10,6 +10,8 @@ class Mover : public Modifier {
  public:
   Mover();
   Mover(int32_t duration, const std::wstring& cueTarget, const zs::Point& destination);
+  // The modifier attributes and "dest".
+  explicit Mover(XmlData* xml);
   Mover(const Mover& other) = default;
 
   bool IsKindOf(int32_t typeId) const override;

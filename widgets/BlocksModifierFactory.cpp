@@ -1,14 +1,24 @@
 #include "widgets/BlocksModifierFactory.h"
 
+#include "framework/MoveWithCursor.h"
 #include "framework/TypeIds.h"
 #include "framework/XmlData.h"
 #include "shell/TextConvert.h"
 #include "widgets/Accelerate.h"
+#include "widgets/Arranger.h"
 #include "widgets/Crest.h"
+#include "widgets/Cycler.h"
 #include "widgets/Decelerate.h"
 #include "widgets/Fader.h"
+#include "widgets/HopTo.h"
+#include "widgets/MoveTo.h"
+#include "widgets/OffsetTo.h"
+#include "widgets/Orbit.h"
 #include "widgets/OverShoot.h"
+#include "widgets/PathTo.h"
 #include "widgets/Pendulum.h"
+#include "widgets/Scaler.h"
+#include "widgets/SineWaveMover.h"
 #include "widgets/Trough.h"
 
 namespace zs {
@@ -17,14 +27,22 @@ bool BlocksModifierFactory::IsKindOf(int32_t typeId) const {
   return typeId == kTypeBlocksModifierFactory || ModifierFactory::IsKindOf(typeId);
 }
 
-// Each modifier class joins this list once it can be constructed from its element ("Arranger",
-// "Fader", "HopTo", "MoveWithCursor", "OffsetTo", "Orbit", "PathTo", "Scaler", "SineWaveMover",
-// and the base's "MoveTo" and "Cycler"); until then a name goes on to the framework's factory,
-// which logs it.
+// "MoveTo" and "Cycler" are the framework factory's names, but the classes live here, so they
+// are made here too; the result through the chain is the same.
 Modifier* BlocksModifierFactory::Create(XmlData* xml) {
   std::wstring type;
   if (xml == nullptr || !xml->GetString(L"type", type, std::wstring())) return nullptr;
+  if (type == L"Arranger") return new Arranger(xml);
   if (type == L"Fader") return new Fader(xml);
+  if (type == L"HopTo") return new HopTo(xml);
+  if (type == L"MoveWithCursor") return new MoveWithCursor(xml);
+  if (type == L"OffsetTo") return new OffsetTo(xml);
+  if (type == L"Orbit") return new Orbit(xml);
+  if (type == L"PathTo") return new PathTo(xml);
+  if (type == L"Scaler") return new Scaler(xml);
+  if (type == L"SineWaveMover") return new SineWaveMover(xml);
+  if (type == L"MoveTo") return new MoveTo(xml);
+  if (type == L"Cycler") return new Cycler(xml);
   return ModifierFactory::Create(xml);
 }
 

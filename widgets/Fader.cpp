@@ -13,23 +13,15 @@ namespace zs {
 Fader::Fader() { SetName(L"Fader"); }
 
 Fader::Fader(int32_t duration, const std::wstring& cueTarget, int32_t endAlpha, int32_t cycleType, int32_t loops)
-    : Modifier(duration, cueTarget), cycleType_(cycleType), loops_(loops), endAlpha_(endAlpha) {
+    : Deformer(duration, cueTarget, cycleType, loops), endAlpha_(endAlpha) {
   SetName(L"Fader");
 }
 
-Fader::Fader(XmlData* xml) : Modifier(xml), endAlpha_(128) {
-  if (xml == nullptr) return;
-  xml->GetInt(L"loops", loops_, 1);
-  xml->GetInt(L"cycleType", cycleType_, 1);
-  xml->GetInt(L"endAlpha", endAlpha_, 128);
-  std::wstring name;
-  xml->GetString(L"name", name, L"Cycler");
-  SetName(name);
+Fader::Fader(XmlData* xml) : Deformer(xml), endAlpha_(128) {
+  if (xml != nullptr) xml->GetInt(L"endAlpha", endAlpha_, 128);
 }
 
-bool Fader::IsKindOf(int32_t typeId) const {
-  return typeId == kTypeFader || typeId == kTypeDeformer || Modifier::IsKindOf(typeId);
-}
+bool Fader::IsKindOf(int32_t typeId) const { return typeId == kTypeFader || Deformer::IsKindOf(typeId); }
 
 std::wstring Fader::ToString() const {
   std::wostringstream out;
@@ -38,76 +30,65 @@ std::wstring Fader::ToString() const {
 }
 
 bool Fader::SetProperty(const std::wstring& name, const std::wstring& value) {
-  if (name == L"endAlpha") {
-    endAlpha_ = TextToInt(value);
-  } else if (name == L"loops") {
-    SetLoops(TextToInt(value));
-  } else if (name == L"type") {
-    SetCycleType(TextToInt(value));
-  } else {
-    return Modifier::SetProperty(name, value);
-  }
+  if (name != L"endAlpha") return Deformer::SetProperty(name, value);
+  endAlpha_ = TextToInt(value);
   return true;
 }
 
 Fader* Fader::Clone() const { return new Fader(*this); }
 
 void Fader::Start() {
-  Modifier::Start();
-  const Actor* actor = dynamic_cast<const Actor*>(GetOwner());
-  startAlpha_ = actor ? actor->GetAlpha() : startAlpha_;
-  alphaRange_ = static_cast<double>(endAlpha_ - startAlpha_);
-  if (alphaRange_ > 0 && cycleType_ == 2) cycleType_ = 1;
-  if (alphaRange_ <= 0 && cycleType_ == 1) cycleType_ = 2;
+  Deformer::Start();
+  if (Actor* actor = GetOwnerActor()) startAlpha_ = actor->GetAlpha();
+  alphaRange_ = endAlpha_ - startAlpha_;
+  if (alphaRange_ > 0) {
+    if (cycleType_ == 2) cycleType_ = 1;
+  } else if (cycleType_ == 1) {
+    cycleType_ = 2;
+  }
 }
 
-void Fader::SetOwnerAlpha(int32_t alpha) {
-  if (Actor* actor = dynamic_cast<Actor*>(GetOwner())) actor->SetAlpha(alpha);
+void Fader::EndPeriod(Actor* actor) {
+  if (loops_ - 1 > 0) actor->SetAlpha(startAlpha_);
+  if (NextLoop()) return;
+  actor->SetAlpha(endAlpha_);
+  Finish();
 }
 
 void Fader::Apply(double, double shiftedT) {
+  Actor* actor = GetOwnerActor();
+  if (!actor) return;
   if (cycleType_ < 1 || cycleType_ > 3) {
     DebugStream() << L"Invalid deformer type";
     return;
   }
   const int32_t v = startAlpha_ + static_cast<int32_t>(shiftedT * alphaRange_);
-  if (cycleType_ == 3) {
-    const bool ended = (alphaRange_ > 0 && v >= endAlpha_) || (alphaRange_ < 0 && v <= endAlpha_);
-    if (!ended) {
-      SetOwnerAlpha(v);
-      return;
-    }
-    SetOwnerAlpha(endAlpha_);
-    if (--loops_ > 0) {
-      endAlpha_ = startAlpha_;
-      Start();
+  if (cycleType_ == 1) {
+    if (v < endAlpha_) {
+      actor->SetAlpha(v);
     } else {
-      Finish();
+      EndPeriod(actor);
     }
     return;
   }
-  const bool moving = cycleType_ == 1 ? v < endAlpha_ : v > endAlpha_;
-  if (moving) {
-    SetOwnerAlpha(v);
-  } else {
-    EndPeriod();
-  }
-}
-
-void Fader::EndPeriod() {
-  if (--loops_ > 0) {
-    SetOwnerAlpha(startAlpha_);
-    Start();
+  if (cycleType_ == 2) {
+    if (v > endAlpha_) {
+      actor->SetAlpha(v);
+    } else {
+      EndPeriod(actor);
+    }
     return;
   }
-  SetOwnerAlpha(endAlpha_);
-  Finish();
-}
-
-void Fader::Finish() {
-  Modifier::Finish();
-  if (Item* owner = GetParent()) owner->RemoveModifier(this);
-  delete this;
+  const bool over = (alphaRange_ > 0 && v >= endAlpha_) || (alphaRange_ < 0 && v <= endAlpha_);
+  if (!over) {
+    actor->SetAlpha(v);
+    return;
+  }
+  actor->SetAlpha(endAlpha_);
+  // The next period fades back to where this one began.
+  const int32_t previousStart = startAlpha_;
+  if (loops_ - 1 > 0) endAlpha_ = previousStart;
+  if (!NextLoop()) Finish();
 }
 
 }  // namespace zs

@@ -1,0 +1,31 @@
+#include "widgets/GameModifiers.h"
+
+#include <string>
+
+#include "framework/XmlData.h"
+#include "widgets/AnimatedMovementArranger.h"
+#include "widgets/BezierMoveModifier.h"
+#include "widgets/ColorModifier.h"
+#include "widgets/FaceMover.h"
+#include "widgets/FixedFader.h"
+#include "widgets/Rotator.h"
+#include "widgets/ThreePointCurveMoveTo.h"
+#include "widgets/Wiper.h"
+
+namespace zs {
+
+Modifier* CreateGameModifier(XmlData* xml) {
+  std::wstring type;
+  if (xml == nullptr || !xml->GetString(L"type", type, std::wstring())) return nullptr;
+  if (type == L"Fader") return new FixedFader(xml);
+  if (type == L"ThreePointCurveMoveTo") return new ThreePointCurveMoveTo(xml);
+  if (type == L"BezierMoveTo") return new BezierMoveModifier(xml);
+  if (type == L"FaceMover") return new FaceMover(xml);
+  if (type == L"Color") return new ColorModifier(xml);
+  if (type == L"Rotator") return new Rotator(xml);
+  if (type == L"Wiper") return new Wiper(xml);
+  if (type == L"AnimatedMovementArranger") return new AnimatedMovementArranger(xml);
+  return nullptr;
+}
+
+}  // namespace zs

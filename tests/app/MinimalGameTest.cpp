@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "app/DemoClickHandler.h"
@@ -34,6 +35,8 @@ namespace fs = std::filesystem;
 // on the badge beside it.
 constexpr int kButtonX = 540, kButtonY = 350;
 constexpr int kBadgeX = 400, kBadgeY = 224;
+// The middle of the actor that cycles through the button strip's cels (at 200,330).
+constexpr int kCyclingX = 260, kCyclingY = 350;
 
 int Channel(uint32_t argb, int shift) { return static_cast<int>(argb >> shift & 255); }
 
@@ -158,19 +161,31 @@ TEST_F(MinimalGameRun, ShowsTheDemoScreenAndAClickReachesItsButton) {
       << std::hex << buttonBefore << " " << buttonAfter;
 }
 
-TEST_F(MinimalGameRun, ShutdownLeavesNoFrameworkObjectsBehind) {
+// The animated actor steps through its cels on the item clock; the game then shuts down cleanly.
+TEST_F(MinimalGameRun, AnimatesItsCelsAndShutdownLeavesNoFrameworkObjectsBehind) {
   ObservedGame game;
   bool frameworkUp = false;
+  std::set<int> cels;
+  uint32_t firstLook = 0, laterLook = 0;
   game.onFrame = [&](ObservedGame& g, int frame) {
     if (frame == 2) {
       frameworkUp = zs::GetRootItem() == g.GetRoot() && zs::GetResourceManager() != nullptr &&
                     zs::GetItemFactory() != nullptr && zs::GetModifierFactory() != nullptr &&
                     zs::GetInstalledTimeFilter() != nullptr && !g.GetRoot()->IsSuspended();
+    }
+    auto* cycling = dynamic_cast<zs::Actor*>(g.GetRoot()->FindItem(L"cycling"));
+    if (cycling) cels.insert(cycling->GetCel());
+    // The frame presented last showed the cel of the update before.
+    if (frame == 3) firstLook = PresentedPixel(kCyclingX, kCyclingY);
+    if (cels.size() >= 3 || frame > 120) {
+      laterLook = PresentedPixel(kCyclingX, kCyclingY);
       zs::GetApplication()->PostQuit();
     }
   };
   zs::GetApplication()->Run(&game, 1);
   EXPECT_TRUE(frameworkUp);
+  EXPECT_GE(cels.size(), 3u);
+  EXPECT_NE(firstLook, laterLook);
   EXPECT_EQ(zs::GetRootItem(), nullptr);
   EXPECT_EQ(zs::GetResourceManager(), nullptr);
   EXPECT_EQ(zs::GetItemFactory(), nullptr);

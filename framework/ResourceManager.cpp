@@ -45,6 +45,16 @@ void ParseMatrix(const std::wstring& text, float matrix[16]) {
   for (size_t i = 0; i < 16; ++i) matrix[i] = i < parts.size() ? static_cast<float>(WideCharsToFloat(parts[i].c_str())) : 0.0f;
 }
 
+// An image defined at run time rather than read from a resource file; never permanent.
+ResourceDef* NewImageDefinition(const std::wstring& file, const std::wstring& id) {
+  auto* definition = new ResourceDef;
+  definition->type = L"IMAGE";
+  definition->id = id;
+  definition->file = file;
+  definition->perm = L"no";
+  return definition;
+}
+
 }  // namespace
 
 // The manager's lock over its two lists. Never nested on one thread: the shared mutex object
@@ -203,11 +213,7 @@ ResAnim* ResourceManager::LoadAnim(const std::wstring& id) {
 ResAnim* ResourceManager::GetImage(const std::wstring& file, const std::wstring& alphaSource, int cels, int loops,
                                    const std::wstring& id, const std::wstring& format, const std::wstring& memory) {
   if (ResAnim* anim = GetAnim(id)) return anim;
-  auto* definition = new ResourceDef;
-  definition->type = L"IMAGE";
-  definition->id = id;
-  definition->file = file;
-  definition->perm = L"no";
+  ResourceDef* definition = NewImageDefinition(file, id);
   definition->SetAttribute(1, IntToText(loops));
   definition->SetAttribute(2, IntToText(cels));
   definition->SetAttribute(3, alphaSource);
@@ -220,11 +226,7 @@ ResAnim* ResourceManager::GetImage(const std::wstring& file, const std::wstring&
 
 ResAnim* ResourceManager::GetImageFromFile(const std::wstring& file, const std::wstring& id) {
   if (ResAnim* anim = GetAnim(id)) return anim;
-  auto* definition = new ResourceDef;
-  definition->type = L"IMAGE";
-  definition->id = id;
-  definition->file = file;
-  definition->perm = L"no";
+  ResourceDef* definition = NewImageDefinition(file, id);
   definition->SetAttribute(5, L"1");
   AppendDefinition(definition);
   return GetAnim(id);

@@ -458,26 +458,31 @@ void DisplayDX::AfterReset() {
   for (DefaultPoolRes* resource : defaultPool_) resource->RecreateAfterReset();
 }
 
+void DisplayDX::ApplyDrawStates(IDirect3DDevice8* device) {
+  device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+  device->SetRenderState(D3DRS_LIGHTING, FALSE);
+  device->SetRenderState(D3DRS_ALPHATESTENABLE, TRUE);
+  device->SetRenderState(D3DRS_ALPHAREF, 1);
+  device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
+  device->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
+  device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+  device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+  device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+  device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
+  device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+  device->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+  device->SetTextureStageState(0, D3DTSS_ADDRESSU, D3DTADDRESS_CLAMP);
+  device->SetTextureStageState(0, D3DTSS_ADDRESSV, D3DTADDRESS_CLAMP);
+  device->SetVertexShader(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
+}
+
 void DisplayDX::ApplyDefaultRenderStates() {
   if (!device_) return;
   const D3DMATRIX identity = ToDevice(Matrix4::Identity());
   device_->SetTransform(D3DTS_WORLD, &identity);
-  device_->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-  device_->SetRenderState(D3DRS_LIGHTING, FALSE);
+  ApplyDrawStates(device_);
   device_->SetRenderState(D3DRS_ZENABLE, D3DZB_FALSE);
   device_->SetRenderState(D3DRS_ZWRITEENABLE, FALSE);
-  device_->SetRenderState(D3DRS_ALPHATESTENABLE, TRUE);
-  device_->SetRenderState(D3DRS_ALPHAREF, 1);
-  device_->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
-  device_->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
-  device_->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-  device_->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-  device_->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-  device_->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-  device_->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-  device_->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
-  device_->SetTextureStageState(0, D3DTSS_ADDRESSU, D3DTADDRESS_CLAMP);
-  device_->SetTextureStageState(0, D3DTSS_ADDRESSV, D3DTADDRESS_CLAMP);
   // The stored factor is applied again from scratch: the reset dropped the stage states.
   const uint32_t factor = textureFactor_;
   textureFactor_ = 0;
@@ -485,7 +490,6 @@ void DisplayDX::ApplyDefaultRenderStates() {
   device_->SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
   SetTextureFactor(factor >> 16 & 255, factor >> 8 & 255, factor & 255);
   SetFilter(filter_);
-  device_->SetVertexShader(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
   SetBlendMode(kBlendAlpha);
   SetViewport(nullptr);
   if (IsDeviceUsable() && BeginFrame(nullptr)) FinishFrame();

@@ -119,6 +119,10 @@ class DisplayDX : public Display {
 
   // The live display, or null.
   static DisplayDX* GetInstance();
+  // The device states every draw of the display relies on: no culling or lighting, alpha test
+  // >= 1 and blending on, stage 0 texture x diffuse with clamped addressing, textured vertices.
+  // Blend factors, filtering and the view are set apart.
+  static void ApplyDrawStates(IDirect3DDevice8* device);
 
  private:
   bool ChooseStretchMode();

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "render/DisplayDX.h"
+
 namespace {
 
 D3DMATRIX Matrix(float a11, float a22, float a33, float a41, float a42) {
@@ -44,23 +46,9 @@ void DeviceFixture::CreateDevice(UINT width, UINT height) {
 }
 
 void DeviceFixture::ApplyDisplayStates() {
-  device_->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-  device_->SetRenderState(D3DRS_LIGHTING, FALSE);
-  device_->SetRenderState(D3DRS_ALPHATESTENABLE, TRUE);
-  device_->SetRenderState(D3DRS_ALPHAREF, 1);
-  device_->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
-  device_->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
+  zs::DisplayDX::ApplyDrawStates(device_);
   SetBlend(D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA);
-  device_->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-  device_->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-  device_->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-  device_->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-  device_->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-  device_->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
-  device_->SetTextureStageState(0, D3DTSS_ADDRESSU, D3DTADDRESS_CLAMP);
-  device_->SetTextureStageState(0, D3DTSS_ADDRESSV, D3DTADDRESS_CLAMP);
   SetFilter(D3DTEXF_POINT);
-  device_->SetVertexShader(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
   SetLogicalViewport(0, 0, static_cast<LONG>(params_.BackBufferWidth), static_cast<LONG>(params_.BackBufferHeight));
 }
 

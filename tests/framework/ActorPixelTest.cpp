@@ -8,6 +8,7 @@
 #include "platform/d3d8/D3D8TestHooks.h"
 #include "render/DisplayDX.h"
 #include "render/PixelFormat.h"
+#include "tests/support/ColorMatch.h"
 
 namespace zs::itemtest {
 namespace {
@@ -28,14 +29,7 @@ SurfacePtr SolidTexture(Display& display, int width, int height, uint32_t argb) 
   return surface;
 }
 
-bool Near(uint32_t argb, uint32_t expected) {
-  for (int shift = 0; shift < 24; shift += 8) {
-    const int a = static_cast<int>(argb >> shift & 255);
-    const int b = static_cast<int>(expected >> shift & 255);
-    if (a - b > 3 || b - a > 3) return false;
-  }
-  return true;
-}
+bool Near(uint32_t argb, uint32_t expected) { return test::ColorsNear(argb, expected, 3); }
 
 TEST_F(ActorPixelTest, ActorsAndTheirChildrenReachTheScreen) {
   d3d8test::ResetHooks();

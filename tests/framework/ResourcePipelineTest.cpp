@@ -1,6 +1,5 @@
 // The demo data end to end: the packed archive, the image loader on the device, the resource
 // manager, and cels drawn on the CPU device and read back from the presented frame.
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -18,16 +17,12 @@
 #include "shell/ArchivePassword.h"
 #include "shell/FileSystemWin32.h"
 #include "shell/Rect.h"
+#include "tests/support/ColorMatch.h"
 
 namespace zs::test {
 namespace {
 
-bool Near(uint32_t argb, uint32_t expected) {
-  for (int shift = 0; shift < 24; shift += 8) {
-    if (std::abs(static_cast<int>(argb >> shift & 255) - static_cast<int>(expected >> shift & 255)) > 3) return false;
-  }
-  return true;
-}
+bool Near(uint32_t argb, uint32_t expected) { return ColorsNear(argb, expected, 3); }
 
 // The packed demo data as the game opens it: the display on the CPU device, its image loader and
 // the archive in the game folder, under a resource manager set as the process's one.

@@ -2,7 +2,6 @@
 // devices, render to texture and the stretched full-screen frame.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "platform/d3d8/D3D8TestHooks.h"
@@ -17,6 +16,7 @@
 #include "shell/PointF.h"
 #include "shell/Rect.h"
 #include "shell/VectorT3.h"
+#include "tests/support/ColorMatch.h"
 
 namespace zs {
 namespace {
@@ -42,13 +42,7 @@ class DisplayDXDeviceTest : public ::testing::Test {
   }
 };
 
-bool Near(uint32_t argb, uint32_t expected, int tolerance = 2) {
-  for (int shift = 0; shift < 24; shift += 8) {
-    const int a = static_cast<int>(argb >> shift & 255), b = static_cast<int>(expected >> shift & 255);
-    if (std::abs(a - b) > tolerance) return false;
-  }
-  return true;
-}
+bool Near(uint32_t argb, uint32_t expected) { return test::ColorsNear(argb, expected, 2); }
 
 TEST_F(DisplayDXDeviceTest, WindowedFrameShowsBlendedRectangles) {
   DisplayDX display;

@@ -1,0 +1,82 @@
+#include <string>
+
+#include "ModifierFixture.h"
+#include "framework/ResAnim.h"
+#include "widgets/Cycler.h"
+#include "widgets/FaceMover.h"
+#include "widgets/FastVector.h"
+#include "widgets/PathTo.h"
+#include "widgets/Scaler.h"
+
+namespace zs::modtest {
+namespace {
+
+TEST(FastVectorTest, GrowsByTenKeepsOrderAndRemovesInPlace) {
+  FastVector<Point> points;
+  for (int i = 0; i < 11; ++i) points.Add(Point(i, -i));
+  EXPECT_EQ(points.GetCapacity(), 20);
+  EXPECT_EQ(points.GetCount(), 11);
+  points.RemoveAt(0);
+  points.RemoveAt(99);  // outside: nothing
+  EXPECT_EQ(points.GetCount(), 10);
+  EXPECT_EQ(points[0], Point(1, -1));
+  EXPECT_EQ(points[9], Point(10, -10));
+  FastVector<Point> copy = points;
+  copy.RemoveAt(0);
+  EXPECT_EQ(points[0], Point(1, -1));
+  EXPECT_EQ(copy[0], Point(2, -2));
+}
+
+TEST_F(ModifierTest, CyclersOverAnimationsWithoutCelsEndWithoutShowingAnything) {
+  ResAnim empty;
+  owner_->SetAnim(&empty, 0, 0);
+  for (int type = 1; type <= 4; ++type) {
+    owner_->AddModifier(new Cycler(100, L"", type, 1, L""), nullptr);
+    FrameAt(1000);
+    FrameAt(1100);
+    FrameAt(1300);
+    EXPECT_TRUE(owner_->GetModifiers().empty()) << type;
+  }
+}
+
+TEST_F(ModifierTest, RandomScalerWithEqualScalesStaysPut) {
+  owner_->SetScaleXY(2.0, 2.0);
+  owner_->AddModifier(new Scaler(100, L"", 4, 2.0, 2.0, 2), nullptr);
+  FrameAt(1000);
+  FrameAt(1100);
+  FrameAt(1101);
+  FrameAt(1201);
+  EXPECT_DOUBLE_EQ(owner_->GetScaleX(), 2.0);
+  EXPECT_DOUBLE_EQ(owner_->GetScaleY(), 2.0);
+  EXPECT_TRUE(owner_->GetModifiers().empty());
+}
+
+TEST_F(ModifierTest, OverlongListTextsAreCutAtAWholeEntry) {
+  std::wstring text;
+  for (int i = 0; i < 200; ++i) text += L"7,";  // 400 characters
+  text += L"1234567890,";                      // crosses the 511-character limit
+  for (int i = 0; i < 100; ++i) text += L"8,";
+  Cycler cycler(100, L"", 1, 1, text);
+  const std::vector<int32_t>& frames = cycler.GetFrames();
+  ASSERT_FALSE(frames.empty());
+  for (int32_t f : frames) EXPECT_TRUE(f == 7 || f == 8 || f == 1234567890) << f;
+  EXPECT_TRUE(LogContains(L"List text longer than 511 characters is cut"));
+
+  std::wstring offsets;
+  for (int i = 0; i < 130; ++i) offsets += L"1,2;";  // 520 characters
+  // 128 whole entries fit in the limit (the last one without its separator).
+  EXPECT_EQ(FaceMover(100, offsets).GetOffsets().size(), 128u);
+}
+
+TEST_F(ModifierTest, WayPointsGivenLaterGiveAnEmptyPathSomewhereToGo) {
+  auto* path = new PathTo(100, L"", L"", 1);
+  path->SetProperty(L"wayPoints", L"40,50");
+  owner_->AddModifier(path, nullptr);
+  FrameAt(1000);
+  FrameAt(1100);
+  EXPECT_EQ(owner_->GetPosition(), Point(40, 50));
+  EXPECT_TRUE(owner_->GetModifiers().empty());
+}
+
+}  // namespace
+}  // namespace zs::modtest

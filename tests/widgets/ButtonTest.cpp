@@ -6,6 +6,7 @@
 #include "shell/KeyCode.h"
 #include "widgets/Button.h"
 #include "widgets/ClickableLabel.h"
+#include "widgets/ClickableLabelHandler.h"
 #include "widgets/FixedButton.h"
 
 namespace zs::widgettest {
@@ -187,6 +188,35 @@ TEST_F(ButtonTest, ClickableLabelShowsStatesByColourAndAlwaysToggles) {
   EXPECT_FALSE(label.IsSelected());
   EXPECT_EQ(label.GetColor(), Color(1, 2, 3, 255));  // unselected again, so the mouse is over it
   EXPECT_TRUE(sound_.played.empty());
+}
+
+}  // namespace
+}  // namespace zs::widgettest
+
+namespace zs::widgettest {
+namespace {
+
+TEST_F(ButtonTest, ListHandlerReleasesAnUnselectedClickableLabel) {
+  ClickableLabel label;
+  label.SetSize(Point(50, 20));
+  label.RemoveHandlers();
+  label.AddHandler(new ClickableLabelHandler());
+  root_->AddChild(&label);
+  Dispatch(MouseEvent(kEventButtonDown, 5, 5));
+  EXPECT_TRUE(label.IsPressed());
+  Dispatch(MouseEvent(kEventButtonUp, 300, 300));  // released away: no click
+  EXPECT_FALSE(label.IsPressed());
+  EXPECT_FALSE(label.IsSelected());
+  label.RemoveItem(true);
+}
+
+TEST_F(ButtonTest, LabelDescribesColourAlignmentAndText) {
+  Label label(L"title");
+  label.SetColor(Color(1, 2, 3, 255));
+  label.SetAlign(2, 0);
+  label.SetText(L"Hi");
+  const std::wstring text = label.ToString();
+  EXPECT_NE(text.find(L" [Label] color=1,2,3 align=2 text=Hi"), std::wstring::npos) << text;
 }
 
 }  // namespace

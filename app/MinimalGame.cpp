@@ -114,7 +114,10 @@ void MinimalGame::Draw(zs::Display* display) {
 }
 
 void MinimalGame::HandleEvent(const zs::Event& event) {
-  if (event.GetEventType() == zs::kEventQuit) application_->RequestQuit();
+  if (event.GetEventType() == zs::kEventQuit) {
+    application_->RequestQuit();  // leaves through a quit exception
+    return;
+  }
   if (!root_) return;
   zs::Event copy = event;
   root_->DispatchEvent(copy);

@@ -2,6 +2,7 @@
 // began (plus the game's time offset), so all items of a frame animate from the same instant.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "shell/GameTimeFilter.h"
@@ -19,9 +20,10 @@ class SemiFixedCycleGameTimeFilter : public zs::GameTimeFilter {
   uint32_t GetFrameStart() const { return frameStart_; }
 
  private:
-  uint32_t frameStart_ = 0;
-  bool stampPending_ = false;
+  // Loader threads read the clock while the main thread stamps it.
+  std::atomic<uint32_t> frameStart_{0};
+  std::atomic<bool> stampPending_{false};
   // Until the first stamp the clock runs unfiltered.
-  bool stamped_ = false;
-  int32_t timeOffset_ = 0;
+  std::atomic<bool> stamped_{false};
+  std::atomic<int32_t> timeOffset_{0};
 };

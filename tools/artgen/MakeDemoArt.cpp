@@ -1,5 +1,6 @@
 // zs_make_demo_art <folder>: draws the demo images into <folder>/images: a PNG with soft alpha
-// edges (demo_badge.png) and an opaque JPEG backdrop (demo_backdrop.jpg). Nothing is copied
+// edges (demo_badge.png), an opaque JPEG backdrop (demo_backdrop.jpg) and the white particle
+// sprites of images/particles (dot, star, and a four-frame twinkle strip). Nothing is copied
 // from elsewhere: every pixel comes from the formulas below.
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,55 @@ std::vector<uint32_t> Badge(int size) {
                : Argb(static_cast<int>(255 * edge), 230, shade / 2 + 40, shade / 3 + 80);
     }
   return pixels;
+}
+
+// White sprites whose shape lives in alpha, so particles tint them freely.
+uint32_t White(float alpha) { return Argb(static_cast<int>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f), 255, 255, 255); }
+
+// A soft round dot fading out from the centre.
+std::vector<uint32_t> Dot(int size) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(size) * size);
+  const float c = size / 2.0f, radius = size / 2.0f - 0.5f;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float falloff = std::max(0.0f, 1.0f - std::hypot(x + 0.5f - c, y + 0.5f - c) / radius);
+      pixels[static_cast<size_t>(y) * size + x] = White(falloff * falloff);
+    }
+  return pixels;
+}
+
+// A four-armed star of the given arm length, drawn into a size x size cell at (left, 0) of a strip.
+void DrawStar(std::vector<uint32_t>& pixels, int stripWidth, int left, int size, float arm) {
+  const float c = size / 2.0f;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float dx = std::fabs(x + 0.5f - c), dy = std::fabs(y + 0.5f - c);
+      const float along = std::max(dx, dy), across = std::min(dx, dy);
+      const float ray = across < 1.0f ? std::max(0.0f, 1.0f - along / arm) * (1.0f - 0.5f * across) : 0.0f;
+      const float core = std::max(0.0f, 1.0f - (dx + dy) / 3.0f);
+      pixels[static_cast<size_t>(y) * stripWidth + left + x] = White(std::max(ray, core));
+    }
+}
+
+bool WritePng(const std::filesystem::path& path, int width, int height, const std::vector<uint32_t>& pixels) {
+  std::vector<uint8_t> png;
+  if (!d3dx::EncodePng(width, height, reinterpret_cast<const uint8_t*>(pixels.data()), width * 4, png)) return false;
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  return static_cast<bool>(out);
+}
+
+bool WriteParticleSprites(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  constexpr int kCell = 16;
+  std::vector<uint32_t> star(kCell * kCell);
+  DrawStar(star, kCell, 0, kCell, 8.0f);
+  constexpr float kTwinkleArms[] = {4.0f, 7.0f, 8.5f, 7.0f};
+  constexpr int kFrames = 4;
+  std::vector<uint32_t> twinkle(kCell * kFrames * kCell);
+  for (int frame = 0; frame < kFrames; ++frame) DrawStar(twinkle, kCell * kFrames, frame * kCell, kCell, kTwinkleArms[frame]);
+  return WritePng(folder / "dot.png", kCell, kCell, Dot(kCell)) && WritePng(folder / "star.png", kCell, kCell, star) &&
+         WritePng(folder / "twinkle.png", kCell * kFrames, kCell, twinkle);
 }
 
 bool WriteJpegBackdrop(const std::filesystem::path& path, int width, int height) {
@@ -78,10 +128,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path images = std::filesystem::path(argv[1]) / "images";
   std::filesystem::create_directories(images);
   const int size = 128;
-  const std::vector<uint32_t> badge = Badge(size);
-  std::vector<uint8_t> png;
-  if (!d3dx::EncodePng(size, size, reinterpret_cast<const uint8_t*>(badge.data()), size * 4, png)) return 1;
-  std::ofstream(images / "demo_badge.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                                    static_cast<std::streamsize>(png.size()));
+  if (!WritePng(images / "demo_badge.png", size, size, Badge(size))) return 1;
+  if (!WriteParticleSprites(images / "particles")) return 1;
   return WriteJpegBackdrop(images / "demo_backdrop.jpg", 800, 600) ? 0 : 1;
 }

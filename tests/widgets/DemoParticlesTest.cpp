@@ -15,6 +15,7 @@
 #include "platform/win32/Utf8.h"
 #include "render/DisplayDX.h"
 #include "render/ImageLoaderDX.h"
+#include "shell/ArchivePassword.h"
 #include "shell/FileSystemWin32.h"
 #include "widgets/ParticleLibrary.h"
 #include "widgets/ParticleRect.h"
@@ -35,9 +36,14 @@ std::string SourceFolder() {
   return {};
 }
 
+// A data file stands either in the source's assets or among the images the build draws
+// (the build folder's generated/art, next to the tests' working folder).
 bool AssetExists(const std::string& assets, std::wstring name) {
   for (wchar_t& c : name) c = c == L'\\' ? L'/' : c;
-  return std::filesystem::exists(std::filesystem::path(assets) / WideToUtf8(name));
+  const std::string relative = WideToUtf8(name);
+  const std::filesystem::path generated = std::filesystem::current_path().parent_path() / "generated" / "art";
+  return std::filesystem::exists(std::filesystem::path(assets) / relative) ||
+         std::filesystem::exists(generated / relative);
 }
 
 TEST_F(DemoParticlesTest, EveryEffectTheGameUsesIsDefinedWithItsImages) {
@@ -67,18 +73,19 @@ TEST_F(DemoParticlesTest, EveryEffectTheGameUsesIsDefinedWithItsImages) {
   EXPECT_EQ(GetParticleLibrary().GetTemplate(15)->links.size(), 1u);
 }
 
-// Read as the game reads it, through the resource manager over the demo data's folder, each effect
-// puts lit pixels on the screen around where it plays.
+// Read as the game reads it, through the resource manager over the packed data.zip the build
+// made, each effect puts lit pixels on the screen around where it plays.
 TEST_F(DemoParticlesTest, TheDemoEffectsDrawOnTheScreen) {
-  const std::string source = SourceFolder();
-  if (source.empty()) GTEST_SKIP() << "the source folder is not known";
+  const std::filesystem::path bin = std::filesystem::current_path().parent_path() / "bin";
+  if (!std::filesystem::exists(bin / "data.zip")) GTEST_SKIP() << "no data.zip built beside the tests";
   d3d8test::ResetHooks();
   DisplayDX display;
   ASSERT_TRUE(display.Init(800, 600, false, false, false));
   ImageLoaderDX images;
   images.SetDevice(display.GetDevice());
   FileSystemWin32 files;
-  files.SetGameFolder(Utf8ToWide(source + "/assets"));
+  files.SetGameFolder(Utf8ToWide(bin.string()));
+  files.OpenArchive(L"data.zip", GetArchivePassword().c_str());
   files.SetUserFolder(nullptr);
   ResourceManager resources(&images, &display, &files);
   SetResourceManager(&resources);

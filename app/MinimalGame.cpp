@@ -1,10 +1,14 @@
 #include "app/MinimalGame.h"
 
 #include "app/DemoClickHandler.h"
+#include "app/DemoPageListener.h"
+#include "app/SplashEndHandler.h"
 #include "framework/ResourceManager.h"
 #include "framework/RootItem.h"
+#include "platform/web/WebView.h"
 #include "render/Display.h"
 #include "render/ImageLoaderDX.h"
+#include "render/PixelFormat.h"
 #include "shell/Application2.h"
 #include "shell/ArchivePassword.h"
 #include "shell/Clock.h"
@@ -14,6 +18,12 @@
 #include "shell/FileSystemWin32.h"
 #include "widgets/BlocksItemFactory.h"
 #include "widgets/BlocksModifierFactory.h"
+#include "widgets/MovieActor.h"
+#include "widgets/ParticleLibrary.h"
+#include "widgets/ParticleRect.h"
+#include "widgets/SDHtmlActor.h"
+#include "widgets/SplashScreenPlayer.h"
+#include "widgets/WebCoreLifecycle.h"
 
 namespace {
 
@@ -27,9 +37,41 @@ constexpr const wchar_t* kVersionNumber = L"1.0.45";
 
 std::wstring Widen(const char* text) { return std::wstring(text, text + std::char_traits<char>::length(text)); }
 
+// Where the showcase items sit: the movie in the lower left corner, the page in the lower right,
+// the glitter rising between them, all below the click count line.
+const zs::Point kMoviePlace{16, 436};
+const zs::Point kMovieSize{160, 120};
+const zs::Point kPagePlace{540, 430};
+const zs::Point kPageSize{244, 128};
+const zs::Point kGlitterPlace{360, 520};
+
+// The page's table of styled text and its link back to the game.
+std::wstring DemoPage(int cheers) {
+  return L"<body bgcolor=\"#fff6e0\">"
+         L"<table border=1 bgcolor=\"#fff6e0\">"
+         L"<tr><td><b>Look</b></td><td><font color=\"#a01060\"><i>Spring gala</i></font></td></tr>"
+         L"<tr><td><b>Score</b></td><td><font color=\"#1040a0\"><b>12 500</b></font></td></tr>"
+         L"</table>"
+         L"<a href=\"javascript:Client.Cheer()\">Cheer for the show</a><br>"
+         L"Cheers: " + std::to_wstring(cheers) + L"</body>";
+}
+
+// The root deletes what it owns when it goes.
+void AddOwned(zs::RootItem* root, zs::Item* item) {
+  root->AddChild(item);
+  root->AddOwnedItem(item);
+}
+
 }  // namespace
 
 zs::Game* CreateGame() { return new MinimalGame(); }
+
+MinimalGame::MinimalGame() { zs::CreateWebCore(); }
+
+// Shutdown has ended every page by now.
+MinimalGame::~MinimalGame() { zs::DestroyWebCore(); }
+
+int MinimalGame::GetCheers() const { return pageListener_ ? pageListener_->GetCheers() : 0; }
 
 void MinimalGame::Configure(zs::Application2* application) {
   application_ = application;
@@ -70,10 +112,85 @@ void MinimalGame::DefineVersionStrings() {
 // A missing resource group or screen is logged by the framework; the demo still starts.
 void MinimalGame::Start() {
   if (!resources_->LoadResources(kResourceGroup)) zs::DebugStream() << "demo: no resource group " << kResourceGroup;
+  if (!zs::GetParticleLibrary().LoadParticleFile(kParticleFile)) zs::DebugStream() << "demo: no particles in " << kParticleFile;
   clickHandler_ = new DemoClickHandler();
   root_->AddHandler(clickHandler_);
+  root_->AddHandler(new SplashEndHandler([this] { OnSplashDone(); }));
   root_->RunScript(kDemoScreenScript, std::wstring());
+  AddMovie();
+  AddPage();
+  AddParticles();
+  if (splashEnabled_) {
+    StartSplash();
+  } else {
+    OnSplashDone();
+  }
   root_->SetSuspended(false);
+}
+
+// A missing movie or movie host leaves an empty corner; the rest of the demo runs.
+void MinimalGame::AddMovie() {
+  movie_ = new zs::MovieActor();
+  movie_->SetName(L"demoMovie");
+  movie_->SetPosition(kMoviePlace);
+  movie_->SetDimension(kMovieSize);
+  AddOwned(root_, movie_);
+  if (!movie_->LoadMovie(kMovieFile, 0)) {
+    zs::DebugStream() << "demo: cannot play " << kMovieFile;
+    return;
+  }
+  movie_->SetFlag(true);  // loops
+}
+
+void MinimalGame::AddPage() {
+  page_ = new zs::SDHtmlActor();
+  page_->SetName(L"demoPage");
+  page_->SetPosition(kPagePlace);
+  page_->SetSize(kPageSize);
+  AddOwned(root_, page_);
+  zs::Display* display = application_->GetDisplay();
+  page_->CreateView(display, kPageSize.x, kPageSize.y, display->GetSupportedFormat(zs::A8R8G8B8));
+  web::WebView* view = page_->GetWebView();
+  if (!view) return;
+  pageListener_ = std::make_unique<DemoPageListener>();
+  view->setListener(pageListener_.get());
+  view->setCallback(DemoPageListener::kCheerCallback);
+  page_->SetTransparent(false);
+  ShowPage();
+}
+
+void MinimalGame::ShowPage() {
+  cheersShown_ = GetCheers();
+  page_->SetHtml(DemoPage(cheersShown_));
+}
+
+void MinimalGame::AddParticles() {
+  particles_ = new zs::ParticleRect();
+  particles_->SetName(L"glitter");
+  particles_->SetPosition(kGlitterPlace);
+  particles_->GetSystem(0, kGlitterEffect);
+  AddOwned(root_, particles_);
+}
+
+// The player goes on its own when done; until then the root owns it, so a game closed during
+// the splash still deletes it.
+void MinimalGame::StartSplash() {
+  splash_ = new zs::SplashScreenPlayer();
+  splash_->SetName(L"splash");
+  splash_->Load(kSplashList);
+  splash_->SetAutoDelete(true);
+  splash_->SetEventTarget(root_, SplashEndHandler::kSplashDoneEvent);
+  // Owned first: an empty list ends (and lets go of the player) as soon as it is added.
+  root_->AddOwnedItem(splash_);
+  root_->AddChild(splash_);
+}
+
+// Comes from inside the player's last step, before it deletes itself.
+void MinimalGame::OnSplashDone() {
+  if (splash_) root_->ReleaseOwnedItem(splash_);
+  splash_ = nullptr;
+  splashDone_ = true;
+  if (movie_ && movie_->HasMovie()) movie_->Play(1.0f);
 }
 
 std::wstring MinimalGame::ReadVendorName() {
@@ -104,7 +221,11 @@ void MinimalGame::Update() {
     zs::InstallTimeFilter(timeFilter_.Get());
   }
   timeFilter_->StampFrameTime();
-  if (root_) root_->Cycle();
+  if (!root_) return;
+  root_->Cycle();
+  zs::UpdateWebCore();
+  // The page changes outside the core's update, which is where the link's callback arrives.
+  if (page_ && GetCheers() != cheersShown_) ShowPage();
 }
 
 void MinimalGame::Draw(zs::Display* display) {
@@ -139,6 +260,11 @@ void MinimalGame::Shutdown() {
   delete root_;
   root_ = nullptr;
   clickHandler_ = nullptr;
+  splash_ = nullptr;
+  movie_ = nullptr;
+  page_ = nullptr;
+  particles_ = nullptr;
+  pageListener_.reset();
   zs::SetGameTextSource(nullptr);
   // A filter left behind would freeze the clock at this game's last frame for the rest of the process.
   if (timeFilter_ && zs::GetInstalledTimeFilter() == timeFilter_.Get()) zs::InstallTimeFilter(nullptr);

@@ -1,9 +1,11 @@
 // The game object until the real one exists: it configures the application (window, data.zip,
 // user folder, options and player list), sets up the item framework as the game does (root item,
 // resource manager, factories, game-time filter), builds the demo screen from the data's XML
-// script under the root and hands it the frames and the input.
+// script under the root and hands it the frames and the input. Over the screen it shows what
+// the engine draws besides: a start-up splash, a movie, an HTML page and a particle effect.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "game/SemiFixedCycleGameTimeFilter.h"
@@ -15,17 +17,31 @@
 namespace zs {
 class ItemFactory;
 class ModifierFactory;
+class MovieActor;
+class ParticleRect;
 class ResourceManager;
 class RootItem;
+class SDHtmlActor;
+class SplashScreenPlayer;
 }  // namespace zs
 
 class DemoClickHandler;
+class DemoPageListener;
 
 class MinimalGame : public zs::Game {
  public:
   // The resource group and the screen script the demo starts with.
   static constexpr const wchar_t* kResourceGroup = L"xml/Resources.xml:appResources";
   static constexpr const wchar_t* kDemoScreenScript = L"xml/DemoScreen.xml:demoScreen";
+  static constexpr const wchar_t* kSplashList = L"splash/splash.xml";
+  static constexpr const wchar_t* kParticleFile = L"xml/Particles.xml";
+  static constexpr const wchar_t* kMovieFile = L"demo.swf";
+  // The glitter effect the demo keeps running under the buttons.
+  static constexpr int kGlitterEffect = 12;
+
+  // The web core lives as long as the game object, around every page the items show.
+  MinimalGame();
+  ~MinimalGame() override;
 
   GameSettings* GetSettings() override { return nullptr; }
   void Update() override;
@@ -39,12 +55,25 @@ class MinimalGame : public zs::Game {
 
   zs::RootItem* GetRoot() const { return root_; }
   DemoClickHandler* GetClickHandler() const { return clickHandler_; }
+  // Before Start: the demo screen comes up at once, without the splash (tests use it).
+  void SkipSplash() { splashEnabled_ = false; }
+  bool IsSplashDone() const { return splashDone_; }
+  zs::MovieActor* GetMovie() const { return movie_; }
+  zs::SDHtmlActor* GetPage() const { return page_; }
+  zs::ParticleRect* GetParticles() const { return particles_; }
+  int GetCheers() const;
 
  private:
   std::wstring ReadVendorName();
   void LoadSettings();
   void CreateFramework();
   void DefineVersionStrings();
+  void AddMovie();
+  void AddPage();
+  void AddParticles();
+  void StartSplash();
+  void OnSplashDone();
+  void ShowPage();
 
   zs::Application2* application_ = nullptr;
   zs::OptionList options_;
@@ -54,5 +83,14 @@ class MinimalGame : public zs::Game {
   zs::RootItem* root_ = nullptr;
   zs::ResourceManager* resources_ = nullptr;
   DemoClickHandler* clickHandler_ = nullptr;  // owned by the root
+  // The items below are owned by the root; the splash only until it ends and deletes itself.
+  zs::SplashScreenPlayer* splash_ = nullptr;
+  zs::MovieActor* movie_ = nullptr;
+  zs::SDHtmlActor* page_ = nullptr;
+  zs::ParticleRect* particles_ = nullptr;
+  std::unique_ptr<DemoPageListener> pageListener_;
+  int cheersShown_ = 0;
+  bool splashEnabled_ = true;
+  bool splashDone_ = false;
   zs::RefPtr<SemiFixedCycleGameTimeFilter> timeFilter_;
 };

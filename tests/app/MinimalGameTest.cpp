@@ -1,6 +1,7 @@
 // The minimal game driven by the application's real Run, headless, over the demo data the build
-// packed: the demo screen comes up from the data's script, a click travels the window layer to
-// the right item, and shutting down leaves no process-wide framework object behind.
+// packed: the splash plays first, the demo screen comes up from the data's script with its movie,
+// page and particles, a click travels the window layer to the right item, and shutting down
+// leaves no process-wide framework object behind.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/DemoClickHandler.h"
 #include "app/MinimalGame.h"
@@ -26,6 +28,9 @@
 #include "shell/ApplicationWin32.h"
 #include "shell/Clock.h"
 #include "widgets/Label.h"
+#include "widgets/MovieActor.h"
+#include "widgets/ParticleRect.h"
+#include "widgets/SDHtmlActor.h"
 
 namespace {
 
@@ -80,6 +85,41 @@ class ObservedGame : public MinimalGame {
   void Release() override { released = true; }
 };
 
+// Calls the visitor with each pixel of the surface as 0xAARRGGBB; false when it cannot be read.
+bool ForEachPixel(const zs::SurfacePtr& surface, const std::function<void(int, int, uint32_t)>& visit) {
+  if (!surface) return false;
+  zs::PixelView view = zs::LockPixelView(*surface, nullptr, true, false);
+  if (!view.bits || view.bytesPerPixel != 4) return false;
+  for (int y = 0; y < view.height; ++y) {
+    const uint8_t* row = view.bits + y * view.pitch;
+    for (int x = 0; x < view.width; ++x) {
+      const uint8_t* p = row + x * 4;
+      visit(x, y, uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]);
+    }
+  }
+  surface->Unlock();
+  return true;
+}
+
+uint64_t SurfaceHash(const zs::SurfacePtr& surface) {
+  uint64_t hash = 1469598103934665603ull;
+  if (!ForEachPixel(surface, [&](int, int, uint32_t argb) { hash = (hash ^ argb) * 1099511628211ull; })) return 0;
+  return hash;
+}
+
+// The presented pixels around the glitter, every second one.
+std::vector<uint32_t> GlitterArea() {
+  std::vector<uint32_t> pixels;
+  d3d8test::Frame frame;
+  if (!d3d8test::ReadPresentedFrame(frame)) return pixels;
+  for (int y = 420; y < 560; y += 2) {
+    for (int x = 280; x < 440; x += 2) pixels.push_back(frame.At(x, y));
+  }
+  return pixels;
+}
+
+int Brightness(uint32_t argb) { return Channel(argb, 16) + Channel(argb, 8) + Channel(argb, 0); }
+
 HWND GameWindow() { return zs::GetApplication()->GetDisplay()->GetWindow(); }
 
 // Runs the game in the build's game folder (data.zip and the font beside the program) with a
@@ -112,6 +152,7 @@ class MinimalGameRun : public ::testing::Test {
 
 TEST_F(MinimalGameRun, ShowsTheDemoScreenAndAClickReachesItsButton) {
   ObservedGame game;
+  game.SkipSplash();
   uint32_t badgeShown = 0, badgeImage = 0, buttonBefore = 0, buttonAfter = 0;
   int clicksAfterMiss = -1;
   zs::Color tintAfter;
@@ -164,6 +205,7 @@ TEST_F(MinimalGameRun, ShowsTheDemoScreenAndAClickReachesItsButton) {
 // The animated actor steps through its cels on the item clock; the game then shuts down cleanly.
 TEST_F(MinimalGameRun, AnimatesItsCelsAndShutdownLeavesNoFrameworkObjectsBehind) {
   ObservedGame game;
+  game.SkipSplash();
   bool frameworkUp = false;
   std::set<int> cels;
   uint32_t firstLook = 0, laterLook = 0;
@@ -177,7 +219,8 @@ TEST_F(MinimalGameRun, AnimatesItsCelsAndShutdownLeavesNoFrameworkObjectsBehind)
     if (cycling) cels.insert(cycling->GetCel());
     // The frame presented last showed the cel of the update before.
     if (frame == 3) firstLook = PresentedPixel(kCyclingX, kCyclingY);
-    if (cels.size() >= 3 || frame > 120) {
+    // One quit only: a second one would still wait in the queue for the next game's run.
+    if (!laterLook && (cels.size() >= 3 || frame > 120)) {
       laterLook = PresentedPixel(kCyclingX, kCyclingY);
       zs::GetApplication()->PostQuit();
     }
@@ -192,6 +235,59 @@ TEST_F(MinimalGameRun, AnimatesItsCelsAndShutdownLeavesNoFrameworkObjectsBehind)
   EXPECT_EQ(zs::GetModifierFactory(), nullptr);
   EXPECT_EQ(zs::GetInstalledTimeFilter(), nullptr);
   EXPECT_EQ(game.GetRoot(), nullptr);
+}
+
+// The splash covers the screen until its images have played and it has deleted itself; then the
+// demo screen shows with its movie running, its page's table and its glitter.
+TEST_F(MinimalGameRun, SplashEndsOnTheDemoScreenWithMoviePageAndParticles) {
+  ObservedGame game;
+  uint32_t badgeImage = 0, badgeUnderSplash = 0, badgeAfter = 0;
+  int doneFrame = 0, darkTableText = 0, litGlitter = 0;
+  uint64_t movieEarly = 0, movieLater = 0;
+  bool splashItemGone = false;
+  std::vector<uint32_t> glitterShown;
+  game.onFrame = [&](ObservedGame& g, int frame) {
+    if (frame == 3) {
+      badgeImage = ImagePixel(zs::GetResourceManager()->GetAnim(L"badge"), 64, 64);
+      badgeUnderSplash = PresentedPixel(kBadgeX, kBadgeY);
+    }
+    if (!doneFrame && g.IsSplashDone()) doneFrame = frame;
+    if (!doneFrame) {
+      if (frame == 1500) zs::GetApplication()->PostQuit();
+      return;
+    }
+    if (frame == doneFrame + 3) {
+      splashItemGone = g.GetRoot()->FindItem(L"splash") == nullptr;
+      movieEarly = SurfaceHash(g.GetMovie()->GetSurface());
+      badgeAfter = PresentedPixel(kBadgeX, kBadgeY);
+    } else if (frame == doneFrame + 40) {
+      movieLater = SurfaceHash(g.GetMovie()->GetSurface());
+      // Dark text and rules on the light table in the page's upper part.
+      ForEachPixel(g.GetPage()->GetSurface(), [&](int, int y, uint32_t argb) {
+        if (y < 50 && argb >> 24 == 255 && Brightness(argb) < 200) ++darkTableText;
+      });
+      glitterShown = GlitterArea();
+      g.GetParticles()->SetVisible(false);
+    } else if (frame == doneFrame + 42) {
+      // The glitter is brighter than the backdrop it rises over.
+      const std::vector<uint32_t> without = GlitterArea();
+      for (size_t i = 0; i < without.size() && i < glitterShown.size(); ++i) {
+        litGlitter += Brightness(glitterShown[i]) > Brightness(without[i]) + 60 ? 1 : 0;
+      }
+      zs::GetApplication()->PostQuit();
+    }
+  };
+  zs::GetApplication()->Run(&game, 1);
+
+  ASSERT_GT(doneFrame, 3) << "the splash did not end";
+  EXPECT_TRUE(splashItemGone);
+  EXPECT_FALSE(Near(badgeUnderSplash, badgeImage)) << std::hex << badgeUnderSplash;
+  EXPECT_TRUE(Near(badgeAfter, badgeImage)) << std::hex << badgeAfter << " " << badgeImage;
+  ASSERT_TRUE(game.released);
+  EXPECT_NE(movieEarly, 0u);
+  EXPECT_NE(movieEarly, movieLater) << "the movie's frames do not change";
+  EXPECT_GT(darkTableText, 30);
+  EXPECT_GT(litGlitter, 5);
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "app/DemoPageListener.h"
+
+void DemoPageListener::onCallback(const std::string& name, const std::vector<std::wstring>&) {
+  if (name == kCheerCallback) ++cheers_;
+}

@@ -7,27 +7,13 @@
 #include "FrameworkFixture.h"
 #include "platform/d3d8/D3D8TestHooks.h"
 #include "render/DisplayDX.h"
-#include "render/PixelFormat.h"
+#include "tests/framework/DeviceFrame.h"
 #include "tests/support/ColorMatch.h"
 
 namespace zs::itemtest {
 namespace {
 
 using ActorPixelTest = FrameworkTest;
-
-SurfacePtr SolidTexture(Display& display, int width, int height, uint32_t argb) {
-  SurfacePtr surface = display.CreateTexture(width, height, A8R8G8B8);
-  if (!surface) return surface;
-  int pitch = 0;
-  void* bits = nullptr;
-  surface->Lock(kLockWrite, nullptr, pitch, bits);
-  for (int y = 0; bits && y < height; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bits) + static_cast<ptrdiff_t>(y) * pitch);
-    for (int x = 0; x < width; ++x) row[x] = argb;
-  }
-  surface->Unlock();
-  return surface;
-}
 
 bool Near(uint32_t argb, uint32_t expected) { return test::ColorsNear(argb, expected, 3); }
 
@@ -39,9 +25,9 @@ TEST_F(ActorPixelTest, ActorsAndTheirChildrenReachTheScreen) {
   root_->AddChild(&panel);
   panel.AddChild(&badge);
   panel.AddChild(&hidden);
-  panel.SetSurface(SolidTexture(display, 40, 20, 0xFFFF0000u));
-  badge.SetSurface(SolidTexture(display, 10, 10, 0xFF00FF00u));
-  hidden.SetSurface(SolidTexture(display, 10, 10, 0xFF0000FFu));
+  panel.SetSurface(test::SolidTexture(display, 40, 20, 0xFFFF0000u));
+  badge.SetSurface(test::SolidTexture(display, 10, 10, 0xFF00FF00u));
+  hidden.SetSurface(test::SolidTexture(display, 10, 10, 0xFF0000FFu));
   ASSERT_TRUE(panel.GetSurface());
   panel.SetPosition(Point(100, 50));
   panel.SetOrigin(Point(20, 10));  // centred on its position
@@ -49,12 +35,8 @@ TEST_F(ActorPixelTest, ActorsAndTheirChildrenReachTheScreen) {
   badge.SetAlpha(128);
   hidden.SetAlpha(0);
 
-  ASSERT_TRUE(display.BeginFrame(nullptr));
-  display.Clear(0, 0, 0, 255);
-  root_->Render(&display);
-  display.FinishFrame();
   d3d8test::Frame frame;
-  ASSERT_TRUE(d3d8test::ReadPresentedFrame(frame, display.GetDevice()));
+  ASSERT_TRUE(test::RenderFrame(*root_, display, frame));
 
   EXPECT_TRUE(Near(frame.At(80, 40), 0xFF0000)) << std::hex << frame.At(80, 40);     // panel's top left
   EXPECT_TRUE(Near(frame.At(79, 40), 0x000000)) << std::hex << frame.At(79, 40);

@@ -17,6 +17,7 @@
 #include "render/ImageLoaderDX.h"
 #include "shell/ArchivePassword.h"
 #include "shell/FileSystemWin32.h"
+#include "tests/framework/DeviceFrame.h"
 #include "widgets/ParticleLibrary.h"
 #include "widgets/ParticleRect.h"
 
@@ -104,12 +105,8 @@ TEST_F(DemoParticlesTest, TheDemoEffectsDrawOnTheScreen) {
       AdvanceFrame(16);
       root_->Cycle();
     }
-    ASSERT_TRUE(display.BeginFrame(nullptr));
-    display.Clear(0, 0, 0, 255);
-    root_->Render(&display);
-    display.FinishFrame();
     d3d8test::Frame frame;
-    ASSERT_TRUE(d3d8test::ReadPresentedFrame(frame, display.GetDevice()));
+    ASSERT_TRUE(test::RenderFrame(*root_, display, frame));
     int lit = 0;
     for (int y = 100; y < 500; ++y) {
       for (int x = 200; x < 600; ++x) lit += (frame.At(x, y) & 0xFFFFFF) != 0 ? 1 : 0;

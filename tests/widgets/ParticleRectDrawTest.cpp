@@ -8,7 +8,8 @@
 #include "framework/TypeIds.h"
 #include "platform/d3d8/D3D8TestHooks.h"
 #include "render/DisplayDX.h"
-#include "render/PixelFormat.h"
+#include "tests/framework/DeviceFrame.h"
+#include "tests/support/ColorMatch.h"
 #include "widgets/Particle.h"
 #include "widgets/ParticleLibrary.h"
 #include "widgets/ParticleRect.h"
@@ -19,28 +20,7 @@ namespace {
 
 using ParticleRectTest = ParticleTest;
 
-SurfacePtr WhiteTexture(Display& display, int size) {
-  SurfacePtr surface = display.CreateTexture(size, size, A8R8G8B8);
-  if (!surface) return surface;
-  int pitch = 0;
-  void* bits = nullptr;
-  surface->Lock(kLockWrite, nullptr, pitch, bits);
-  for (int y = 0; bits && y < size; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bits) + static_cast<ptrdiff_t>(y) * pitch);
-    for (int x = 0; x < size; ++x) row[x] = 0xFFFFFFFFu;
-  }
-  surface->Unlock();
-  return surface;
-}
-
-bool Near(uint32_t argb, uint32_t expected) {
-  for (int shift = 0; shift < 24; shift += 8) {
-    const int a = static_cast<int>(argb >> shift & 255);
-    const int b = static_cast<int>(expected >> shift & 255);
-    if (a - b > 4 || b - a > 4) return false;
-  }
-  return true;
-}
+bool Near(uint32_t argb, uint32_t expected) { return test::ColorsNear(argb, expected, 4); }
 
 TEST_F(ParticleRectTest, SystemsByKeyRebindWithoutLosingParticles) {
   Define(R"(<System id="7300"><PoolSize value="10"/><EmitRate base="1000"/><EmitSize base="2"/><Particle><Lifespan base="5000"/></Particle></System>
@@ -88,7 +68,7 @@ TEST_F(ParticleRectTest, ParticlesReachTheScreenCentredTintedAndFaded) {
   DisplayDX display;
   ASSERT_TRUE(display.Init(800, 600, false, false, false));
   ResAnim dot;
-  ASSERT_TRUE(dot.SetImage(&display, WhiteTexture(display, 8), 1, 1));
+  ASSERT_TRUE(dot.SetImage(&display, test::SolidTexture(display, 8, 8, 0xFFFFFFFFu), 1, 1));
   Define(R"(<System id="7320"><PoolSize value="1"/><EmitRate base="100000"/><EmitSize base="1"/>
               <Particle><Lifespan base="100000"/><Color><start r="255" g="0" b="0"/><end r="255" g="0" b="0"/></Color></Particle></System>
             <System id="7321"><PoolSize value="1"/><EmitRate base="100000"/><EmitSize base="1"/>
@@ -108,12 +88,8 @@ TEST_F(ParticleRectTest, ParticlesReachTheScreenCentredTintedAndFaded) {
   AdvanceFrame(16);
   root_->Cycle();
 
-  ASSERT_TRUE(display.BeginFrame(nullptr));
-  display.Clear(0, 0, 0, 255);
-  root_->Render(&display);
-  display.FinishFrame();
   d3d8test::Frame frame;
-  ASSERT_TRUE(d3d8test::ReadPresentedFrame(frame, display.GetDevice()));
+  ASSERT_TRUE(test::RenderFrame(*root_, display, frame));
 
   EXPECT_TRUE(Near(frame.At(100, 100), 0xFF0000)) << std::hex << frame.At(100, 100);
   EXPECT_TRUE(Near(frame.At(96, 96), 0xFF0000)) << std::hex << frame.At(96, 96);  // centred on the origin
@@ -131,7 +107,7 @@ TEST_F(ParticleRectTest, LinkPriorityOrdersTheLinkedSystemsParticles) {
   DisplayDX display;
   ASSERT_TRUE(display.Init(800, 600, false, false, false));
   ResAnim dot;
-  ASSERT_TRUE(dot.SetImage(&display, WhiteTexture(display, 8), 1, 1));
+  ASSERT_TRUE(dot.SetImage(&display, test::SolidTexture(display, 8, 8, 0xFFFFFFFFu), 1, 1));
   const std::string emit = R"(<PoolSize value="1"/><EmitRate base="100000"/><EmitSize base="1"/>)";
   const std::string red = R"(<Particle><Lifespan base="100000"/><Color><start r="255"/><end r="255"/></Color></Particle>)";
   const std::string blue = R"(<Particle><Lifespan base="100000"/><Color><start b="255"/><end b="255"/></Color></Particle>)";
@@ -149,12 +125,8 @@ TEST_F(ParticleRectTest, LinkPriorityOrdersTheLinkedSystemsParticles) {
   root_->AddChild(&above);
   AdvanceFrame(16);
   root_->Cycle();
-  ASSERT_TRUE(display.BeginFrame(nullptr));
-  display.Clear(0, 0, 0, 255);
-  root_->Render(&display);
-  display.FinishFrame();
   d3d8test::Frame frame;
-  ASSERT_TRUE(d3d8test::ReadPresentedFrame(frame, display.GetDevice()));
+  ASSERT_TRUE(test::RenderFrame(*root_, display, frame));
   EXPECT_TRUE(Near(frame.At(100, 100), 0xFF0000)) << std::hex << frame.At(100, 100);
   EXPECT_TRUE(Near(frame.At(200, 100), 0x0000FF)) << std::hex << frame.At(200, 100);
   below.RemoveItem(true);

@@ -13,9 +13,11 @@
 #include "platform/d3d8/D3D8TestHooks.h"
 #include "render/DisplayDX.h"
 #include "shell/FileSystemWin32.h"
+#include "tests/framework/DeviceFrame.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/framework/ResourceFixture.h"
 #include "tests/render/FakeDisplay.h"
+#include "tests/support/ColorMatch.h"
 
 namespace zs::screentest {
 
@@ -38,11 +40,9 @@ class ScreensTest : public itemtest::FrameworkTest {
   std::unique_ptr<ResourceManager> resources_;
 };
 
-// A device texture of one colour.
-SurfacePtr SolidTexture(Display& display, int width, int height, uint32_t argb);
-// Draws the root into a frame cleared to the colour and reads the presented frame back.
-bool RenderFrame(RootItem& root, DisplayDX& display, d3d8test::Frame& frame, uint32_t clearArgb);
+using test::RenderFrame;
+using test::SolidTexture;
 // Colour channels within the tolerance (alpha is not compared).
-bool Near(uint32_t argb, uint32_t expected, int tolerance = 3);
+inline bool Near(uint32_t argb, uint32_t expected, int tolerance = 3) { return test::ColorsNear(argb, expected, tolerance); }
 
 }  // namespace zs::screentest

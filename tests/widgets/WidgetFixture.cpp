@@ -6,8 +6,8 @@
 #include "platform/d3d8/D3D8TestHooks.h"
 #include "platform/win32/Utf8.h"
 #include "render/MemorySurface.h"
-#include "render/PixelFormat.h"
 #include "shell/Clock.h"
+#include "tests/framework/DeviceFrame.h"
 
 namespace fs = std::filesystem;
 
@@ -67,12 +67,8 @@ bool WidgetTest::MakeDisplayAndFont(int size) {
 }
 
 void WidgetTest::RenderFrame() {
-  ASSERT_TRUE(display_->BeginFrame(nullptr));
-  display_->Clear(0, 0, 0, 255);
-  root_->Render(display_.get());
-  display_->FinishFrame();
   d3d8test::Frame frame;
-  ASSERT_TRUE(d3d8test::ReadPresentedFrame(frame, display_->GetDevice()));
+  ASSERT_TRUE(test::RenderFrame(*root_, *display_, frame));
   frame_ = frame.pixels;
   frameWidth_ = frame.width;
 }
@@ -82,21 +78,9 @@ uint32_t WidgetTest::Pixel(int x, int y) const {
 }
 
 SurfacePtr WidgetTest::SolidTexture(int width, int height, uint32_t argb) {
-  SurfacePtr surface;
-  if (display_) {
-    surface = display_->CreateTexture(width, height, A8R8G8B8);
-  } else {
-    surface = SurfacePtr(new MemorySurface(width, height));
-  }
-  if (!surface) return surface;
-  int pitch = 0;
-  void* bits = nullptr;
-  surface->Lock(kLockWrite, nullptr, pitch, bits);
-  for (int y = 0; bits && y < height; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bits) + static_cast<ptrdiff_t>(y) * pitch);
-    for (int x = 0; x < width; ++x) row[x] = argb;
-  }
-  surface->Unlock();
+  if (display_) return test::SolidTexture(*display_, width, height, argb);
+  SurfacePtr surface(new MemorySurface(width, height));
+  test::FillSurface(*surface, width, height, argb);
   return surface;
 }
 

@@ -42,6 +42,8 @@ constexpr int kButtonX = 540, kButtonY = 350;
 constexpr int kBadgeX = 400, kBadgeY = 224;
 // The middle of the actor that cycles through the button strip's cels (at 200,330).
 constexpr int kCyclingX = 260, kCyclingY = 350;
+// On the first word of the page's link, below its two table rows (the page is at 540,430).
+constexpr int kLinkX = 560, kLinkY = 501;
 
 int Channel(uint32_t argb, int shift) { return static_cast<int>(argb >> shift & 255); }
 
@@ -238,11 +240,12 @@ TEST_F(MinimalGameRun, AnimatesItsCelsAndShutdownLeavesNoFrameworkObjectsBehind)
 }
 
 // The splash covers the screen until its images have played and it has deleted itself; then the
-// demo screen shows with its movie running, its page's table and its glitter.
+// demo screen shows with its movie running, its page's table and its glitter, and the page's link
+// calls back the game.
 TEST_F(MinimalGameRun, SplashEndsOnTheDemoScreenWithMoviePageAndParticles) {
   ObservedGame game;
   uint32_t badgeImage = 0, badgeUnderSplash = 0, badgeAfter = 0;
-  int doneFrame = 0, darkTableText = 0, litGlitter = 0;
+  int doneFrame = 0, darkTableText = 0, litGlitter = 0, cheers = 0;
   uint64_t movieEarly = 0, movieLater = 0;
   bool splashItemGone = false;
   std::vector<uint32_t> glitterShown;
@@ -260,8 +263,13 @@ TEST_F(MinimalGameRun, SplashEndsOnTheDemoScreenWithMoviePageAndParticles) {
       splashItemGone = g.GetRoot()->FindItem(L"splash") == nullptr;
       movieEarly = SurfaceHash(g.GetMovie()->GetSurface());
       badgeAfter = PresentedPixel(kBadgeX, kBadgeY);
+      const HWND window = GameWindow();
+      winlayer::InjectMouseMove(window, kLinkX, kLinkY);
+      winlayer::InjectMouseButton(window, 1, true, kLinkX, kLinkY);
+      winlayer::InjectMouseButton(window, 1, false, kLinkX, kLinkY);
     } else if (frame == doneFrame + 40) {
       movieLater = SurfaceHash(g.GetMovie()->GetSurface());
+      cheers = g.GetCheers();
       // Dark text and rules on the light table in the page's upper part.
       ForEachPixel(g.GetPage()->GetSurface(), [&](int, int y, uint32_t argb) {
         if (y < 50 && argb >> 24 == 255 && Brightness(argb) < 200) ++darkTableText;
@@ -288,6 +296,7 @@ TEST_F(MinimalGameRun, SplashEndsOnTheDemoScreenWithMoviePageAndParticles) {
   EXPECT_NE(movieEarly, movieLater) << "the movie's frames do not change";
   EXPECT_GT(darkTableText, 30);
   EXPECT_GT(litGlitter, 5);
+  EXPECT_EQ(cheers, 1) << "the page's link did not call back the game";
 }
 
 }  // namespace

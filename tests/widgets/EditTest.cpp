@@ -24,7 +24,7 @@ class EditTest : public WidgetTest {
   // Key-downs are paced: each one here comes a full second after the last.
   bool Key(Edit& edit, int code) {
     SetFrameTime(filter_->frame + 1000);
-    Event e = KeyDown(code);
+    Event e = KeyDownEvent(code);
     return edit.HandleEvent(e);
   }
 };
@@ -111,11 +111,11 @@ TEST_F(EditTest, KeyDownsArePaced) {
   edit.SetText(L"abcdef");
   Key(edit, 278);
   SetFrameTime(filter_->frame + 5);
-  Event del = KeyDown(127);
+  Event del = KeyDownEvent(127);
   EXPECT_FALSE(edit.HandleEvent(del));
   EXPECT_EQ(edit.GetText(), L"abcdef");
   SetFrameTime(filter_->frame + 20);
-  Event del2 = KeyDown(127);
+  Event del2 = KeyDownEvent(127);
   EXPECT_TRUE(edit.HandleEvent(del2));
   EXPECT_EQ(edit.GetText(), L"bcdef");
 }

@@ -1,19 +1,11 @@
 #include "ModifierFixture.h"
 
 #include <algorithm>
-#include <list>
-
-#include "shell/Clock.h"
-#include "shell/Log.h"
 
 namespace zs::modtest {
 
 void ModifierTest::SetUp() {
-  filter_ = new FixedTimeFilter();
-  InstallTimeFilter(filter_);
-  root_ = new RootItem();
-  SetRootItem(root_);
-  root_->SetSuspended(false);
+  FrameworkTest::SetUp();
   owner_ = new Actor(L"owner");
   root_->AddChild(owner_);
   cued_ = new CueRecorder(L"cueRecorder");
@@ -31,9 +23,7 @@ void ModifierTest::TearDown() {
   delete owner_;
   cued_->RemoveItem(true);
   delete cued_;
-  delete root_;
-  SetRootItem(nullptr);
-  InstallTimeFilter(nullptr);
+  FrameworkTest::TearDown();
 }
 
 void ModifierTest::FrameAt(uint32_t ms) {
@@ -44,14 +34,6 @@ void ModifierTest::FrameAt(uint32_t ms) {
 bool ModifierTest::Attached(const Modifier* modifier) const {
   const auto& list = owner_->GetModifiers();
   return std::find(list.begin(), list.end(), modifier) != list.end();
-}
-
-bool ModifierTest::LogContains(const std::wstring& text) const {
-  const std::list<std::wstring>& lines = LockLogLines();
-  const bool found =
-      std::any_of(lines.begin(), lines.end(), [&](const std::wstring& l) { return l.find(text) != std::wstring::npos; });
-  UnlockLogLines();
-  return found;
 }
 
 }  // namespace zs::modtest

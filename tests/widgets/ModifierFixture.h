@@ -1,4 +1,4 @@
-// Scaffolding of the modifier tests: a running root item whose clock the test sets by hand, an
+// Scaffolding of the modifier tests: the framework tests' running root and hand-set clock, an
 // owner actor under it, an item that records the cues it receives and a few curves.
 #pragma once
 
@@ -10,17 +10,10 @@
 
 #include "framework/Actor.h"
 #include "framework/Modifier.h"
-#include "framework/RootItem.h"
 #include "framework/TimeShift.h"
-#include "shell/GameTimeFilter.h"
+#include "tests/framework/FrameworkFixture.h"
 
 namespace zs::modtest {
-
-class FixedTimeFilter : public GameTimeFilter {
- public:
-  uint32_t Filter(uint32_t) override { return frame; }
-  uint32_t frame = 1000;
-};
 
 // Counts the cues it gets and remembers who sent them.
 class CueRecorder : public Item {
@@ -37,7 +30,7 @@ class SquareCurve : public TimeShift {
   TimeShift* Clone() const override { return new SquareCurve(*this); }
 };
 
-class ModifierTest : public ::testing::Test {
+class ModifierTest : public itemtest::FrameworkTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -45,10 +38,7 @@ class ModifierTest : public ::testing::Test {
   // Sets the clock and runs one frame of the whole tree.
   void FrameAt(uint32_t ms);
   bool Attached(const Modifier* modifier) const;
-  bool LogContains(const std::wstring& text) const;
 
-  RootItem* root_ = nullptr;
-  FixedTimeFilter* filter_ = nullptr;
   Actor* owner_ = nullptr;
   CueRecorder* cued_ = nullptr;
 };

@@ -92,28 +92,6 @@ std::unique_ptr<ResAnim> WidgetTest::MakeAnim(int width, int height, int loops, 
   return anim;
 }
 
-Event MouseEvent(int kind, int x, int y, int button) {
-  Event e;
-  e.type = kind;
-  if (kind == kEventMouseMotion) {
-    e.p2 = x;
-    e.p3 = y;
-  } else {
-    e.p1 = button;
-    e.p3 = x;
-    e.p4 = y;
-  }
-  return e;
-}
-
-Event KeyDown(int keyCode) {
-  Event e;
-  e.type = kEventKeyDown;
-  e.p1 = 1;
-  e.p3 = keyCode;
-  return e;
-}
-
 Event Character(int keyCode, int character) {
   Event e;
   e.type = kEventCharacter;

@@ -21,15 +21,11 @@
 #include "render/ImageLoaderGDI.h"
 #include "shell/Event.h"
 #include "shell/FileSystemWin32.h"
-#include "shell/GameTimeFilter.h"
+#include "tests/framework/FrameworkFixture.h"
 
 namespace zs::widgettest {
 
-class FrameTimeFilter : public GameTimeFilter {
- public:
-  uint32_t Filter(uint32_t) override { return frame; }
-  uint32_t frame = 1000;
-};
+using itemtest::FrameTimeFilter;
 
 class TestRoot : public RootItem {
  public:
@@ -76,8 +72,8 @@ class WidgetTest : public ::testing::Test {
 };
 
 // Mouse and key events as the shell's queue builds them (root-space positions).
-Event MouseEvent(int kind, int x, int y, int button = 1);
-Event KeyDown(int keyCode);
+using itemtest::KeyDownEvent;
+using itemtest::MouseEvent;
 Event Character(int keyCode, int character);
 
 }  // namespace zs::widgettest

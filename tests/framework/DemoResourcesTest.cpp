@@ -11,22 +11,12 @@
 #include "platform/win32/Utf8.h"
 #include "shell/ArchivePassword.h"
 #include "tests/framework/ResourceFixture.h"
+#include "tests/support/SourceFolder.h"
 
 namespace zs::test {
 namespace {
 
 using DemoResourcesTest = ResourceTest;
-
-// The source tree: ZS_TEST_SOURCE, else the one the build directory above the tests names.
-std::string SourceFolder() {
-  if (const char* source = std::getenv("ZS_TEST_SOURCE")) return source;
-  std::ifstream cache(std::filesystem::current_path().parent_path() / "CMakeCache.txt");
-  const std::string key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
-  for (std::string line; std::getline(cache, line);) {
-    if (line.rfind(key, 0) == 0) return line.substr(key.size());
-  }
-  return {};
-}
 
 // The demo data's resource file reads as the game reads it at start.
 TEST_F(DemoResourcesTest, ApplicationResourcesDefineImagesFontsAndStrings) {

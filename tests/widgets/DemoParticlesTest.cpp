@@ -18,6 +18,7 @@
 #include "shell/ArchivePassword.h"
 #include "shell/FileSystemWin32.h"
 #include "tests/framework/DeviceFrame.h"
+#include "tests/support/SourceFolder.h"
 #include "widgets/ParticleLibrary.h"
 #include "widgets/ParticleRect.h"
 
@@ -26,16 +27,7 @@ namespace {
 
 using DemoParticlesTest = ParticleTest;
 
-// The source tree: ZS_TEST_SOURCE, else the one the build directory above the tests names.
-std::string SourceFolder() {
-  if (const char* source = std::getenv("ZS_TEST_SOURCE")) return source;
-  std::ifstream cache(std::filesystem::current_path().parent_path() / "CMakeCache.txt");
-  const std::string key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
-  for (std::string line; std::getline(cache, line);) {
-    if (line.rfind(key, 0) == 0) return line.substr(key.size());
-  }
-  return {};
-}
+using test::SourceFolder;
 
 // A data file stands either in the source's assets or among the images the build draws
 // (the build folder's generated/art, next to the tests' working folder).

@@ -20,7 +20,7 @@ TEST_F(DemoScreensTest, PackedSplashImagesAndLinkButtonsLoad) {
   files_->SetGameFolder(Utf8ToWide(bin.string()));
   files_->OpenArchive(L"data.zip", GetArchivePassword().c_str());
   test::CodecImageLoader codecs;
-  ResourceManager resources(&codecs, &fakeDisplay_, files_.get());
+  ResourceManager resources(&codecs, &display_, files_.get());
   SetResourceManager(&resources);
 
   SplashScreenPlayer player;

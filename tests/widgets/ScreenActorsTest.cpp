@@ -296,7 +296,7 @@ struct NinePart {
 };
 
 TEST_F(ScreenActorsTest, TiledActorCoversItsMinimumSizeInWholeTiles) {
-  NinePart nine(fakeDisplay_);
+  NinePart nine(display_);
   TiledActor tiled;
   tiled.SetAnim(&nine.anim, 2, 2);
   EXPECT_EQ(tiled.GetLoop(), 0);

@@ -4,15 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "framework/ResAnim.h"
 #include "framework/ResourceManager.h"
 #include "platform/d3d8/D3D8TestHooks.h"
 #include "render/DisplayDX.h"
-#include "shell/FileSystemWin32.h"
 #include "tests/framework/DeviceFrame.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/framework/ResourceFixture.h"
@@ -21,23 +18,15 @@
 
 namespace zs::screentest {
 
-class ScreensTest : public itemtest::FrameworkTest {
+class ScreensTest : public itemtest::FrameworkTest, protected test::GameFolderResources {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  // Writes a file into the game folder, creating folders on the way.
-  void WriteFile(const std::string& name, const std::string& bytes) const;
   // Moves the frame clock to the time in steps, cycling the root at each step.
   void RunUntil(uint32_t ms, uint32_t stepMs = 10);
   // How many kept log lines hold the text.
   static int CountLogLines(const std::wstring& text);
-
-  std::filesystem::path folder_;
-  std::unique_ptr<FileSystemWin32> files_;
-  test::FakeImageLoader images_;
-  test::FakeDisplay fakeDisplay_;
-  std::unique_ptr<ResourceManager> resources_;
 };
 
 using test::RenderFrame;

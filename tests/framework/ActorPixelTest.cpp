@@ -18,9 +18,8 @@ using ActorPixelTest = FrameworkTest;
 bool Near(uint32_t argb, uint32_t expected) { return test::ColorsNear(argb, expected, 3); }
 
 TEST_F(ActorPixelTest, ActorsAndTheirChildrenReachTheScreen) {
-  d3d8test::ResetHooks();
   DisplayDX display;
-  ASSERT_TRUE(display.Init(800, 600, false, false, false));
+  ASSERT_TRUE(test::InitTestDevice(display));
   Actor panel(L"panel"), badge(L"badge"), hidden(L"hidden");
   root_->AddChild(&panel);
   panel.AddChild(&badge);

@@ -1,5 +1,5 @@
-// Drawing on the CPU device in tests: solid textures to draw with, and a frame of the item tree
-// rendered and read back from what the device presented.
+// Drawing on the CPU device in tests: the device opened fresh, solid textures to draw with, and a
+// frame of the item tree rendered and read back from what the device presented.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,12 @@
 #include "render/PixelFormat.h"
 
 namespace zs::test {
+
+// Opens the display on a fresh CPU device of 800 x 600, windowed.
+inline bool InitTestDevice(DisplayDX& display) {
+  d3d8test::ResetHooks();
+  return display.Init(800, 600, false, false, false);
+}
 
 // Fills a 32-bit surface of the given size with one colour.
 inline void FillSurface(Surface& surface, int width, int height, uint32_t argb) {

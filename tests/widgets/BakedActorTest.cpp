@@ -22,9 +22,8 @@ uint32_t PixelOf(Surface& surface, int x, int y) {
 }
 
 TEST_F(BakedActorTest, BakesItsChildrenAndRebakesIntoTheSameSurfaceWithoutTheOldImage) {
-  d3d8test::ResetHooks();
   DisplayDX display;
-  ASSERT_TRUE(display.Init(800, 600, false, false, false));
+  ASSERT_TRUE(test::InitTestDevice(display));
   BakedActor baked;
   baked.SetSize(Point(40, 20));
   baked.SetPosition(Point(300, 200));  // where it stands does not move its image
@@ -65,9 +64,8 @@ TEST_F(BakedActorTest, BakesItsChildrenAndRebakesIntoTheSameSurfaceWithoutTheOld
 }
 
 TEST_F(BakedActorTest, RenderIntoSurfaceRefusesMismatchedSizesAndRoundsTheTargetUp) {
-  d3d8test::ResetHooks();
   DisplayDX display;
-  ASSERT_TRUE(display.Init(800, 600, false, false, false));
+  ASSERT_TRUE(test::InitTestDevice(display));
   ColorRect rect;
   rect.SetSize(Point(100, 60));
   SurfacePtr surface = display.CreateTexture(100, 60, A8R8G8B8);

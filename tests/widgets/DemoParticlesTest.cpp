@@ -71,9 +71,8 @@ TEST_F(DemoParticlesTest, EveryEffectTheGameUsesIsDefinedWithItsImages) {
 TEST_F(DemoParticlesTest, TheDemoEffectsDrawOnTheScreen) {
   const std::filesystem::path bin = std::filesystem::current_path().parent_path() / "bin";
   if (!std::filesystem::exists(bin / "data.zip")) GTEST_SKIP() << "no data.zip built beside the tests";
-  d3d8test::ResetHooks();
   DisplayDX display;
-  ASSERT_TRUE(display.Init(800, 600, false, false, false));
+  ASSERT_TRUE(test::InitTestDevice(display));
   ImageLoaderDX images;
   images.SetDevice(display.GetDevice());
   FileSystemWin32 files;

@@ -11,6 +11,7 @@
 #include "render/DisplayDX.h"
 #include "render/MemorySurface.h"
 #include "render/PixelFormat.h"
+#include "tests/framework/DeviceFrame.h"
 #include "widgets/DressedModelServices.h"
 #include "widgets/OutlineParticleModifier.h"
 #include "widgets/OutlineParticleModifier2.h"
@@ -264,9 +265,8 @@ TEST_F(OutlineModifierTest, ADressedModelIsTracedFromItsHalfSizeSnapshot) {
 
 // Actors show device textures: the trace reads them through the same lock.
 TEST_F(OutlineModifierTest, ADeviceTextureIsTracedLikeAnImageInMemory) {
-  d3d8test::ResetHooks();
   DisplayDX display;
-  ASSERT_TRUE(display.Init(800, 600, false, false, false));
+  ASSERT_TRUE(test::InitTestDevice(display));
   auto image = TwoShapes(1);
   SurfacePtr texture = display.CreateTexture(image->GetWidth(), image->GetHeight(), A8R8G8B8);
   ASSERT_TRUE(texture);

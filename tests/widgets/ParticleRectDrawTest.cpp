@@ -64,9 +64,8 @@ TEST_F(ParticleRectTest, AHiddenRectangleSkipsItsTimeAndAPausedClockFreezesIt) {
 }
 
 TEST_F(ParticleRectTest, ParticlesReachTheScreenCentredTintedAndFaded) {
-  d3d8test::ResetHooks();
   DisplayDX display;
-  ASSERT_TRUE(display.Init(800, 600, false, false, false));
+  ASSERT_TRUE(test::InitTestDevice(display));
   ResAnim dot;
   ASSERT_TRUE(dot.SetImage(&display, test::SolidTexture(display, 8, 8, 0xFFFFFFFFu), 1, 1));
   Define(R"(<System id="7320"><PoolSize value="1"/><EmitRate base="100000"/><EmitSize base="1"/>
@@ -103,9 +102,8 @@ TEST_F(ParticleRectTest, ParticlesReachTheScreenCentredTintedAndFaded) {
 
 // Two particles on one spot: a linked system's priority puts its particle beneath or above.
 TEST_F(ParticleRectTest, LinkPriorityOrdersTheLinkedSystemsParticles) {
-  d3d8test::ResetHooks();
   DisplayDX display;
-  ASSERT_TRUE(display.Init(800, 600, false, false, false));
+  ASSERT_TRUE(test::InitTestDevice(display));
   ResAnim dot;
   ASSERT_TRUE(dot.SetImage(&display, test::SolidTexture(display, 8, 8, 0xFFFFFFFFu), 1, 1));
   const std::string emit = R"(<PoolSize value="1"/><EmitRate base="100000"/><EmitSize base="1"/>)";

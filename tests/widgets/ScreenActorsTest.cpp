@@ -56,9 +56,8 @@ int PauseCount(Item& clock) {
 }
 
 TEST_F(ScreenActorsTest, ColorRectsFillTheirBoundsWithBorderBandsAndAlpha) {
-  d3d8test::ResetHooks();
   DisplayDX display;
-  ASSERT_TRUE(display.Init(800, 600, false, false, false));
+  ASSERT_TRUE(test::InitTestDevice(display));
   ColorRect plain, bordered, faint;
   const struct {
     ColorRect* rect;
@@ -92,9 +91,8 @@ TEST_F(ScreenActorsTest, ColorRectsFillTheirBoundsWithBorderBandsAndAlpha) {
 }
 
 TEST_F(ScreenActorsTest, FullScreenFaderCoversTheScreenWhereverItsParentStands) {
-  d3d8test::ResetHooks();
   DisplayDX display;
-  ASSERT_TRUE(display.Init(800, 600, false, false, false));
+  ASSERT_TRUE(test::InitTestDevice(display));
   Item panel(L"fsf-panel");
   panel.SetPosition(Point(300, 200));
   root_->AddChild(&panel);
@@ -321,9 +319,8 @@ TEST_F(ScreenActorsTest, TiledActorCoversItsMinimumSizeInWholeTiles) {
 }
 
 TEST_F(ScreenActorsTest, TiledFrameDrawsCornersEdgesAndMiddleToItsEdges) {
-  d3d8test::ResetHooks();
   DisplayDX display;
-  ASSERT_TRUE(display.Init(800, 600, false, false, false));
+  ASSERT_TRUE(test::InitTestDevice(display));
   NinePart nine(display);
   TiledActor tiled;
   tiled.SetAnim(&nine.anim, 0, 0);

@@ -48,9 +48,8 @@ std::vector<Event> WidgetTest::PostedOfKind(int kind) const {
 
 bool WidgetTest::MakeDisplayAndFont(int size) {
   if (!fs::exists(kFontFile)) return false;
-  d3d8test::ResetHooks();
   display_ = std::make_unique<DisplayDX>();
-  if (!display_->Init(800, 600, false, false, false)) return false;
+  if (!test::InitTestDevice(*display_)) return false;
   std::string pattern = (fs::temp_directory_path() / "zs_widgets_XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return false;
   folder_ = pattern;

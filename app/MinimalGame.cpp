@@ -3,6 +3,8 @@
 #include "app/DemoClickHandler.h"
 #include "app/DemoPageListener.h"
 #include "app/SplashEndHandler.h"
+#include "app/GalleryHandler.h"
+#include "app/GameModifierFactory.h"
 #include "framework/ResourceManager.h"
 #include "framework/RootItem.h"
 #include "platform/web/WebView.h"
@@ -17,7 +19,6 @@
 #include "shell/Event.h"
 #include "shell/FileSystemWin32.h"
 #include "widgets/BlocksItemFactory.h"
-#include "widgets/BlocksModifierFactory.h"
 #include "widgets/MovieActor.h"
 #include "widgets/ParticleLibrary.h"
 #include "widgets/ParticleRect.h"
@@ -90,7 +91,7 @@ void MinimalGame::Configure(zs::Application2* application) {
 void MinimalGame::CreateFramework() {
   itemFactory_ = new zs::BlocksItemFactory();
   zs::SetItemFactory(itemFactory_);
-  modifierFactory_ = new zs::BlocksModifierFactory();
+  modifierFactory_ = new GameModifierFactory();
   zs::SetModifierFactory(modifierFactory_);
   root_ = new zs::RootItem();  // suspended until Start
   zs::SetRootItem(root_);
@@ -116,6 +117,8 @@ void MinimalGame::Start() {
   clickHandler_ = new DemoClickHandler();
   root_->AddHandler(clickHandler_);
   root_->AddHandler(new SplashEndHandler([this] { OnSplashDone(); }));
+  galleryHandler_ = new GalleryHandler();
+  root_->AddHandler(galleryHandler_);
   root_->RunScript(kDemoScreenScript, std::wstring());
   AddMovie();
   AddPage();
@@ -240,6 +243,12 @@ void MinimalGame::HandleEvent(const zs::Event& event) {
     return;
   }
   if (!root_) return;
+  // The gallery waits for the splash: it hides whatever the root shows, the splash included.
+  if (event.GetEventType() == zs::kEventKeyDown && event.GetEventInt(zs::kPropKeyCode) == kGalleryKey &&
+      galleryHandler_ && splashDone_) {
+    galleryHandler_->Toggle();
+    return;
+  }
   zs::Event copy = event;
   root_->DispatchEvent(copy);
 }
@@ -265,6 +274,7 @@ void MinimalGame::Shutdown() {
   page_ = nullptr;
   particles_ = nullptr;
   pageListener_.reset();
+  galleryHandler_ = nullptr;
   zs::SetGameTextSource(nullptr);
   // A filter left behind would freeze the clock at this game's last frame for the rest of the process.
   if (timeFilter_ && zs::GetInstalledTimeFilter() == timeFilter_.Get()) zs::InstallTimeFilter(nullptr);

@@ -10,6 +10,7 @@
 
 #include "game/SemiFixedCycleGameTimeFilter.h"
 #include "shell/Game.h"
+#include "shell/KeyCode.h"
 #include "shell/OptionList.h"
 #include "shell/PlayerList.h"
 #include "shell/RefCounter.h"
@@ -27,6 +28,7 @@ class SplashScreenPlayer;
 
 class DemoClickHandler;
 class DemoPageListener;
+class GalleryHandler;
 
 class MinimalGame : public zs::Game {
  public:
@@ -62,6 +64,10 @@ class MinimalGame : public zs::Game {
   zs::SDHtmlActor* GetPage() const { return page_; }
   zs::ParticleRect* GetParticles() const { return particles_; }
   int GetCheers() const;
+  GalleryHandler* GetGalleryHandler() const { return galleryHandler_; }
+  // The key that toggles between the demo screen and the gallery (F2: no character, so an edit
+  // field never takes it).
+  static constexpr int kGalleryKey = zs::kKeyF1 + 1;
 
  private:
   std::wstring ReadVendorName();
@@ -92,5 +98,6 @@ class MinimalGame : public zs::Game {
   int cheersShown_ = 0;
   bool splashEnabled_ = true;
   bool splashDone_ = false;
+  GalleryHandler* galleryHandler_ = nullptr;  // owned by the root
   zs::RefPtr<SemiFixedCycleGameTimeFilter> timeFilter_;
 };

@@ -1,0 +1,153 @@
+#include "app/GalleryHandler.h"
+
+#include <string>
+
+#include "framework/EventManager.h"
+#include "framework/RootItem.h"
+#include "shell/DebugStream.h"
+#include "shell/Event.h"
+#include "widgets/BakedActor.h"
+#include "widgets/CursorActor.h"
+#include "widgets/FixedButton.h"
+#include "widgets/Label.h"
+#include "widgets/OutlineParticleModifier.h"
+#include "widgets/ParticleLibrary.h"
+#include "widgets/ParticleRect.h"
+#include "widgets/ParticleSystemInstance.h"
+#include "widgets/ParticleSystemTemplate.h"
+#include "widgets/UrlButton.h"
+
+namespace {
+
+constexpr const wchar_t* kParticleFile = L"xml/Particles.xml";
+// The rising glitter, copied under a free id with a short life so that a click makes one burst.
+constexpr int kGlitterTemplate = 12;
+constexpr int kBurstTemplate = 900;
+constexpr int kBurstLifespan = 400;
+constexpr int kOutlineTemplate = 10;
+
+template <typename T>
+T* Place(zs::Item* parent, T* item, const wchar_t* name, int x, int y) {
+  item->SetName(name);
+  item->SetPosition(zs::Point(x, y));
+  parent->AddChild(item);
+  parent->AddOwnedItem(item);
+  return item;
+}
+
+}  // namespace
+
+// Out of the tree (gallery hidden) the cursor actor is this handler's to delete.
+GalleryHandler::~GalleryHandler() {
+  if (cursor_ && !cursor_->GetParent()) delete cursor_;
+}
+
+int GalleryHandler::GetClickCount(int clickId) const {
+  const auto found = clicks_.find(clickId);
+  return found == clicks_.end() ? 0 : found->second;
+}
+
+bool GalleryHandler::HandleEvent(zs::Event& event) {
+  if (event.handled || event.GetEventType() != zs::kEventButtonClick) return EvtHandler::HandleEvent(event);
+  const int id = static_cast<int>(event.GetEventInt(zs::kPropFrameworkP0));
+  if (id < kBackClickId || id > kFixedButtonClickId) return EvtHandler::HandleEvent(event);
+  ++clicks_[id];
+  if (id == kBackClickId) {
+    Toggle();
+  } else if (id == kBurstClickId && burst_) {
+    burst_->GetSystem(0, kBurstTemplate)->Reset();
+  }
+  ShowClicks();
+  event.handled = 1;
+  return true;
+}
+
+void GalleryHandler::ShowClicks() {
+  auto* label = gallery_ ? dynamic_cast<zs::Label*>(gallery_->FindItem(L"clickInfo")) : nullptr;
+  if (!label) return;
+  label->SetText(L"Button " + std::to_wstring(GetClickCount(kButtonClickId)) + L"  Fixed " +
+                 std::to_wstring(GetClickCount(kFixedButtonClickId)) + L"  Burst " +
+                 std::to_wstring(GetClickCount(kBurstClickId)));
+}
+
+void GalleryHandler::Toggle() {
+  if (!gallery_) Build();
+  if (gallery_) Show(!showing_);
+}
+
+void GalleryHandler::Build() {
+  zs::RootItem* root = zs::GetRootItem();
+  if (!root) return;
+  gallery_ = new zs::Item();
+  gallery_->SetName(kContainerName);
+  gallery_->SetVisible(false);
+  root->AddChild(gallery_);
+  root->AddOwnedItem(gallery_);
+  if (!gallery_->RunScript(kScript, std::wstring())) zs::DebugStream() << "gallery: no script " << kScript;
+  AddCodeItems();
+  AddParticles();
+}
+
+// The items the item factory does not make from a script.
+void GalleryHandler::AddCodeItems() {
+  auto* fixed = Place(gallery_, new zs::FixedButton(), L"galleryFixedButton", 150, 60);
+  fixed->SetAnimById(L"button", 0, 0);
+  fixed->SetProperty(L"clickID", std::to_wstring(kFixedButtonClickId));
+
+  auto* baked = Place(gallery_, new zs::BakedActor(), L"bakedActor", 20, 430);
+  baked->SetSize(zs::Point(200, 64));
+  auto* bakedLabel = Place(baked, new zs::Label(), L"bakedText", 0, 0);
+  bakedLabel->SetProperty(L"font", L"fontBody");
+  bakedLabel->SetProperty(L"size", L"200,24");
+  bakedLabel->SetProperty(L"color", L"255,220,120");
+  bakedLabel->SetText(L"BakedActor: drawn once");
+  Place(baked, new zs::Actor(), L"bakedPicture", 84, 28)->SetAnimById(L"cursor", 0, 0);
+
+  Place(gallery_, new zs::UrlButton(), L"distLink", 0, 0)->LoadDistLink();
+  Place(gallery_, new zs::UrlButton(), L"hostLink", 0, 0)->LoadHostLink();
+
+  cursor_ = new zs::CursorActor();
+  cursor_->SetName(L"galleryCursor");
+  static_cast<zs::Actor*>(cursor_)->SetAnimById(L"cursor", 0, 0);
+  cursor_->SetPriority(30000);
+}
+
+// The burst plays over its button; the outline sparkles around the gallery's outlined actor.
+void GalleryHandler::AddParticles() {
+  zs::ParticleLibrary& library = zs::GetParticleLibrary();
+  if (!library.HasTemplate(kGlitterTemplate)) library.LoadParticleFile(kParticleFile);
+  if (library.HasTemplate(kGlitterTemplate) &&
+      (library.HasTemplate(kBurstTemplate) || library.DuplicateTemplate(kGlitterTemplate, kBurstTemplate))) {
+    library.GetTemplate(kBurstTemplate)->lifespan = kBurstLifespan;
+    burst_ = Place(gallery_, new zs::ParticleRect(), L"burstParticles", 340, 80);
+    burst_->SetPriority(20000);
+  }
+  zs::Item* outlined = gallery_->FindItem(L"outlined");
+  if (outlined && library.HasTemplate(kOutlineTemplate)) {
+    outlined->AddModifier(new zs::OutlineParticleModifier(kOutlineTemplate), nullptr);
+  }
+}
+
+// The cursor actor hides the system pointer while it is in the tree, so it leaves with the gallery.
+void GalleryHandler::Show(bool show) {
+  zs::RootItem* root = zs::GetRootItem();
+  if (!root) return;
+  if (show) {
+    hidden_.clear();
+    for (zs::Item* child : root->GetChildren()) {
+      if (child != gallery_ && child->IsVisible()) hidden_.insert(child);
+    }
+    for (zs::Item* child : hidden_) child->SetVisible(false);
+    gallery_->AddChild(cursor_);
+    gallery_->AddOwnedItem(cursor_);
+  } else {
+    for (zs::Item* child : root->GetChildren()) {
+      if (hidden_.count(child)) child->SetVisible(true);
+    }
+    hidden_.clear();
+    gallery_->ReleaseOwnedItem(cursor_);
+    gallery_->RemoveChild(cursor_);
+  }
+  gallery_->SetVisible(show);
+  showing_ = show;
+}

@@ -130,7 +130,7 @@ TEST_F(GalleryRun, ShowsEveryItemAnimatesAndAnswersInput) {
   bool outlineOn = false, burstPlays = false;
   zs::Point arrangedSecond;
   std::map<int, int> clicks;
-  bool backPressed = false;
+  bool backPressed = false, quitPosted = false, quitSent = false;
   game.onFrame = [&](GalleryGame& g, int frame) {
     const HWND window = GameWindow();
     zs::RootItem* root = g.GetRoot();
@@ -188,12 +188,17 @@ TEST_F(GalleryRun, ShowsEveryItemAnimatesAndAnswersInput) {
     } else if (frame >= 200 && !backPressed && states.size() >= 4) {
       backPressed = true;
       PressF2(window);
-    } else if (backPressed && !gallery->IsShowing()) {
+    } else if (backPressed && !gallery->IsShowing() && !quitPosted) {
       hiddenAfterBack = true;
       auto* badge = root->FindItem(L"badge");
       demoBackAfter = badge && badge->IsVisible();
-      zs::GetApplication()->PostQuit();
+      quitPosted = true;
     } else if (frame > 400) {
+      quitPosted = true;
+    }
+    // One quit only: a second would be left in the queue for the next run.
+    if (quitPosted && !quitSent) {
+      quitSent = true;
       zs::GetApplication()->PostQuit();
     }
   };

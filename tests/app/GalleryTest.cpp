@@ -122,7 +122,8 @@ TEST_F(GalleryRun, ShowsEveryItemAnimatesAndAnswersInput) {
   GalleryGame game;
   game.SkipSplash();
   bool demoHiddenWhileShown = false, demoBackAfter = false, shownAfterKey = false, hiddenAfterBack = false;
-  std::map<std::string, Look> before, after;
+  std::map<std::string, Look> before;
+  std::map<std::string, bool> changed;
   std::map<std::wstring, bool> present;
   std::set<std::wstring> states;
   float sliderBefore = -1, sliderAfter = -1;
@@ -136,6 +137,10 @@ TEST_F(GalleryRun, ShowsEveryItemAnimatesAndAnswersInput) {
     zs::RootItem* root = g.GetRoot();
     GalleryHandler* gallery = g.GetGalleryHandler();
     if (auto* label = dynamic_cast<zs::Label*>(root->FindItem(L"stateLabel"))) states.insert(label->GetText());
+    // Looping modifiers come back to their start: a change seen on any frame counts.
+    if (frame > 4 && frame <= 90) {
+      for (const char* name : kAnimated) changed[name] |= LookOf(root->FindItem(Wide(name))) != before[name];
+    }
     if (frame == 2) {
       PressF2(window);
     } else if (frame == 4) {
@@ -181,7 +186,6 @@ TEST_F(GalleryRun, ShowsEveryItemAnimatesAndAnswersInput) {
       }
       if (zs::Item* outlined = root->FindItem(L"outlined")) outlineOn = outlined->GetChildren().size() == 1;
     } else if (frame == 90) {
-      for (const char* name : kAnimated) after[name] = LookOf(root->FindItem(Wide(name)));
       if (zs::Item* box = root->FindItem(L"arrangerBox")) {
         if (box->GetChildren().size() == 3) arrangedSecond = box->GetChildren()[1]->GetPosition();
       }
@@ -208,7 +212,7 @@ TEST_F(GalleryRun, ShowsEveryItemAnimatesAndAnswersInput) {
   EXPECT_TRUE(demoHiddenWhileShown);
   for (const auto& [name, found] : present) EXPECT_TRUE(found) << std::string(name.begin(), name.end());
   for (const char* name : kAnimated) {
-    EXPECT_TRUE(before[name] != after[name]) << name << " did not change its owner";
+    EXPECT_TRUE(changed[name]) << name << " did not change its owner";
   }
   EXPECT_NE(arrangedSecond, zs::Point(0, 0)) << "the arranger left its children in place";
   EXPECT_GE(states.size(), 4u) << "the state machine did not step through its states";

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "GameRunFixture.h"
 #include "app/GalleryHandler.h"
 #include "app/MinimalGame.h"
 #include "framework/Actor.h"
@@ -92,31 +93,7 @@ Look LookOf(zs::Item* item) {
   return look;
 }
 
-class GalleryRun : public ::testing::Test {
- protected:
-  void SetUp() override {
-    bin_ = fs::current_path().parent_path() / "bin";
-    if (!fs::exists(bin_ / "data.zip") || !fs::exists(bin_ / "fonts" / "DejaVuSans.ttf")) {
-      GTEST_SKIP() << "no demo data built beside the tests";
-    }
-    char pattern[] = "/tmp/zs_gallery_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    user_ = pattern;
-    setenv("XDG_DATA_HOME", user_.c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", user_.c_str(), 1);
-    previous_ = fs::current_path();
-    fs::current_path(bin_);
-    d3d8test::ResetHooks();
-  }
-  void TearDown() override {
-    if (!previous_.empty()) fs::current_path(previous_);
-    if (!user_.empty()) fs::remove_all(user_);
-  }
-
-  fs::path bin_;
-  fs::path previous_;
-  std::string user_;
-};
+using GalleryRun = zs::apptest::GameRun;
 
 TEST_F(GalleryRun, ShowsEveryItemAnimatesAndAnswersInput) {
   GalleryGame game;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "GameRunFixture.h"
 #include "app/DemoClickHandler.h"
 #include "app/MinimalGame.h"
 #include "framework/ItemFactory.h"
@@ -124,33 +125,7 @@ int Brightness(uint32_t argb) { return Channel(argb, 16) + Channel(argb, 8) + Ch
 
 HWND GameWindow() { return zs::GetApplication()->GetDisplay()->GetWindow(); }
 
-// Runs the game in the build's game folder (data.zip and the font beside the program) with a
-// private user folder.
-class MinimalGameRun : public ::testing::Test {
- protected:
-  void SetUp() override {
-    bin_ = fs::current_path().parent_path() / "bin";
-    if (!fs::exists(bin_ / "data.zip") || !fs::exists(bin_ / "fonts" / "DejaVuSans.ttf")) {
-      GTEST_SKIP() << "no demo data built beside the tests";
-    }
-    char pattern[] = "/tmp/zs_minimal_game_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    user_ = pattern;
-    setenv("XDG_DATA_HOME", user_.c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", user_.c_str(), 1);
-    previous_ = fs::current_path();
-    fs::current_path(bin_);
-    d3d8test::ResetHooks();
-  }
-  void TearDown() override {
-    if (!previous_.empty()) fs::current_path(previous_);
-    if (!user_.empty()) fs::remove_all(user_);
-  }
-
-  fs::path bin_;
-  fs::path previous_;
-  std::string user_;
-};
+using MinimalGameRun = zs::apptest::GameRun;
 
 TEST_F(MinimalGameRun, ShowsTheDemoScreenAndAClickReachesItsButton) {
   ObservedGame game;

@@ -10,6 +10,7 @@
 #include "platform/d3d8/D3D8TestHooks.h"
 #include "platform/window/SdlWindow.h"
 #include "platform/window/WinUser.h"
+#include "tests/support/TestWindowClass.h"
 
 namespace {
 
@@ -20,15 +21,7 @@ LRESULT PlainProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
 class SdlPresentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static bool registered = false;
-    if (!registered) {
-      WNDCLASSEXW wc{};
-      wc.cbSize = sizeof(wc);
-      wc.lpfnWndProc = PlainProc;
-      wc.lpszClassName = L"DevicePresentTest";
-      ASSERT_NE(RegisterClassExW(&wc), 0);
-      registered = true;
-    }
+    ASSERT_TRUE(zs::test::RegisterTestWindowClass(L"DevicePresentTest", PlainProc));
     window_ = CreateWindowExW(0, L"DevicePresentTest", L"", WS_POPUP | WS_VISIBLE, 0, 0, 160, 120, nullptr, nullptr,
                               nullptr, nullptr);
     ASSERT_NE(window_, nullptr);

@@ -9,6 +9,7 @@
 #include "platform/window/InputInjection.h"
 #include "platform/window/SdlWindow.h"
 #include "platform/window/WinUser.h"
+#include "tests/support/TestWindowClass.h"
 
 namespace {
 
@@ -22,15 +23,7 @@ LRESULT RecordingProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
 class WindowLayer : public ::testing::Test {
  protected:
   void SetUp() override {
-    static bool registered = false;
-    if (!registered) {
-      WNDCLASSEXW wc{};
-      wc.cbSize = sizeof(wc);
-      wc.lpfnWndProc = RecordingProc;
-      wc.lpszClassName = L"LayerTest";
-      ASSERT_NE(RegisterClassExW(&wc), 0);
-      registered = true;
-    }
+    ASSERT_TRUE(zs::test::RegisterTestWindowClass(L"LayerTest", RecordingProc));
     window = CreateWindowExW(0, L"LayerTest", L"test", WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 10, 20, 320,
                              240, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);

@@ -79,11 +79,21 @@ Item::Item(const Item& other)
 }
 
 Item::~Item() {
+  // Weak links read null from here on, also while the rest of the teardown runs.
+  if (life_) life_->item = nullptr;
   // An owner must not delete this item a second time.
   if (parent_) parent_->ReleaseOwnedItem(this);
   RemoveHandlers();
   RemoveItem(true);
   Unregister(this);
+}
+
+std::shared_ptr<const Item::Life> Item::GetLife() const {
+  if (!life_) {
+    life_ = std::make_shared<Life>();
+    life_->item = const_cast<Item*>(this);
+  }
+  return life_;
 }
 
 bool Item::IsKindOf(int32_t typeId) const { return typeId == kTypeItem || Base::IsKindOf(typeId); }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,12 @@ class Item : public Base, public ItemLeakDetector {
   bool GetIsOnIgnoresTrans() const { return isOnIgnoresTrans_; }
   bool IsChildOrderDirty() const { return childOrderDirty_; }
 
+  // What weak links (ItemRef) read: it outlives the item and names it until its deletion.
+  struct Life {
+    Item* item = nullptr;
+  };
+  std::shared_ptr<const Life> GetLife() const;
+
  protected:
   // Sorts when the order was invalidated, stores the context and fetches a missing event manager.
   void PrepareToDraw(const DrawContext& context);
@@ -206,6 +213,8 @@ class Item : public Base, public ItemLeakDetector {
 
  private:
   void CycleChildren();
+
+  mutable std::shared_ptr<Life> life_;  // made by the first weak link; a clone gets its own
 };
 
 }  // namespace zs

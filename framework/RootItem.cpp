@@ -30,8 +30,9 @@ RootItem::~RootItem() {
 void RootItem::Cycle() {
   if (!suspended_) {
     Item::Cycle();
+    // An item's destructor may queue more items; they go in this same pass.
     while (!deleteQueue_.empty()) {
-      Item* item = deleteQueue_.front();
+      Item* item = deleteQueue_.front().Get();
       deleteQueue_.erase(deleteQueue_.begin());
       delete item;
     }
@@ -73,7 +74,11 @@ void RootItem::SetSuspended(bool suspended) { suspended_ = suspended; }
 void RootItem::SetDoubleClickEnabled(bool enabled) { doubleClickEnabled_ = enabled; }
 
 void RootItem::QueueDelete(Item* item) {
-  if (std::find(deleteQueue_.begin(), deleteQueue_.end(), item) == deleteQueue_.end()) deleteQueue_.push_back(item);
+  if (!item) return;
+  for (const ItemRef<Item>& queued : deleteQueue_) {
+    if (queued.Is(item)) return;
+  }
+  deleteQueue_.push_back(item);
 }
 
 void RootItem::Render(Display* display) {

@@ -9,6 +9,7 @@
 
 #include "framework/Actor.h"
 #include "framework/EventManager.h"
+#include "framework/ItemRef.h"
 #include "shell/Event.h"
 
 namespace zs {
@@ -46,7 +47,8 @@ class RootItem : public Actor {
   EventManager eventManager_;
   int32_t doubleClickTime_ = 500;
   std::deque<Event> events_;
-  std::vector<Item*> deleteQueue_;
+  // Weak, so an item deleted some other way before its turn is skipped, not deleted twice.
+  std::vector<ItemRef<Item>> deleteQueue_;
   Event lastButtonUp_;
   int32_t lastButtonUpTime_ = 0;
   bool doubleClickEnabled_ = false;

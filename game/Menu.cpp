@@ -1,0 +1,3 @@
+#include "game/Menu.h"
+
+Menu::Menu() : Item(L"Menu") { SetPriority(kPriority); }

@@ -1,0 +1,17 @@
+// What tests steer of the audio library: a manual clock, under which silent devices render
+// only when asked and every stop event is delivered at once on the thread that caused it, and
+// a missing device.
+#pragma once
+
+namespace audiere::test {
+
+// For devices opened afterwards: OpenDevice gives a silent device on the manual clock.
+void SetManualClock(bool manual);
+// For devices opened afterwards: OpenDevice fails.
+void SetNoDevice(bool none);
+// Back to the defaults (real time, a device).
+void ResetHooks();
+// Renders every open manual-clock device by that many milliseconds and delivers the stops.
+void RenderMs(int milliseconds);
+
+}  // namespace audiere::test

@@ -1,0 +1,275 @@
+// The audio library on the manual clock: streams end, stop, resume, loop and change speed where
+// the rendered time says, stop events come once each with their reason, and files of each kind
+// decode to their length while broken ones give no source.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ToneFiles.h"
+#include "platform/audio/Audiere.h"
+#include "platform/audio/AudioTestHooks.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using audiere::RefPtr;
+using audiere::StopEvent;
+
+struct Stop {
+  audiere::OutputStream* stream;
+  StopEvent::Reason reason;
+  bool playingThen;
+};
+
+class RecordingCallback : public audiere::RefImplementation<audiere::StopCallback> {
+ public:
+  void streamStopped(StopEvent* event) override {
+    stops.push_back({event->getOutputStream(), event->getReason(), event->getOutputStream()->isPlaying()});
+  }
+  std::vector<Stop> stops;
+};
+
+class AudioLayer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zs_audio_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    audiere::test::SetManualClock(true);
+    device_ = audiere::OpenDevice("autodetect");
+    ASSERT_TRUE(device_);
+    callback_ = new RecordingCallback;
+    device_->registerCallback(callback_.get());
+  }
+  void TearDown() override {
+    device_ = nullptr;
+    audiere::test::ResetHooks();
+    fs::remove_all(folder_);
+  }
+
+  std::string Tone(const std::string& name, int format, int rate, int channels, int ms) {
+    const fs::path path = folder_ / name;
+    EXPECT_TRUE(audiotest::WriteTone(path, format, rate, channels, ms)) << name;
+    return path.string();
+  }
+
+  RefPtr<audiere::OutputStream> Stream(const std::string& file) {
+    RefPtr<audiere::SampleSource> source = audiere::OpenSampleSource(file.c_str());
+    if (!source) return nullptr;
+    return audiere::OpenSound(device_.get(), source.get(), false);
+  }
+
+  // Renders in 10 ms steps until the stream stops playing; the time it took, or -1.
+  int MsUntilStopped(audiere::OutputStream* stream, int limit) {
+    for (int ms = 0; ms <= limit; ms += 10) {
+      if (!stream->isPlaying()) return ms;
+      audiere::test::RenderMs(10);
+    }
+    return -1;
+  }
+
+  fs::path folder_;
+  RefPtr<audiere::AudioDevice> device_;
+  RefPtr<RecordingCallback> callback_;
+};
+
+constexpr int kWav16 = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+
+TEST_F(AudioLayer, AStreamPlayedToItsEndIsReportedOnceAtPositionZero) {
+  auto stream = Stream(Tone("tone.wav", kWav16, 22050, 1, 200));
+  ASSERT_TRUE(stream);
+  EXPECT_EQ(stream->getLength(), 4410);
+  stream->play();
+  audiere::test::RenderMs(150);
+  EXPECT_TRUE(stream->isPlaying());
+  EXPECT_TRUE(callback_->stops.empty());
+  EXPECT_GT(stream->getPosition(), 3000);
+  audiere::test::RenderMs(100);
+  EXPECT_FALSE(stream->isPlaying());
+  EXPECT_EQ(stream->getPosition(), 0);
+  audiere::test::RenderMs(500);
+  ASSERT_EQ(callback_->stops.size(), 1u);
+  EXPECT_EQ(callback_->stops[0].stream, stream.get());
+  EXPECT_EQ(callback_->stops[0].reason, StopEvent::STREAM_ENDED);
+}
+
+TEST_F(AudioLayer, StopKeepsThePositionAndPlayGoesOnFromThere) {
+  auto stream = Stream(Tone("tone.wav", kWav16, 48000, 1, 200));
+  ASSERT_TRUE(stream);
+  stream->play();
+  audiere::test::RenderMs(50);
+  stream->stop();
+  // Delivered at once, with the stream no longer playing.
+  ASSERT_EQ(callback_->stops.size(), 1u);
+  EXPECT_EQ(callback_->stops[0].reason, StopEvent::STOP_CALLED);
+  EXPECT_FALSE(callback_->stops[0].playingThen);
+  const int stoppedAt = stream->getPosition();
+  EXPECT_NEAR(stoppedAt, 2400, 480);
+  audiere::test::RenderMs(300);
+  EXPECT_EQ(stream->getPosition(), stoppedAt);
+  // A second stop of a stopped stream reports nothing.
+  stream->stop();
+  EXPECT_EQ(callback_->stops.size(), 1u);
+  stream->play();
+  EXPECT_NEAR(MsUntilStopped(stream.get(), 1000), 150, 20);
+  ASSERT_EQ(callback_->stops.size(), 2u);
+  EXPECT_EQ(callback_->stops[1].reason, StopEvent::STREAM_ENDED);
+}
+
+TEST_F(AudioLayer, PositionsSetWhileStoppedAreWhereTheNextPlayStarts) {
+  auto stream = Stream(Tone("tone.wav", kWav16, 48000, 2, 200));
+  ASSERT_TRUE(stream);
+  stream->setPosition(7200);  // 150 ms in
+  EXPECT_EQ(stream->getPosition(), 7200);
+  stream->play();
+  EXPECT_NEAR(MsUntilStopped(stream.get(), 1000), 50, 20);
+  // reset rewinds a stopped stream to the start.
+  stream->setPosition(4800);
+  stream->reset();
+  EXPECT_EQ(stream->getPosition(), 0);
+  stream->play();
+  EXPECT_NEAR(MsUntilStopped(stream.get(), 1000), 200, 20);
+}
+
+TEST_F(AudioLayer, PitchTwoPlaysInHalfTheTime) {
+  auto stream = Stream(Tone("tone.wav", kWav16, 44100, 1, 200));
+  ASSERT_TRUE(stream);
+  stream->setPitchShift(2.0f);
+  EXPECT_FLOAT_EQ(stream->getPitchShift(), 2.0f);
+  stream->play();
+  EXPECT_NEAR(MsUntilStopped(stream.get(), 1000), 100, 20);
+}
+
+TEST_F(AudioLayer, ARepeatingStreamLoopsWithoutReports) {
+  auto stream = Stream(Tone("tone.wav", kWav16, 48000, 1, 100));
+  ASSERT_TRUE(stream);
+  stream->setRepeat(true);
+  stream->play();
+  audiere::test::RenderMs(450);
+  EXPECT_TRUE(stream->isPlaying());
+  EXPECT_TRUE(callback_->stops.empty());
+  EXPECT_NEAR(stream->getPosition(), 2400, 480);  // 50 ms into its fifth round
+  stream->setRepeat(false);
+  EXPECT_NEAR(MsUntilStopped(stream.get(), 1000), 50, 20);
+  EXPECT_EQ(callback_->stops.size(), 1u);
+}
+
+TEST_F(AudioLayer, VolumeAndPanReadBackWhatWasSet) {
+  auto stream = Stream(Tone("tone.wav", kWav16, 48000, 1, 100));
+  ASSERT_TRUE(stream);
+  EXPECT_FLOAT_EQ(stream->getVolume(), 1.0f);
+  stream->setVolume(1.5f);
+  EXPECT_FLOAT_EQ(stream->getVolume(), 1.5f);
+  stream->setPan(-3.0f);
+  EXPECT_FLOAT_EQ(stream->getPan(), -1.0f);
+}
+
+TEST_F(AudioLayer, FilesOfEachKindDecodeToTheirLength) {
+  const struct {
+    const char* name;
+    int format;
+    int rate;
+    int channels;
+  } kinds[] = {
+      {"pcm16.wav", kWav16, 22050, 1},
+      {"pcm8.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 11025, 1},
+      {"pcm24.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 44100, 2},
+      {"float.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, 2},
+      {"adpcm.wav", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 22050, 1},
+      {"tone.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100, 2},
+      {"tone.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 1},
+  };
+  for (const auto& kind : kinds) {
+    RefPtr<audiere::SampleSource> source = audiere::OpenSampleSource(Tone(kind.name, kind.format, kind.rate, kind.channels, 500).c_str());
+    ASSERT_TRUE(source) << kind.name;
+    int channels = 0, rate = 0;
+    audiere::SampleFormat format;
+    source->getFormat(channels, rate, format);
+    EXPECT_EQ(channels, kind.channels) << kind.name;
+    EXPECT_EQ(rate, kind.rate) << kind.name;
+    // ADPCM pads its last block.
+    EXPECT_NEAR(source->getLength(), kind.rate / 2, 1024) << kind.name;
+    if (kind.format != (SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM)) {
+      EXPECT_EQ(source->getLength(), kind.rate / 2) << kind.name;
+    }
+    RefPtr<audiere::OutputStream> stream = audiere::OpenSound(device_.get(), source.get(), false);
+    ASSERT_TRUE(stream) << kind.name;
+    stream->play();
+    EXPECT_NEAR(MsUntilStopped(stream.get(), 2000), 500, 30) << kind.name;
+  }
+}
+
+TEST_F(AudioLayer, NamesAreResolvedAndBrokenFilesGiveNoSource) {
+  const std::string good = Tone("Tone.WAV", kWav16, 22050, 1, 100);
+  std::string windowsStyle = (folder_ / "tone.wav").string();
+  RefPtr<audiere::SampleSource> resolved = audiere::OpenSampleSource(windowsStyle.c_str());
+  EXPECT_TRUE(resolved);
+
+  std::vector<char> bytes(30);
+  std::ifstream(good, std::ios::binary).read(bytes.data(), bytes.size());
+  std::ofstream((folder_ / "cut.wav").string(), std::ios::binary).write(bytes.data(), bytes.size());
+  std::ofstream((folder_ / "text.ogg").string()) << "not a sound";
+  for (const char* name : {"cut.wav", "text.ogg", "missing.wav"}) {
+    EXPECT_FALSE(RefPtr<audiere::SampleSource>(audiere::OpenSampleSource((folder_ / name).c_str()))) << name;
+  }
+  EXPECT_FALSE(RefPtr<audiere::OutputStream>(audiere::OpenSound(device_.get(), nullptr, false)));
+}
+
+TEST_F(AudioLayer, AFileRewrittenOnDiskIsDecodedAnew) {
+  const std::string file = Tone("tone.wav", kWav16, 22050, 1, 100);
+  RefPtr<audiere::SampleSource> first = audiere::OpenSampleSource(file.c_str());
+  RefPtr<audiere::OutputStream> stream = audiere::OpenSound(device_.get(), first.get(), false);
+  first = nullptr;
+  // The stream alone keeps the buffer; a new source of the same file plays on it too.
+  RefPtr<audiere::SampleSource> second = audiere::OpenSampleSource(file.c_str());
+  RefPtr<audiere::OutputStream> again = audiere::OpenSound(device_.get(), second.get(), false);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->getLength(), 2205);
+  Tone("tone.wav", kWav16, 22050, 1, 300);
+  RefPtr<audiere::SampleSource> rewritten = audiere::OpenSampleSource(file.c_str());
+  ASSERT_TRUE(rewritten);
+  EXPECT_EQ(rewritten->getLength(), 6615);
+}
+
+TEST(AudioDevice, NoDeviceHookMakesOpeningFail) {
+  audiere::test::SetNoDevice(true);
+  EXPECT_FALSE(RefPtr<audiere::AudioDevice>(audiere::OpenDevice("autodetect")));
+  audiere::test::ResetHooks();
+}
+
+// The silent device of headless runs keeps real time on its own thread: a short stream ends and
+// its end arrives on that thread, once.
+TEST(AudioDevice, TheSilentDeviceEndsStreamsInRealTime) {
+  struct CountingCallback : audiere::RefImplementation<audiere::StopCallback> {
+    void streamStopped(StopEvent* event) override {
+      if (event->getReason() == StopEvent::STREAM_ENDED) ++ended;
+    }
+    std::atomic<int> ended{0};
+  };
+  char pattern[] = "/tmp/zs_audio_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const fs::path file = fs::path(pattern) / "short.wav";
+  ASSERT_TRUE(audiotest::WriteTone(file, kWav16, 48000, 1, 30));
+  RefPtr<audiere::AudioDevice> device = audiere::OpenDevice("null");
+  ASSERT_TRUE(device);
+  RefPtr<CountingCallback> callback = new CountingCallback;
+  device->registerCallback(callback.get());
+  RefPtr<audiere::SampleSource> source = audiere::OpenSampleSource(file.c_str());
+  RefPtr<audiere::OutputStream> stream = audiere::OpenSound(device.get(), source.get(), false);
+  ASSERT_TRUE(stream);
+  stream->play();
+  for (int i = 0; i < 1000 && callback->ended == 0; ++i) usleep(5000);
+  EXPECT_FALSE(stream->isPlaying());
+  stream = nullptr;
+  device = nullptr;  // joins the event thread
+  fs::remove_all(pattern);
+  EXPECT_EQ(callback->ended, 1);
+}
+
+}  // namespace

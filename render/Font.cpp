@@ -40,13 +40,20 @@ bool IsSafeCacheName(const std::wstring& name) {
   return true;
 }
 
+// The outline width comes from data and ends up in integer sizes and file names: a value no
+// font could use (negative, not a number, absurdly wide) is brought into range.
+float UsableOutline(float outline) {
+  if (!(outline >= 0.0f)) return 0.0f;
+  return std::min(outline, 1000.0f);
+}
+
 // A file read through the file system holds one extra terminating byte.
 size_t ContentSize(const ByteBuffer& bytes) { return bytes.empty() ? 0 : bytes.size() - 1; }
 
 }  // namespace
 
 Font::Font(const FontDescription& d)
-    : bold_(d.bold), italic_(d.italic), underline_(d.underline), size_(d.size), outline_(d.outline), file_(d.file),
+    : bold_(d.bold), italic_(d.italic), underline_(d.underline), size_(d.size), outline_(UsableOutline(d.outline)), file_(d.file),
       name_(d.name) {}
 
 Font::~Font() = default;
@@ -185,7 +192,16 @@ bool Font::LoadFontAtlas(FileSystem& files, Display& display, ImageLoader& loade
   if (!atlas_) return false;
   if (outline_ >= 1.0f) MakeOutlineAtlas(files, display, loader, site, decoded);
   glyphs_ = FontGlyphTable{};
-  if (ReadCacheFile(files, site, MapFileName(), bytes)) glyphs_.Read(bytes.data(), ContentSize(bytes));
+  FontGlyphTable table;
+  if (ReadCacheFile(files, site, MapFileName(), bytes) && table.Read(bytes.data(), ContentSize(bytes))) {
+    // The map comes from a file: values outside the atlas would send drawing out of range.
+    if (table.FitsAtlas(decoded.GetWidth(), decoded.GetHeight())) {
+      glyphs_ = table;
+    } else {
+      DebugStream() << "Font: refused the glyph map " << MapFileName() << ": a glyph lies outside the "
+                    << decoded.GetWidth() << " x " << decoded.GetHeight() << " atlas";
+    }
+  }
   return true;
 }
 

@@ -88,7 +88,9 @@ int DrawGlyphs(BakeContext& c, int t, FontGlyphTable& table) {
     penY = 4 * v;
     lastHeight = size.cy;
   }
-  return penY + lastHeight + 1;
+  // The last row's glyphs sit t atlas pixels below the pen, as every row's do: the atlas must
+  // reach below them.
+  return penY + 4 * t + lastHeight + 1;
 }
 
 void Downsample(const BakeContext& c, int bitmapHeight, MemorySurface& atlas) {

@@ -23,6 +23,14 @@ bool FontGlyphTable::Read(const uint8_t* bytes, size_t count) {
   return true;
 }
 
+bool FontGlyphTable::FitsAtlas(int atlasWidth, int atlasHeight) const {
+  for (const FontGlyph& g : glyphs) {
+    if (g.x < 0 || g.y < 0 || g.width < 0 || g.height < 0) return false;
+    if (int64_t{g.x} + g.width > atlasWidth || int64_t{g.y} + g.height > atlasHeight) return false;
+  }
+  return true;
+}
+
 std::vector<uint8_t> FontGlyphTable::Write() const {
   std::vector<uint8_t> bytes(kFileSize);
   for (int i = 0; i < kCount; ++i) {

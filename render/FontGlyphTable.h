@@ -25,6 +25,8 @@ struct FontGlyphTable {
 
   // False (table unchanged) for any length but exactly kFileSize.
   bool Read(const uint8_t* bytes, size_t count);
+  // True when every rectangle has no negative value and lies inside an atlas of that size.
+  bool FitsAtlas(int atlasWidth, int atlasHeight) const;
   std::vector<uint8_t> Write() const;
 };
 

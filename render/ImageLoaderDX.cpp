@@ -1,6 +1,9 @@
 #include "render/ImageLoaderDX.h"
 
+#include <cstring>
+
 #include "platform/d3dx/D3DX.h"
+#include "platform/d3dx/DecodedImage.h"
 #include "platform/j2k/J2kCodec.h"
 #include "platform/win32/WinModule.h"
 #include "render/DeviceFormat.h"
@@ -20,6 +23,14 @@ J2kCloseFn g_j2kClose = nullptr;
 
 // Pool value 3: textures the processor reads, which the device never draws.
 constexpr D3DPOOL kScratchPool = static_cast<D3DPOOL>(3);
+
+// Every image is offered to the JPEG 2000 codec first, whatever its name; only data that starts
+// like a JP2 file or a raw codestream reaches it.
+bool HasJpeg2000Signature(const uint8_t* bytes, int count) {
+  static const uint8_t kJp2[12] = {0, 0, 0, 0x0C, 'j', 'P', ' ', ' ', 0x0D, 0x0A, 0x87, 0x0A};
+  static const uint8_t kCodestream[4] = {0xFF, 0x4F, 0xFF, 0x51};
+  return (count >= 12 && std::memcmp(bytes, kJp2, 12) == 0) || (count >= 4 && std::memcmp(bytes, kCodestream, 4) == 0);
+}
 
 }  // namespace
 
@@ -57,14 +68,16 @@ bool ImageLoaderDX::Load(MemorySurface& surface, const uint8_t* bytes, int count
 }
 
 int ImageLoaderDX::LoadJpeg2000(MemorySurface& surface, const uint8_t* bytes, int count, int format) {
-  if (j2kModule_ == nullptr || g_j2kOpen == nullptr) return -1;
+  if (j2kModule_ == nullptr || g_j2kOpen == nullptr || !HasJpeg2000Signature(bytes, count)) return -1;
   void* handle = g_j2kOpen(bytes, count);
   if (handle == nullptr) return -1;
   bool ok = false;
   J2K_Info info{};
   g_j2kInfo(handle, &info);
   const int width = info.fields[1], height = info.fields[2];
-  if (width != 0 && height != 0) {
+  // The codec's sizes come from the file: bounded like every other decoder's.
+  if (width > 0 && height > 0 &&
+      d3dx::IsImageSizeAllowed(static_cast<uint64_t>(width), static_cast<uint64_t>(height))) {
     int32_t pitch = 0, size = 0;
     uint8_t* buffer = nullptr;
     g_j2kDecode(handle, &buffer, &size, "", &pitch);

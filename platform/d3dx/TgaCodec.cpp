@@ -132,6 +132,13 @@ bool DecodeTga(const uint8_t* data, size_t size, DecodedImage& out, std::string&
   const size_t mapOffset = 18 + size_t{h.idLength};
   const size_t mapBytes = h.mapType == 1 ? size_t{h.mapLength} * ((h.mapBits + 7) / 8) : 0;
   if (!r.Has(mapOffset, mapBytes)) return error = "tga: colour map cut short", false;
+  // The header names any size it likes: the data must be able to hold that many pixels before
+  // anything is allocated for them. A run-length packet holds at most 128 pixels in one count
+  // byte and one stored value.
+  const uint64_t pixels = uint64_t{h.width} * h.height;
+  const uint64_t valueBytes = (h.bits + 7) / 8;
+  const uint64_t leastBytes = h.imageType >= 9 ? (pixels + 127) / 128 * (1 + valueBytes) : pixels * valueBytes;
+  if (!r.Has(mapOffset + mapBytes, leastBytes)) return error = "tga: pixel data cut short", false;
   TgaReader reader(r, h, mapOffset, mapOffset + mapBytes);
   out.pixels.resize(size_t{h.width} * h.height);
   const bool topDown = (h.descriptor & 0x20) != 0;

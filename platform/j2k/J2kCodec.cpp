@@ -10,7 +10,10 @@
 
 namespace {
 
+// The same bounds as the game's other image decoders: a header names any size it likes, and
+// openjpeg allocates the whole image when decoding starts.
 constexpr uint64_t kMaxPixels = uint64_t{1} << 26;
+constexpr uint32_t kMaxSide = 16384;
 
 struct MemoryReader {
   const uint8_t* data;
@@ -47,6 +50,23 @@ OPJ_BOOL SeekTo(OPJ_OFF_T offset, void* user) {
 }
 
 void Quiet(const char*, void*) {}
+
+uint32_t Width(const opj_image_t* image) { return image->x1 - image->x0; }
+uint32_t Height(const opj_image_t* image) { return image->y1 - image->y0; }
+
+// Checked on the header alone, before openjpeg allocates anything for the pixels: a size the
+// game accepts, 1 to 4 components, each as large as the image (subsampled ones are not used).
+bool IsDecodable(const opj_image_t* image) {
+  if (image->x1 <= image->x0 || image->y1 <= image->y0) return false;
+  const uint32_t w = Width(image), h = Height(image), n = image->numcomps;
+  if (w > kMaxSide || h > kMaxSide || uint64_t{w} * h > kMaxPixels || n == 0 || n > 4 || image->comps == nullptr)
+    return false;
+  for (uint32_t i = 0; i < n; ++i) {
+    const opj_image_comp_t& c = image->comps[i];
+    if (c.dx != 1 || c.dy != 1 || c.w != w || c.h != h || c.prec == 0 || c.prec > 31) return false;
+  }
+  return true;
+}
 
 struct Decoder {
   MemoryReader reader{};
@@ -88,11 +108,9 @@ bool Open(Decoder& d, const uint8_t* bytes, size_t count) {
   opj_set_error_handler(d.codec, Quiet, nullptr);
   opj_dparameters_t parameters;
   opj_set_default_decoder_parameters(&parameters);
-  return opj_setup_decoder(d.codec, &parameters) && opj_read_header(d.stream, d.codec, &d.image) && d.image;
+  return opj_setup_decoder(d.codec, &parameters) && opj_read_header(d.stream, d.codec, &d.image) && d.image &&
+         IsDecodable(d.image);
 }
-
-uint32_t Width(const opj_image_t* image) { return image->x1 - image->x0; }
-uint32_t Height(const opj_image_t* image) { return image->y1 - image->y0; }
 
 // A component sample scaled to 8 bits.
 uint8_t Sample(const opj_image_comp_t& c, size_t index) {

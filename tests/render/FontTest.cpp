@@ -32,7 +32,7 @@ FontDescription Describe(const std::wstring& name, int size, float outline, cons
 
 std::vector<uint8_t> MapWith(int32_t base) {
   FontGlyphTable table;
-  for (int i = 0; i < FontGlyphTable::kCount; ++i) table.glyphs[i] = {base + i, 2 * i, 3 + i % 5, 20};
+  for (int i = 0; i < FontGlyphTable::kCount; ++i) table.glyphs[i] = {base + i, i % 44, 3 + i % 5, 20};
   return table.Write();
 }
 
@@ -120,6 +120,38 @@ TEST(Font, MapOfTheWrongLengthIsNoCache) {
   font.LoadOrBake(loader, files, display);
   EXPECT_FALSE(font.IsLoaded());
   EXPECT_EQ(font.GetGlyph(L'A').width, 0);
+}
+
+// A map whose values would send drawing outside the atlas (or overflow the pen) is refused:
+// the font loads with empty glyphs, as with a map of the wrong length.
+TEST(Font, MapWithGlyphsOutsideTheAtlasIsRefused) {
+  const struct {
+    const char* what;
+    FontGlyph glyph;
+  } cases[] = {
+      {"huge x", {INT32_MAX, 0, 10, 10}},
+      {"huge width", {0, 0, INT32_MAX, 10}},
+      {"negative width", {0, 0, -5, 10}},
+      {"negative y", {0, -1, 4, 10}},
+      {"right of the atlas", {250, 0, 7, 10}},
+      {"below the atlas", {0, 60, 4, 5}},
+  };
+  for (const auto& c : cases) {
+    test::FontFileSystem files;
+    test::FakeDisplay display;
+    ImageLoaderGDI loader;
+    files.archive[L"fonts/crafted.png"] = BlankPng(256, 64);
+    FontGlyphTable table;
+    table.Read(MapWith(0).data(), FontGlyphTable::kFileSize);
+    table.glyphs['A' - FontGlyphTable::kFirst] = c.glyph;
+    files.archive[L"fonts/crafted.map"] = table.Write();
+    Font font(Describe(L"crafted", 20, 0.0f, L"/nonexistent/never.ttf"));
+    font.LoadOrBake(loader, files, display);
+    EXPECT_TRUE(font.IsLoaded()) << c.what;
+    EXPECT_EQ(font.GetGlyph(L'A').width, 0) << c.what;
+    EXPECT_EQ(font.GetGlyph(L'B').width, 0) << c.what;
+    EXPECT_EQ(font.Measure(std::wstring(1000, L'A'), 0), Point(0, 20)) << c.what;
+  }
 }
 
 TEST(Font, OutlineAtlasNamesAndThreshold) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/d3dx/DecodedImage.h"
 #include "tests/platform/d3dx/ImageFixture.h"
+#include "tests/support/AllocationLimit.h"
 
 using d3dx::DecodedImage;
 using fixture::PatternPixel;
@@ -108,6 +110,29 @@ TEST(ImageCodec, HugeSizesAreRefusedBeforeAllocation) {
   tga[12] = tga[13] = tga[14] = tga[15] = 0xFF;  // 65535 x 65535
   EXPECT_FALSE(d3dx::DecodeImage(tga.data(), tga.size(), img, error));
   EXPECT_NE(error.find("size"), std::string::npos);
+}
+
+// An 18-byte header naming 16384 x 4096 pixels, plain and run-length: refused before the 256 MB
+// of pixels are allocated.
+TEST(ImageCodecDeathTest, TgaHeaderWithoutItsPixelsAllocatesNothing) {
+  const zs::test::AllocationLimit limit(64);
+  for (uint8_t type : {2, 10}) {
+    std::vector<uint8_t> tga = fixture::MakeTgaRle32(1, 1);
+    tga.resize(18);
+    tga[2] = type;
+    tga[12] = 0x00;
+    tga[13] = 0x40;  // width 16384
+    tga[14] = 0x00;
+    tga[15] = 0x10;  // height 4096
+    EXPECT_EXIT(
+        {
+          DecodedImage img;
+          std::string error;
+          std::_Exit(d3dx::DecodeImage(tga.data(), tga.size(), img, error) ? 3 : 0);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "image type " << int{type};
+  }
 }
 
 TEST(ImageCodec, TgaRunLengthBottomUp) {

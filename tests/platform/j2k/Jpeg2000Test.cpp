@@ -2,11 +2,13 @@
 
 #include <openjpeg.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "render/ImageLoaderDX.h"
 #include "render/PixelFormat.h"
+#include "tests/support/AllocationLimit.h"
 
 namespace {
 
@@ -72,6 +74,10 @@ std::vector<uint8_t> Encode(int components, int width, int height, int (*f)(int,
   return sink.bytes;
 }
 
+void PutBig32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+}
+
 int Rgb(int c, int x, int y) { return c == 0 ? x * 20 : (c == 1 ? y * 30 : 77); }
 int Grey(int, int x, int y) { return (x + y) * 10; }
 
@@ -111,6 +117,37 @@ TEST(Jpeg2000, CutDataGivesFalseWithASizedSurface) {
   EXPECT_FALSE(loader.Load(surface, rgb.data(), static_cast<int>(rgb.size()), 0));
   EXPECT_EQ(surface.GetWidth(), 32);
   EXPECT_EQ(surface.GetHeight(), 32);
+}
+
+}  // namespace
+
+namespace {
+
+// A real codestream whose header is rewritten to announce an image of 1048816 x 65540 in one
+// tile: tens of gigabytes if anything trusted it.
+std::vector<uint8_t> HeaderBomb() {
+  std::vector<uint8_t> bytes = Encode(1, 8, 8, Grey);
+  // SOC, then SIZ: marker, length, capabilities, Xsiz at 8, Ysiz at 12, ..., XTsiz at 24, YTsiz at 28.
+  EXPECT_EQ(bytes[2], 0xFF);
+  EXPECT_EQ(bytes[3], 0x51);
+  PutBig32(bytes, 8, 1048816);
+  PutBig32(bytes, 12, 65540);
+  PutBig32(bytes, 24, 1048816);
+  PutBig32(bytes, 28, 65540);
+  return bytes;
+}
+
+TEST(Jpeg2000DeathTest, HeaderAnnouncingAHugeImageIsRefusedBeforeDecoding) {
+  const zs::test::AllocationLimit limit(64);
+  const std::vector<uint8_t> bomb = HeaderBomb();
+  EXPECT_EXIT(
+      {
+        zs::ImageLoaderDX loader;
+        zs::MemorySurface surface;
+        const bool loaded = loader.Load(surface, bomb.data(), static_cast<int>(bomb.size()), 0);
+        std::_Exit(loader.HasJpeg2000Decoder() && !loaded && surface.GetWidth() == 0 ? 0 : 3);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ T* Place(zs::Item* parent, T* item, const wchar_t* name, int x, int y) {
 
 // Out of the tree (gallery hidden) the cursor actor is this handler's to delete.
 GalleryHandler::~GalleryHandler() {
-  if (cursor_ && !cursor_->GetParent()) delete cursor_;
+  zs::Item* cursor = cursor_.Get();
+  if (cursor && !cursor->GetParent()) delete cursor;
 }
 
 int GalleryHandler::GetClickCount(int clickId) const {
@@ -54,8 +55,8 @@ bool GalleryHandler::HandleEvent(zs::Event& event) {
   ++clicks_[id];
   if (id == kBackClickId) {
     Toggle();
-  } else if (id == kBurstClickId && burst_) {
-    burst_->GetSystem(0, kBurstTemplate)->Reset();
+  } else if (zs::ParticleRect* burst = burst_.Get(); id == kBurstClickId && burst) {
+    burst->GetSystem(0, kBurstTemplate)->Reset();
   }
   ShowClicks();
   event.handled = 1;
@@ -63,7 +64,8 @@ bool GalleryHandler::HandleEvent(zs::Event& event) {
 }
 
 void GalleryHandler::ShowClicks() {
-  auto* label = gallery_ ? dynamic_cast<zs::Label*>(gallery_->FindItem(L"clickInfo")) : nullptr;
+  zs::Item* gallery = gallery_.Get();
+  auto* label = gallery ? dynamic_cast<zs::Label*>(gallery->FindItem(L"clickInfo")) : nullptr;
   if (!label) return;
   label->SetText(L"Button " + std::to_wstring(GetClickCount(kButtonClickId)) + L"  Fixed " +
                  std::to_wstring(GetClickCount(kFixedButtonClickId)) + L"  Burst " +
@@ -78,23 +80,26 @@ void GalleryHandler::Toggle() {
 void GalleryHandler::Build() {
   zs::RootItem* root = zs::GetRootItem();
   if (!root) return;
-  gallery_ = new zs::Item();
-  gallery_->SetName(kContainerName);
-  gallery_->SetVisible(false);
-  root->AddChild(gallery_);
-  root->AddOwnedItem(gallery_);
-  if (!gallery_->RunScript(kScript, std::wstring())) zs::DebugStream() << "gallery: no script " << kScript;
+  auto* gallery = new zs::Item();
+  gallery_ = gallery;
+  gallery->SetName(kContainerName);
+  gallery->SetVisible(false);
+  root->AddChild(gallery);
+  root->AddOwnedItem(gallery);
+  if (!gallery->RunScript(kScript, std::wstring())) zs::DebugStream() << "gallery: no script " << kScript;
   AddCodeItems();
   AddParticles();
 }
 
 // The items the item factory does not make from a script.
 void GalleryHandler::AddCodeItems() {
-  auto* fixed = Place(gallery_, new zs::FixedButton(), L"galleryFixedButton", 150, 60);
+  zs::Item* gallery = gallery_.Get();
+  if (!gallery) return;
+  auto* fixed = Place(gallery, new zs::FixedButton(), L"galleryFixedButton", 150, 60);
   fixed->SetAnimById(L"button", 0, 0);
   fixed->SetProperty(L"clickID", std::to_wstring(kFixedButtonClickId));
 
-  auto* baked = Place(gallery_, new zs::BakedActor(), L"bakedActor", 20, 430);
+  auto* baked = Place(gallery, new zs::BakedActor(), L"bakedActor", 20, 430);
   baked->SetSize(zs::Point(200, 64));
   auto* bakedLabel = Place(baked, new zs::Label(), L"bakedText", 0, 0);
   bakedLabel->SetProperty(L"font", L"fontBody");
@@ -103,26 +108,30 @@ void GalleryHandler::AddCodeItems() {
   bakedLabel->SetText(L"BakedActor: drawn once");
   Place(baked, new zs::Actor(), L"bakedPicture", 84, 28)->SetAnimById(L"cursor", 0, 0);
 
-  Place(gallery_, new zs::UrlButton(), L"distLink", 0, 0)->LoadDistLink();
-  Place(gallery_, new zs::UrlButton(), L"hostLink", 0, 0)->LoadHostLink();
+  Place(gallery, new zs::UrlButton(), L"distLink", 0, 0)->LoadDistLink();
+  Place(gallery, new zs::UrlButton(), L"hostLink", 0, 0)->LoadHostLink();
 
-  cursor_ = new zs::CursorActor();
-  cursor_->SetName(L"galleryCursor");
-  static_cast<zs::Actor*>(cursor_)->SetAnimById(L"cursor", 0, 0);
-  cursor_->SetPriority(30000);
+  auto* cursor = new zs::CursorActor();
+  cursor_ = cursor;
+  cursor->SetName(L"galleryCursor");
+  static_cast<zs::Actor*>(cursor)->SetAnimById(L"cursor", 0, 0);
+  cursor->SetPriority(30000);
 }
 
 // The burst plays over its button; the outline sparkles around the gallery's outlined actor.
 void GalleryHandler::AddParticles() {
+  zs::Item* gallery = gallery_.Get();
+  if (!gallery) return;
   zs::ParticleLibrary& library = zs::GetParticleLibrary();
   if (!library.HasTemplate(kGlitterTemplate)) library.LoadParticleFile(kParticleFile);
   if (library.HasTemplate(kGlitterTemplate) &&
       (library.HasTemplate(kBurstTemplate) || library.DuplicateTemplate(kGlitterTemplate, kBurstTemplate))) {
     library.GetTemplate(kBurstTemplate)->lifespan = kBurstLifespan;
-    burst_ = Place(gallery_, new zs::ParticleRect(), L"burstParticles", 340, 80);
-    burst_->SetPriority(20000);
+    auto* burst = Place(gallery, new zs::ParticleRect(), L"burstParticles", 340, 80);
+    burst->SetPriority(20000);
+    burst_ = burst;
   }
-  zs::Item* outlined = gallery_->FindItem(L"outlined");
+  zs::Item* outlined = gallery->FindItem(L"outlined");
   if (outlined && library.HasTemplate(kOutlineTemplate)) {
     outlined->AddModifier(new zs::OutlineParticleModifier(kOutlineTemplate), nullptr);
   }
@@ -131,23 +140,32 @@ void GalleryHandler::AddParticles() {
 // The cursor actor hides the system pointer while it is in the tree, so it leaves with the gallery.
 void GalleryHandler::Show(bool show) {
   zs::RootItem* root = zs::GetRootItem();
-  if (!root) return;
+  zs::Item* gallery = gallery_.Get();
+  if (!root || !gallery) return;
+  zs::Item* cursor = cursor_.Get();
   if (show) {
     hidden_.clear();
     for (zs::Item* child : root->GetChildren()) {
-      if (child != gallery_ && child->IsVisible()) hidden_.insert(child);
+      if (child != gallery && child->IsVisible()) hidden_.emplace_back(child);
     }
-    for (zs::Item* child : hidden_) child->SetVisible(false);
-    gallery_->AddChild(cursor_);
-    gallery_->AddOwnedItem(cursor_);
+    for (const zs::ItemRef<zs::Item>& child : hidden_) child->SetVisible(false);
+    if (cursor) {
+      gallery->AddChild(cursor);
+      gallery->AddOwnedItem(cursor);
+    }
   } else {
+    // Only those still among the root's children come back.
     for (zs::Item* child : root->GetChildren()) {
-      if (hidden_.count(child)) child->SetVisible(true);
+      for (const zs::ItemRef<zs::Item>& hidden : hidden_) {
+        if (hidden.Is(child)) child->SetVisible(true);
+      }
     }
     hidden_.clear();
-    gallery_->ReleaseOwnedItem(cursor_);
-    gallery_->RemoveChild(cursor_);
+    if (cursor) {
+      gallery->ReleaseOwnedItem(cursor);
+      gallery->RemoveChild(cursor);
+    }
   }
-  gallery_->SetVisible(show);
+  gallery->SetVisible(show);
   showing_ = show;
 }

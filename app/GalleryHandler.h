@@ -5,12 +5,12 @@
 #pragma once
 
 #include <map>
-#include <set>
+#include <vector>
 
 #include "framework/EvtHandler.h"
+#include "framework/ItemRef.h"
 
 namespace zs {
-class Item;
 class ParticleRect;
 }  // namespace zs
 
@@ -30,7 +30,7 @@ class GalleryHandler : public zs::EvtHandler {
   // Shows the gallery (building it the first time) or goes back to what the root showed before.
   void Toggle();
   bool IsShowing() const { return showing_; }
-  zs::Item* GetGallery() const { return gallery_; }
+  zs::Item* GetGallery() const { return gallery_.Get(); }
   int GetClickCount(int clickId) const;
 
  private:
@@ -40,10 +40,10 @@ class GalleryHandler : public zs::EvtHandler {
   void Show(bool show);
   void ShowClicks();
 
-  zs::Item* gallery_ = nullptr;           // a child of the root, owned by it
-  zs::Item* cursor_ = nullptr;            // in the gallery only while it shows
-  zs::ParticleRect* burst_ = nullptr;     // in the gallery
-  std::set<zs::Item*> hidden_;            // root children hidden while the gallery shows
+  zs::ItemRef<zs::Item> gallery_;              // a child of the root, owned by it
+  zs::ItemRef<zs::Item> cursor_;               // owned by the gallery while it shows, else by this
+  zs::ItemRef<zs::ParticleRect> burst_;        // in the gallery
+  std::vector<zs::ItemRef<zs::Item>> hidden_;  // root children hidden while the gallery shows
   std::map<int, int> clicks_;
   bool showing_ = false;
 };

@@ -115,10 +115,10 @@ void MinimalGame::Start() {
   if (!resources_->LoadResources(kResourceGroup)) zs::DebugStream() << "demo: no resource group " << kResourceGroup;
   if (!zs::GetParticleLibrary().LoadParticleFile(kParticleFile)) zs::DebugStream() << "demo: no particles in " << kParticleFile;
   clickHandler_ = new DemoClickHandler();
-  root_->AddHandler(clickHandler_);
+  root_->AddHandler(clickHandler_.Get());
   root_->AddHandler(new SplashEndHandler([this] { OnSplashDone(); }));
   galleryHandler_ = new GalleryHandler();
-  root_->AddHandler(galleryHandler_);
+  root_->AddHandler(galleryHandler_.Get());
   root_->RunScript(kDemoScreenScript, std::wstring());
   AddMovie();
   AddPage();
@@ -137,7 +137,7 @@ void MinimalGame::AddMovie() {
   movie_->SetName(L"demoMovie");
   movie_->SetPosition(kMoviePlace);
   movie_->SetDimension(kMovieSize);
-  AddOwned(root_, movie_);
+  AddOwned(root_, movie_.Get());
   if (!movie_->LoadMovie(kMovieFile, 0)) {
     zs::DebugStream() << "demo: cannot play " << kMovieFile;
     return;
@@ -150,7 +150,7 @@ void MinimalGame::AddPage() {
   page_->SetName(L"demoPage");
   page_->SetPosition(kPagePlace);
   page_->SetSize(kPageSize);
-  AddOwned(root_, page_);
+  AddOwned(root_, page_.Get());
   zs::Display* display = application_->GetDisplay();
   page_->CreateView(display, kPageSize.x, kPageSize.y, display->GetSupportedFormat(zs::A8R8G8B8));
   web::WebView* view = page_->GetWebView();
@@ -172,7 +172,7 @@ void MinimalGame::AddParticles() {
   particles_->SetName(L"glitter");
   particles_->SetPosition(kGlitterPlace);
   particles_->GetSystem(0, kGlitterEffect);
-  AddOwned(root_, particles_);
+  AddOwned(root_, particles_.Get());
 }
 
 // The player goes on its own when done; until then the root owns it, so a game closed during
@@ -184,13 +184,13 @@ void MinimalGame::StartSplash() {
   splash_->SetAutoDelete(true);
   splash_->SetEventTarget(root_, SplashEndHandler::kSplashDoneEvent);
   // Owned first: an empty list ends (and lets go of the player) as soon as it is added.
-  root_->AddOwnedItem(splash_);
-  root_->AddChild(splash_);
+  root_->AddOwnedItem(splash_.Get());
+  root_->AddChild(splash_.Get());
 }
 
 // Comes from inside the player's last step, before it deletes itself.
 void MinimalGame::OnSplashDone() {
-  if (splash_) root_->ReleaseOwnedItem(splash_);
+  if (splash_) root_->ReleaseOwnedItem(splash_.Get());
   splash_ = nullptr;
   splashDone_ = true;
   if (movie_ && movie_->HasMovie()) movie_->Play(1.0f);

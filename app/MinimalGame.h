@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/ItemRef.h"
 #include "game/SemiFixedCycleGameTimeFilter.h"
 #include "shell/Game.h"
 #include "shell/KeyCode.h"
@@ -56,15 +57,15 @@ class MinimalGame : public zs::Game {
   void OnWindowMessage(HWND, UINT, WPARAM, LPARAM) override {}
 
   zs::RootItem* GetRoot() const { return root_; }
-  DemoClickHandler* GetClickHandler() const { return clickHandler_; }
+  DemoClickHandler* GetClickHandler() const { return clickHandler_.Get(); }
   // Before Start: the demo screen comes up at once, without the splash (tests use it).
   void SkipSplash() { splashEnabled_ = false; }
   bool IsSplashDone() const { return splashDone_; }
-  zs::MovieActor* GetMovie() const { return movie_; }
-  zs::SDHtmlActor* GetPage() const { return page_; }
-  zs::ParticleRect* GetParticles() const { return particles_; }
+  zs::MovieActor* GetMovie() const { return movie_.Get(); }
+  zs::SDHtmlActor* GetPage() const { return page_.Get(); }
+  zs::ParticleRect* GetParticles() const { return particles_.Get(); }
   int GetCheers() const;
-  GalleryHandler* GetGalleryHandler() const { return galleryHandler_; }
+  GalleryHandler* GetGalleryHandler() const { return galleryHandler_.Get(); }
   // The key that toggles between the demo screen and the gallery (F2: no character, so an edit
   // field never takes it).
   static constexpr int kGalleryKey = zs::kKeyF1 + 1;
@@ -88,16 +89,16 @@ class MinimalGame : public zs::Game {
   zs::ModifierFactory* modifierFactory_ = nullptr;
   zs::RootItem* root_ = nullptr;
   zs::ResourceManager* resources_ = nullptr;
-  DemoClickHandler* clickHandler_ = nullptr;  // owned by the root
+  zs::ItemRef<DemoClickHandler> clickHandler_;  // owned by the root
   // The items below are owned by the root; the splash only until it ends and deletes itself.
-  zs::SplashScreenPlayer* splash_ = nullptr;
-  zs::MovieActor* movie_ = nullptr;
-  zs::SDHtmlActor* page_ = nullptr;
-  zs::ParticleRect* particles_ = nullptr;
+  zs::ItemRef<zs::SplashScreenPlayer> splash_;
+  zs::ItemRef<zs::MovieActor> movie_;
+  zs::ItemRef<zs::SDHtmlActor> page_;
+  zs::ItemRef<zs::ParticleRect> particles_;
   std::unique_ptr<DemoPageListener> pageListener_;
   int cheersShown_ = 0;
   bool splashEnabled_ = true;
   bool splashDone_ = false;
-  GalleryHandler* galleryHandler_ = nullptr;  // owned by the root
+  zs::ItemRef<GalleryHandler> galleryHandler_;  // owned by the root
   zs::RefPtr<SemiFixedCycleGameTimeFilter> timeFilter_;
 };

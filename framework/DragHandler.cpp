@@ -20,9 +20,7 @@ int32_t Snap(int32_t v, int32_t base, int32_t step) { return base + ((v + step /
 DragHandler::DragHandler()
     : confines_(0, 0, GetLogicalWidth(), GetLogicalHeight()), pressPoint_(0, 0) {}
 
-DragHandler::~DragHandler() {
-  if (mover_) mover_->WatchLifetime(nullptr);
-}
+DragHandler::~DragHandler() = default;
 
 bool DragHandler::IsKindOf(int32_t typeId) const { return typeId == kTypeDragHandler || ButtonHandler::IsKindOf(typeId); }
 
@@ -89,21 +87,21 @@ void DragHandler::BeginDrag(Event&) {
   if (confineToScreen_) {
     confines_ = zs::Rect(0, 0, GetLogicalWidth() - owner->GetWidth(), GetLogicalHeight() - owner->GetHeight());
   }
-  mover_ = new MoveWithCursor(confines_);
-  mover_->WatchLifetime(&mover_);
-  owner->AddModifier(mover_, nullptr);
+  auto* mover = new MoveWithCursor(confines_);
+  mover_ = mover;
+  owner->AddModifier(mover, nullptr);
   PostDragEvent(kEventDragStarted);
 }
 
 void DragHandler::EndDrag(Event&) {
   Item* owner = GetOwner();
-  // mover_ is null when the owner already deleted it (StopModifiers, RemoveItem...).
+  // mover_ reads null when the owner already deleted it (StopModifiers, RemoveItem...).
   if (mover_ && owner) {
     if (snapTo_ > 1) {
       const zs::Point p = owner->GetPosition();
       owner->SetPosition(zs::Point(Snap(p.x, confines_.x, snapTo_), Snap(p.y, confines_.y, snapTo_)));
     }
-    MoveWithCursor* mover = mover_;
+    MoveWithCursor* mover = mover_.Get();
     mover_ = nullptr;
     if (Item* holder = mover->GetParent()) holder->RemoveModifier(mover);
     delete mover;

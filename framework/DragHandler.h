@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ButtonHandler.h"
+#include "framework/ItemRef.h"
 #include "shell/Point.h"
 #include "shell/Rect.h"
 
@@ -31,8 +32,8 @@ class DragHandler : public ButtonHandler {
   virtual void EndDrag(Event& event);
   virtual void BeginDrag(Event& event);
 
-  bool IsDragging() const { return mover_ != nullptr; }
-  MoveWithCursor* GetMover() const { return mover_; }
+  bool IsDragging() const { return mover_.Get() != nullptr; }
+  MoveWithCursor* GetMover() const { return mover_.Get(); }
 
  private:
   void PostDragEvent(int32_t kind);
@@ -41,7 +42,7 @@ class DragHandler : public ButtonHandler {
   zs::Rect confines_;
   bool confineToScreen_ = false;
   zs::Point pressPoint_;
-  MoveWithCursor* mover_ = nullptr;
+  ItemRef<MoveWithCursor> mover_;  // owned by the owner item, which may delete it any time
   int32_t snapTo_ = 1;
 };
 

@@ -39,13 +39,10 @@ bool MoveWithCursor::SetProperty(const std::wstring& name, const std::wstring& v
   return true;
 }
 
-// A copy follows nobody's lifetime slot.
 MoveWithCursor::MoveWithCursor(const MoveWithCursor& other)
     : Mover(other), confines_(other.confines_), offset_(other.offset_), useOffset_(other.useOffset_) {}
 
-MoveWithCursor::~MoveWithCursor() {
-  if (watcher_ && *watcher_ == this) *watcher_ = nullptr;
-}
+MoveWithCursor::~MoveWithCursor() = default;
 
 bool MoveWithCursor::IsKindOf(int32_t typeId) const {
   return typeId == kTypeMoveWithCursor || Mover::IsKindOf(typeId);

@@ -25,17 +25,12 @@ class MoveWithCursor : public Mover {
   virtual void SetOffset(const zs::Point& offset);
   virtual void SetUseOffset(int32_t useOffset);
 
-  // The slot is cleared when this modifier is deleted, so whoever started it (a drag) never
-  // reaches a mover its owner already deleted.
-  void WatchLifetime(MoveWithCursor** slot) { watcher_ = slot; }
-
  private:
   zs::Point CursorInParent() const;
 
   zs::Rect confines_;
   zs::Point offset_;
   int32_t useOffset_ = 1;
-  MoveWithCursor** watcher_ = nullptr;
 };
 
 }  // namespace zs

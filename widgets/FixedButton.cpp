@@ -28,7 +28,7 @@ bool FixedButton::HitTest(const zs::Point& rootPoint) {
   if (!mask_ && !maskName_.empty()) {
     if (RootItem* root = GetRootItem()) mask_ = root->FindItem(maskName_);
   }
-  if (mask_) return mask_->HitTest(rootPoint);
+  if (Item* mask = mask_.Get()) return mask->HitTest(rootPoint);
   return Actor::HitTest(rootPoint);
 }
 
@@ -47,13 +47,14 @@ bool FixedButton::HandleEvent(Event& event) {
 }
 
 void FixedButton::Draw(const DrawContext& context) {
-  if (Actor* mask = dynamic_cast<Actor*>(mask_)) {
+  if (Actor* mask = dynamic_cast<Actor*>(mask_.Get())) {
     mask->SetAlpha(255);
     DrawContext childContext = context;
     childContext.origin = GetDrawOrigin();
     childContext.transform = Matrix4::Multiply(GetLocalTransform(), context.transform);
+    ItemRef<Actor> maskRef = mask;  // a child's drawing may delete the mask
     DrawChildren(childContext);
-    mask->SetAlpha(0);
+    if (Actor* stillThere = maskRef.Get()) stillThere->SetAlpha(0);
   }
   Actor::Draw(context);
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "framework/ItemRef.h"
 #include "widgets/Button.h"
 
 namespace zs {
@@ -18,11 +19,11 @@ class FixedButton : public Button {
   bool HandleEvent(Event& event) override;
   bool HitTest(const zs::Point& rootPoint) override;
 
-  Item* GetMask() const { return mask_; }
+  Item* GetMask() const { return mask_.Get(); }
 
  private:
   bool pressedInside_ = false;
-  Item* mask_ = nullptr;
+  ItemRef<Item> mask_;  // looked up again by name once the mask is deleted
   std::wstring maskName_;
 };
 

@@ -33,7 +33,8 @@ bool OffsetTo::SetProperty(const std::wstring& name, const std::wstring& value) 
 // Follows whatever the time; with nothing to follow it leaves the owner where it is.
 void OffsetTo::Apply(double, double) {
   Item* owner = GetOwner();
-  if (owner && target_) owner->SetPosition(target_->GetPosition() + offset_);
+  Item* target = target_.Get();
+  if (owner && target) owner->SetPosition(target->GetPosition() + offset_);
 }
 
 void OffsetTo::SetOffset(const zs::Point& offset) { offset_ = offset; }

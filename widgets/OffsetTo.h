@@ -1,6 +1,7 @@
 // Keeps its owner at an offset from another item; runs until it is removed.
 #pragma once
 
+#include "framework/ItemRef.h"
 #include "widgets/MoveTo.h"
 
 namespace zs {
@@ -22,7 +23,7 @@ class OffsetTo : public MoveTo {
   virtual void SetTarget(Item* target);
 
  protected:
-  Item* target_ = nullptr;  // not owned
+  ItemRef<Item> target_;  // followed while it exists
   zs::Point offset_;
 };
 

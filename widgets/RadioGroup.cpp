@@ -13,7 +13,7 @@ bool RadioGroup::IsKindOf(int32_t typeId) const { return typeId == kTypeRadioGro
 Item* RadioGroup::GetSelected() const {
   // A child removed since it was selected is no longer this group's.
   for (Item* child : children_)
-    if (child == selectedChild_) return child;
+    if (selectedChild_.Is(child)) return child;
   return nullptr;
 }
 

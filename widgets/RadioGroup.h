@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/Item.h"
+#include "framework/ItemRef.h"
 
 namespace zs {
 
@@ -20,7 +21,7 @@ class RadioGroup : public Item {
   virtual void SelectByName(const std::wstring& name);
 
  private:
-  Item* selectedChild_ = nullptr;  // one of the children, not owned
+  ItemRef<Item> selectedChild_;  // one of the children
 };
 
 }  // namespace zs

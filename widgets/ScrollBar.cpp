@@ -79,7 +79,7 @@ bool ScrollBar::SetProperty(const std::wstring& name, const std::wstring& value)
 }
 
 int32_t ScrollBar::GetBaseClickID() const { return baseClickID_; }
-ScrollItem* ScrollBar::GetScrollItem() const { return scrollItem_; }
+ScrollItem* ScrollBar::GetScrollItem() const { return scrollItem_.Get(); }
 Button* ScrollBar::GetToBottomButton() { return &toBottom_; }
 void ScrollBar::SetBaseClickID(int32_t id) { baseClickID_ = id; }
 void ScrollBar::SetHorizontal(bool horizontal) { horizontal_ = horizontal; }
@@ -181,12 +181,12 @@ bool ScrollBar::IsNearEnd() const {
 }
 
 void ScrollBar::Cycle() {
-  if (scrollItem_) {
+  if (ScrollItem* list = scrollItem_.Get()) {
     const Rect k = ThumbConfines();
     const Point p = thumb_.GetPosition();
     const double fx = k.width != 0 ? static_cast<double>(p.x - k.x) / k.width : 0.0;
     const double fy = k.height != 0 ? static_cast<double>(p.y - k.y) / k.height : 0.0;
-    scrollItem_->ScrollToFraction(fx, fy);
+    list->ScrollToFraction(fx, fy);
   }
   Item::Cycle();
 }
@@ -195,7 +195,7 @@ bool ScrollBar::TargetFor(int32_t offset, zs::Point& target) const {
   const Rect k = ThumbConfines();
   switch (offset) {
     case kTrack: {
-      const int32_t page = scrollItem_->GetPageSize();
+      const int32_t page = scrollItem_.Get()->GetPageSize();
       const Point mouse = LastPointer();
       const Point thumb = thumb_.GetBoundsInRoot().GetPosition();
       if (horizontal_) {
@@ -209,13 +209,13 @@ bool ScrollBar::TargetFor(int32_t offset, zs::Point& target) const {
       target = k.GetPosition();
       return true;
     case kUp:
-      ClampThumbPosition(target, -scrollItem_->GetLineSize());
+      ClampThumbPosition(target, -scrollItem_.Get()->GetLineSize());
       return true;
     case kToBottom:
       target = Point(k.x + k.width, k.y + k.height);
       return true;
     case kDown:
-      ClampThumbPosition(target, scrollItem_->GetLineSize());
+      ClampThumbPosition(target, scrollItem_.Get()->GetLineSize());
       return true;
     default:
       return false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/Actor.h"
+#include "framework/ItemRef.h"
 #include "widgets/Button.h"
 #include "widgets/ScrollThumb.h"
 
@@ -63,7 +64,7 @@ class ScrollBar : public Item {
   Button up_;
   int32_t baseClickID_ = 20000;
   bool horizontal_ = false;
-  ScrollItem* scrollItem_ = nullptr;  // not owned
+  ItemRef<ScrollItem> scrollItem_;  // the list it scrolls, owned elsewhere
   ScrollThumb thumb_;
 };
 

@@ -137,10 +137,10 @@ bool SplashScreenPlayer::Done() {
       DebugStream() << L"Cue target not found! " << GetName() << L" is trying to cue " << target;
     }
   }
-  if (eventTarget_) {
+  if (Item* eventTarget = eventTarget_.Get()) {
     Event event;
     event.SetEventType(eventKind_);
-    eventTarget_->HandleEvent(event);
+    eventTarget->HandleEvent(event);
   }
   if (!autoDelete_) return true;
   if (Item* parent = GetParent()) parent->RemoveChild(this);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/Item.h"
+#include "framework/ItemRef.h"
 
 namespace zs {
 
@@ -56,7 +57,7 @@ class SplashScreenPlayer : public Item {
   Splash* current_ = nullptr;
   ColorRect* background_ = nullptr;
   bool autoDelete_ = false;
-  Item* eventTarget_ = nullptr;
+  ItemRef<Item> eventTarget_;
   int32_t eventKind_ = 40;
   bool done_ = false;
 };

@@ -3,6 +3,7 @@
 #include <cwctype>
 
 #include "framework/ItemFactory.h"
+#include "framework/ItemRef.h"
 #include "framework/ResourceManager.h"
 #include "framework/RootItem.h"
 #include "framework/TypeIds.h"
@@ -59,7 +60,6 @@ StateMachineXml::StateMachineXml() { SetName(L"StateMachineXml"); }
 StateMachineXml::StateMachineXml(const std::wstring& scriptId) : scriptId_(scriptId) { SetName(L"StateMachineXml"); }
 
 StateMachineXml::~StateMachineXml() {
-  *alive_ = false;
   for (XmlData* state : states_) delete state;
   if (GetVerbose() > 0) DebugStream() << L"StateMachineXml " << GetName() << L" destroyed.";
 }
@@ -118,7 +118,7 @@ void StateMachineXml::SetScriptId(const std::wstring& id) { scriptId_ = id; }
 
 void StateMachineXml::RunState(XmlData* state) {
   if (!state) return;
-  const std::shared_ptr<bool> alive = alive_;
+  const ItemRef<StateMachineXml> alive = this;  // reads null once a command deleted the machine
   Item* parent = GetParent();
   const std::wstring parentName = parent ? parent->GetName() : std::wstring();
   if (GetVerbose() > 2) {
@@ -130,9 +130,9 @@ void StateMachineXml::RunState(XmlData* state) {
   ForEachChild(state, [&](XmlData* command) {
     if (GetVerbose() > 10) DebugStream() << command->ToText();
     RunCommand(command);
-    return *alive;
+    return alive && !deleteQueued_;
   });
-  if (!*alive) return;
+  if (!alive) return;
   if (GetVerbose() > 2) {
     DebugStream() << L"FINISHED " << GetName() << L" DoState " << L" (parent " << parentName << L")";
   }
@@ -201,6 +201,19 @@ void StateMachineXml::DeleteItem(XmlData* command) {
   if (!target) return;
   if (target == GetRootItem()) {
     DebugStream() << L"DeleteItem refused for the root item: " << Text(command);
+    return;
+  }
+  if (target == this || HasAncestor(target)) {
+    // This machine's update runs inside the target's (or is the target's): deleting it now
+    // would pull the tree out from under the running updates. The root deletes it after this
+    // update, and nothing more of this state runs.
+    RootItem* root = GetRootItem();
+    if (!root) {
+      DebugStream() << L"DeleteItem of " << target->GetName() << L" left alone: no root to delete it later";
+      return;
+    }
+    root->QueueDelete(target);
+    deleteQueued_ = true;
     return;
   }
   // The destructor releases the item from its parent's owned objects and detaches it.
@@ -313,13 +326,13 @@ bool StateMachineXml::Run(XmlData* script, Item* owner, const std::wstring& cue)
     FinishMissing(cue);
     return false;
   }
-  const std::shared_ptr<bool> alive = alive_;
+  const ItemRef<StateMachineXml> alive = this;  // reads null once a command deleted the machine
   ReadScriptHeader(script);
   AttachToParent(owner);
   ++gLoadDepth;
   LoadStates(script);
   --gLoadDepth;
-  if (!*alive) return true;  // an "init" finished it
+  if (!alive) return true;  // an "init" finished it
   StateMachine::StartInParent(GetParent(), cue.empty() ? headerCue_ : cue);
   return true;
 }
@@ -360,7 +373,7 @@ void StateMachineXml::ReadScriptHeader(XmlData* script) {
 }
 
 bool StateMachineXml::LoadStates(XmlData* script) {
-  const std::shared_ptr<bool> alive = alive_;
+  const ItemRef<StateMachineXml> alive = this;  // reads null once a command deleted the machine
   Host()->SetProperties(script, this);
   for (XmlData* state : states_) delete state;
   states_.clear();
@@ -378,7 +391,7 @@ bool StateMachineXml::LoadStates(XmlData* script) {
       child->SetName(name);
       RunState(child);
     }
-    return *alive;
+    return static_cast<bool>(alive);
   });
   return true;
 }

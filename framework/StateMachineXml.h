@@ -61,8 +61,7 @@ class StateMachineXml : public StateMachine {
   std::wstring headerCue_;
   std::wstring scriptId_;
   std::vector<XmlData*> states_;
-  // Cleared by the destructor: a command that deletes the machine ends the running state.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  bool deleteQueued_ = false;  // this machine or an ancestor awaits deletion: run nothing more
 };
 
 }  // namespace zs

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/ItemRef.h"
 #include "framework/StateMachineXml.h"
 #include "framework/TypeIds.h"
 #include "framework/XmlData.h"
@@ -41,6 +42,7 @@ constexpr const char* kScreens = R"xml(<scripts>
     </state>
   </build>
   <self name="selfish"><init><RunScript target="$this" script="screens.xml:self"/></init></self>
+  <closer name="closer"><state><DeleteItem target="$this"/><Cue target="probe" type="61"/></state></closer>
   <deleter name="deleter"><state><DeleteItem target="deleter"/><Cue target="probe" type="60"/></state></deleter>
   <mode><resources><state><Cue target="probe" type="100"/><ChangeState/></state></resources>
     <setup><state><Cue target="probe" type="101"/><ChangeState/></state></setup>
@@ -145,6 +147,23 @@ TEST_F(StateMachineXmlScripts, NestedMachinesAreNamedAfterTheItem) {
   EXPECT_EQ(box->GetChildren()[0]->GetName(), L"box:1");
   EXPECT_EQ(box->GetChildren()[1]->GetName(), L"box:2");
   EXPECT_TRUE(box->GetChildren()[0]->IsKindOf(kTypeStateMachineXml));
+}
+
+TEST_F(StateMachineXmlScripts, APopupDeletingItselfGoesAtTheEndOfTheUpdate) {
+  auto* popup = new Item(L"popup");
+  screen_->AddChild(popup);
+  screen_->AddOwnedItem(popup);
+  auto* sibling = new Item(L"sibling");  // updated after the popup, in the same child list
+  screen_->AddChild(sibling);
+  ItemRef<Item> popupRef = popup;
+  EXPECT_TRUE(popup->RunScript(L"screens.xml:closer", L""));
+  Run(1000, 3);
+  EXPECT_EQ(popupRef.Get(), nullptr);
+  EXPECT_EQ(root_->FindItem(L"popup"), nullptr);
+  EXPECT_EQ(root_->FindItem(L"closer"), nullptr);
+  EXPECT_EQ(root_->FindItem(L"sibling"), sibling);
+  EXPECT_TRUE(probe_->kinds.empty());  // nothing after the DeleteItem ran
+  delete sibling;
 }
 
 TEST_F(StateMachineXmlScripts, ModeScriptRunThroughItsLabels) {

@@ -4,7 +4,7 @@
 #include "app/DemoPageListener.h"
 #include "app/SplashEndHandler.h"
 #include "app/GalleryHandler.h"
-#include "app/GameModifierFactory.h"
+#include "game/Velas3ModifierFactory.h"
 #include "framework/ResourceManager.h"
 #include "framework/RootItem.h"
 #include "platform/web/WebView.h"
@@ -91,7 +91,7 @@ void MinimalGame::Configure(zs::Application2* application) {
 void MinimalGame::CreateFramework() {
   itemFactory_ = new zs::BlocksItemFactory();
   zs::SetItemFactory(itemFactory_);
-  modifierFactory_ = new GameModifierFactory();
+  modifierFactory_ = new Velas3ModifierFactory();
   zs::SetModifierFactory(modifierFactory_);
   root_ = new zs::RootItem();  // suspended until Start
   zs::SetRootItem(root_);

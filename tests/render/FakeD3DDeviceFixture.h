@@ -31,7 +31,7 @@ class FakeD3DTexture final : public IDirect3DTexture8 {
   std::vector<uint8_t> bits_;
 };
 
-class FakeD3DDevice final : public IDirect3DDevice8 {
+class FakeD3DDevice : public IDirect3DDevice8 {
  public:
   ULONG AddRef() override { return 1; }
   ULONG Release() override { return 1; }

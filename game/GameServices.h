@@ -1,0 +1,21 @@
+// What the game flow needs of the libraries built above it (runway, scoring show, design
+// studio): each installs its operations at start-up. Without them the game has none of their
+// items.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace zs {
+class Item;
+class XmlData;
+}  // namespace zs
+
+struct GameServices {
+  // The scoring show's items by class name; null for names it does not know.
+  std::function<zs::Item*(const std::wstring& type, zs::XmlData* xml)> createScoringItem;
+};
+
+// Replaces the installed services; empty members stay unanswered.
+void InstallGameServices(const GameServices& services);
+const GameServices& GetGameServices();

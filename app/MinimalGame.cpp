@@ -5,6 +5,8 @@
 #include "app/SplashEndHandler.h"
 #include "app/GalleryHandler.h"
 #include "game/Velas3ModifierFactory.h"
+#include "data/TResourceHandle.h"
+#include "data/ZuvoResourceRegistry.h"
 #include "framework/ResourceManager.h"
 #include "framework/RootItem.h"
 #include "platform/web/WebView.h"
@@ -19,6 +21,7 @@
 #include "shell/Event.h"
 #include "shell/FileSystemWin32.h"
 #include "widgets/BlocksItemFactory.h"
+#include "widgets/Label.h"
 #include "widgets/MovieActor.h"
 #include "widgets/ParticleLibrary.h"
 #include "widgets/ParticleRect.h"
@@ -79,6 +82,9 @@ void MinimalGame::Configure(zs::Application2* application) {
   application->CheckSingleInstance("Velas3");
   application->SetDataLocation(nullptr, L"data.zip", zs::GetArchivePassword().c_str());
   application->SetUserFolder(ReadVendorName().c_str(), L"Velas3");
+  // Before anything reads a tuning value; the resource manager does not exist yet, so the file
+  // comes straight from the file system.
+  LoadResourceFile(istring(kDeveloperDefinitions));
   LoadSettings();
   application->InitDisplay(800, 600, false, false);
   application->SetDebugOverlay(false);
@@ -120,6 +126,7 @@ void MinimalGame::Start() {
   galleryHandler_ = new GalleryHandler();
   root_->AddHandler(galleryHandler_.Get());
   root_->RunScript(kDemoScreenScript, std::wstring());
+  ShowDefinitionsLine();
   AddMovie();
   AddPage();
   AddParticles();
@@ -160,6 +167,14 @@ void MinimalGame::AddPage() {
   view->setCallback(DemoPageListener::kCheerCallback);
   page_->SetTransparent(false);
   ShowPage();
+}
+
+// The line shows that the developer definitions loaded: its text is one of them.
+void MinimalGame::ShowDefinitionsLine() {
+  auto* label = dynamic_cast<zs::Label*>(root_->FindItem(kDefinitionsLabel));
+  if (!label) return;
+  const TResourceHandle<std::wstring> text{istring(kDefinitionsText)};
+  label->SetText(text ? *text : std::wstring(L"(no developer definitions)"));
 }
 
 void MinimalGame::ShowPage() {

@@ -39,6 +39,10 @@ class MinimalGame : public zs::Game {
   static constexpr const wchar_t* kSplashList = L"splash/splash.xml";
   static constexpr const wchar_t* kParticleFile = L"xml/Particles.xml";
   static constexpr const wchar_t* kMovieFile = L"demo.swf";
+  // The developer definitions, and the text of theirs the demo screen shows in its label.
+  static constexpr const wchar_t* kDeveloperDefinitions = L"xml/Developer.xml";
+  static constexpr const wchar_t* kDefinitionsText = L"demo_definitions_line";
+  static constexpr const wchar_t* kDefinitionsLabel = L"definitionsLine";
   // The glitter effect the demo keeps running under the buttons.
   static constexpr int kGlitterEffect = 12;
 
@@ -75,6 +79,7 @@ class MinimalGame : public zs::Game {
   void LoadSettings();
   void CreateFramework();
   void DefineVersionStrings();
+  void ShowDefinitionsLine();
   void AddMovie();
   void AddPage();
   void AddParticles();

@@ -18,6 +18,9 @@ class ResourceDef {
   std::wstring file;
   std::wstring perm;  // read with TextToBool
   std::array<std::wstring, 10> attributes;
+  // Set by a resource that found files of this definition missing: later loads fail without
+  // looking for them again, until the definitions are read anew.
+  bool filesMissing = false;
 };
 
 }  // namespace zs

@@ -1,6 +1,6 @@
 // What tests steer of the audio library: a manual clock, under which silent devices render
-// only when asked and every stop event is delivered at once on the thread that caused it, and
-// a missing device.
+// only when asked and stop events are delivered by that call, on its thread, and a missing
+// device.
 #pragma once
 
 namespace audiere::test {
@@ -11,7 +11,8 @@ void SetManualClock(bool manual);
 void SetNoDevice(bool none);
 // Back to the defaults (real time, a device).
 void ResetHooks();
-// Renders every open manual-clock device by that many milliseconds and delivers the stops.
+// Renders every open manual-clock device by that many milliseconds (0 too) and delivers the
+// events queued until then, the ends found by this render last.
 void RenderMs(int milliseconds);
 
 }  // namespace audiere::test

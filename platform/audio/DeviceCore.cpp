@@ -113,12 +113,9 @@ void DeviceCore::QueueEvent(OutputStream* referencedStream, StopEvent::Reason re
   events_.push_back(std::move(event));
 }
 
+// A manual clock hands them on at its next render, as late as an event thread would.
 void DeviceCore::EventsQueued() {
-  if (clock_ == Clock::Manual) {
-    Deliver();
-  } else {
-    Wake();
-  }
+  if (clock_ != Clock::Manual) Wake();
 }
 
 void DeviceCore::RegisterCallback(Callback* callback) {

@@ -70,8 +70,8 @@ class DeviceCore : public std::enable_shared_from_this<DeviceCore> {
   // Queues an event holding a reference the caller already took on the stream.
   void QueueEvent(OutputStream* referencedStream, StopEvent::Reason reason);
 
-  // Outside any scope: after queueing, hands the events on (at once on a manual clock, else by
-  // waking the event thread).
+  // Outside any scope: after queueing, wakes the event thread (a manual clock delivers at its
+  // next render).
   void EventsQueued();
   void RegisterCallback(Callback* callback);
   void UnregisterCallback(Callback* callback);
@@ -81,7 +81,7 @@ class DeviceCore : public std::enable_shared_from_this<DeviceCore> {
   // delivers the events, until stopping is set (and Wake called).
   void RunEvents(const std::atomic<bool>& stopping);
   void Wake();
-  // Manual clock: renders that many frames, then delivers what ended.
+  // Manual clock: renders that many frames (none is fine), then delivers what stopped or ended.
   void RenderFrames(int64_t frames);
 
  private:

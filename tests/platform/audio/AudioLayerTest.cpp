@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ToneFiles.h"
+#include "tests/support/ToneFiles.h"
 #include "platform/audio/Audiere.h"
 #include "platform/audio/AudioTestHooks.h"
 
@@ -105,7 +105,8 @@ TEST_F(AudioLayer, StopKeepsThePositionAndPlayGoesOnFromThere) {
   stream->play();
   audiere::test::RenderMs(50);
   stream->stop();
-  // Delivered at once, with the stream no longer playing.
+  EXPECT_TRUE(callback_->stops.empty());
+  audiere::test::RenderMs(0);
   ASSERT_EQ(callback_->stops.size(), 1u);
   EXPECT_EQ(callback_->stops[0].reason, StopEvent::STOP_CALLED);
   EXPECT_FALSE(callback_->stops[0].playingThen);
@@ -115,11 +116,26 @@ TEST_F(AudioLayer, StopKeepsThePositionAndPlayGoesOnFromThere) {
   EXPECT_EQ(stream->getPosition(), stoppedAt);
   // A second stop of a stopped stream reports nothing.
   stream->stop();
+  audiere::test::RenderMs(0);
   EXPECT_EQ(callback_->stops.size(), 1u);
   stream->play();
   EXPECT_NEAR(MsUntilStopped(stream.get(), 1000), 150, 20);
   ASSERT_EQ(callback_->stops.size(), 2u);
   EXPECT_EQ(callback_->stops[1].reason, StopEvent::STREAM_ENDED);
+}
+
+// The handler sees the stream as it is when the event arrives: started again, it plays.
+TEST_F(AudioLayer, AStopEventShowsTheStreamAsItIsWhenDelivered) {
+  auto stream = Stream(Tone("tone.wav", kWav16, 48000, 1, 200));
+  ASSERT_TRUE(stream);
+  stream->play();
+  audiere::test::RenderMs(20);
+  stream->stop();
+  stream->play();
+  audiere::test::RenderMs(0);
+  ASSERT_EQ(callback_->stops.size(), 1u);
+  EXPECT_EQ(callback_->stops[0].reason, StopEvent::STOP_CALLED);
+  EXPECT_TRUE(callback_->stops[0].playingThen);
 }
 
 TEST_F(AudioLayer, PositionsSetWhileStoppedAreWhereTheNextPlayStarts) {

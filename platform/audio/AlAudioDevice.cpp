@@ -15,7 +15,7 @@ AlAudioDevice::~AlAudioDevice() {
     core_->Wake();
     events_.join();
   }
-  core_->ClearCallbacks();
+  core_->Close();
 }
 
 }  // namespace audiere

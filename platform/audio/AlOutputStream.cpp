@@ -72,9 +72,9 @@ void AlOutputStream::stop() {
     } else {
       pending_ = 0;  // it had come to its end
     }
-    ref();  // held by the event
-    core_->QueueEvent(this, StopEvent::STOP_CALLED);
   }
+  ref();  // held by the event
+  core_->QueueEvent(this, StopEvent::STOP_CALLED);
   core_->EventsQueued();
 }
 

@@ -109,8 +109,22 @@ void DeviceCore::RemoveStream(AlOutputStream* stream) {
 
 void DeviceCore::QueueEvent(OutputStream* referencedStream, StopEvent::Reason reason) {
   StopEventPtr event(new StoppedEvent(referencedStream, reason));
-  std::lock_guard<std::mutex> guard(eventsLock_);
+  std::unique_lock<std::mutex> lock(eventsLock_);
+  if (closed_) {
+    lock.unlock();
+    return;  // the event, and the reference with it, goes here, outside every lock
+  }
   events_.push_back(std::move(event));
+}
+
+void DeviceCore::Close() {
+  std::deque<StopEventPtr> dropped;
+  {
+    std::lock_guard<std::mutex> guard(eventsLock_);
+    closed_ = true;
+    dropped.swap(events_);
+  }
+  ClearCallbacks();
 }
 
 // A manual clock hands them on at its next render, as late as an event thread would.
@@ -181,11 +195,16 @@ void DeviceCore::Render(int64_t frames) {
 }
 
 void DeviceCore::FindEnded() {
-  Scope scope(*this);
-  for (AlOutputStream* stream : streams_) {
-    // A stream on its way out (its last reference gone, waiting for this lock) is not reported.
-    if (stream->CheckEnded() && stream->TakeReference()) QueueEvent(stream, StopEvent::STREAM_ENDED);
+  std::vector<AlOutputStream*> ended;
+  {
+    Scope scope(*this);
+    for (AlOutputStream* stream : streams_) {
+      // A stream on its way out (its last reference gone, waiting for this lock) is not reported.
+      if (stream->CheckEnded() && stream->TakeReference()) ended.push_back(stream);
+    }
   }
+  // Queued outside the OpenAL lock: an event dropped there may release the stream's last reference.
+  for (AlOutputStream* stream : ended) QueueEvent(stream, StopEvent::STREAM_ENDED);
 }
 
 void DeviceCore::Deliver() {

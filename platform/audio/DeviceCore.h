@@ -67,8 +67,13 @@ class DeviceCore : public std::enable_shared_from_this<DeviceCore> {
   std::shared_ptr<Buffer> BufferFor(const DecodedSound& sound);
   void AddStream(AlOutputStream* stream);
   void RemoveStream(AlOutputStream* stream);
-  // Queues an event holding a reference the caller already took on the stream.
+
+  // Outside the scope: queues an event holding a reference the caller took on the stream; once
+  // the device is closed the event (and the reference) is dropped instead.
   void QueueEvent(OutputStream* referencedStream, StopEvent::Reason reason);
+  // The device object is gone: queued and later events are dropped, so that no event keeps its
+  // stream (and the stream this core) alive.
+  void Close();
 
   // Outside any scope: after queueing, wakes the event thread (a manual clock delivers at its
   // next render).
@@ -103,6 +108,7 @@ class DeviceCore : public std::enable_shared_from_this<DeviceCore> {
   std::mutex eventsLock_;
   std::condition_variable eventsChanged_;
   std::deque<StopEventPtr> events_;
+  bool closed_ = false;
   std::mutex callbacksLock_;
   std::vector<CallbackPtr> callbacks_;
 };

@@ -1,5 +1,11 @@
 #include "shell/OptionList.h"
 
+#include <algorithm>
+
+#include "shell/ByteBuffer.h"
+#include "shell/DebugStream.h"
+#include "shell/FileSystem.h"
+
 namespace zs {
 
 namespace {
@@ -31,12 +37,30 @@ int OptionList::FindOption(const std::wstring& name) {
 }
 
 bool OptionList::Load() {
+  damage.Clear();
   if (path.empty()) return false;
   section = std::make_unique<ConfigSection>(path, fileSystem);
-  return section->Load(L"main") && section->CountKeys() > 0;
+  if (section->Load(L"main") && section->CountKeys() > 0) return true;
+  // The game always writes its options under "main": a player's copy with text but no options
+  // there did not come from it whole.
+  FileSystem* files = fileSystem != nullptr ? fileSystem : FileSystem::GetDefault();
+  ByteBuffer bytes;
+  const auto blank = [](uint8_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  // The read buffer ends in an extra 0 of its own.
+  if (files != nullptr && files->ReadUserFile(bytes, path, true) && !bytes.empty() &&
+      !std::all_of(bytes.begin(), bytes.end() - 1, blank))
+    damage.KeepAside(*files, path, bytes, "no options in section main");
+  return false;
 }
 
-bool OptionList::Save() { return section != nullptr && section->Save(); }
+bool OptionList::Save() {
+  if (section == nullptr) return false;
+  if (!damage.MaySave()) {
+    DebugStream() << "not saving options over their damaged copy: '" << path << "'";
+    return false;
+  }
+  return section->Save();
+}
 
 std::wstring OptionList::GetValue(int index) const {
   const wchar_t* name = GetOptionName(index);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/ConfigSection.h"
+#include "shell/DamagedFileGuard.h"
 
 namespace zs {
 
@@ -20,9 +21,11 @@ class OptionList {
 
   virtual const std::wstring& GetPath() const;
   virtual void SetPath(const std::wstring& path);
-  // True when section "main" was read and holds at least one option.
+  // True when section "main" was read and holds at least one option. A player's copy with
+  // content but no such section is damaged: it is kept aside before anything may save over it.
   virtual bool Load();
-  // Only after a Load; true when the file was written.
+  // Only after a Load; true when the file was written. False, writing nothing, while a damaged
+  // copy could not be kept aside.
   virtual bool Save();
   // Empty when the option is absent, unknown, or nothing is loaded.
   virtual std::wstring GetValueByName(const std::wstring& name) const;
@@ -38,6 +41,7 @@ class OptionList {
   std::wstring path;
   std::unique_ptr<ConfigSection> section;
   FileSystem* fileSystem;
+  DamagedFileGuard damage;
 };
 
 }  // namespace zs

@@ -66,13 +66,17 @@ void PlayerList::RemovePlayer(const std::wstring& name) {
 bool PlayerList::Load() {
   FileSystem* files = fileSystem != nullptr ? fileSystem : FileSystem::GetDefault();
   ByteBuffer buffer;
-  if (files == nullptr || !(files->ReadUserFile(buffer, fileName, true) || files->ReadFile(buffer, fileName))) {
-    return false;
-  }
+  damage.Clear();
+  if (files == nullptr) return false;
+  const bool playersCopy = files->ReadUserFile(buffer, fileName, true);
+  if (!playersCopy && !files->ReadFile(buffer, fileName)) return false;
   names.clear();
-  buffer.push_back(0);  // an empty file gives an empty buffer; parsing wants a terminator
-  if (!ParseText(reinterpret_cast<const char*>(buffer.data()))) {
+  ByteBuffer text = buffer;
+  text.push_back(0);  // an empty file gives an empty buffer; parsing wants a terminator
+  if (!ParseText(reinterpret_cast<const char*>(text.data()))) {
     DebugStream() << "broken player list: '" << fileName << "'";
+    // Only the player's own copy is ever saved over; a broken default among the data is not.
+    if (playersCopy) damage.KeepAside(*files, fileName, buffer, "broken player list");
     return false;
   }
   return true;
@@ -125,6 +129,10 @@ std::string PlayerList::PrintText() const {
 }
 
 bool PlayerList::Save() {
+  if (!damage.MaySave()) {
+    DebugStream() << "not saving player list over its damaged copy: '" << fileName << "'";
+    return false;
+  }
   const std::string text = PrintText();
   FileSystem* files = fileSystem != nullptr ? fileSystem : FileSystem::GetDefault();
   if (files != nullptr && files->SaveWholeFile(fileName, text.data(), text.size(), false, true)) return true;

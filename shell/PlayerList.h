@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/DamagedFileGuard.h"
+
 namespace zs {
 
 class FileSystem;
@@ -29,7 +31,9 @@ class PlayerList {
   virtual bool HasPlayer(const std::wstring& name) const;
   virtual void RemovePlayer(const std::wstring& name);
   // The player's copy in the user folder first; a copy among the game's data is the default.
+  // A player's copy that does not parse is kept aside before anything may save over it.
   virtual bool Load();
+  // False, writing nothing, while a damaged copy could not be kept aside.
   virtual bool Save();
   virtual std::wstring GetCurrentPlayerName() const;
   // None when the current name has no record.
@@ -63,6 +67,7 @@ class PlayerList {
   std::map<std::wstring, PlayerRecord> players;
   std::wstring currentName;
   FileSystem* fileSystem;
+  DamagedFileGuard damage;
 };
 
 }  // namespace zs

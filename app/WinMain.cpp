@@ -9,8 +9,8 @@
 int WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand) {
   crt_srand(static_cast<unsigned int>(std::time(nullptr)));
   zs::Game* game = CreateGame();
-  zs::GetApplication()->Run(game, showCommand);
-  return 0;
+  // A start-up failure (a second instance, no display) must not look like a normal end.
+  return zs::GetApplication()->Run(game, showCommand) ? 0 : 1;
 }
 
 // The program reads no command line.

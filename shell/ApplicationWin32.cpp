@@ -127,8 +127,31 @@ void ApplicationWin32::SetDataLocation(const wchar_t* folder, const wchar_t* arc
   }
   fileSystem.SetGameFolder(gameFolder);
   if (archiveName != nullptr && std::wcslen(archiveName) > 1) {
-    fileSystem.OpenArchive(archiveName, password);  // a missing archive is not an error here
+    // The game goes on (loose files may stand in), but a player must learn why it shows nothing.
+    ReportArchiveProblem(fileSystem.OpenArchive(archiveName, password), archiveName, gameFolder);
   }
+}
+
+void ApplicationWin32::ReportArchiveProblem(DataArchive::OpenResult result, const std::wstring& archiveName,
+                                            const std::wstring& folder) {
+  std::wstring shown = folder;
+  std::replace(shown.begin(), shown.end(), L'\\', L'/');
+  std::wstring problem;
+  switch (result) {
+    case DataArchive::OpenResult::kOpened:
+      return;
+    case DataArchive::OpenResult::kMissing:
+      problem = L" is missing from the game folder '" + shown + L"'";
+      break;
+    case DataArchive::OpenResult::kDamaged:
+      problem = L" in the game folder '" + shown + L"' is damaged or not a zip archive";
+      break;
+    case DataArchive::OpenResult::kWrongPassword:
+      problem = L" in the game folder '" + shown + L"' cannot be read: wrong password";
+      break;
+  }
+  ShowFatalError(L"The game's data file " + archiveName + problem +
+                 L": the game's pictures, texts and sounds cannot be loaded.");
 }
 
 void ApplicationWin32::SetUserFolder(const wchar_t* distributor, const wchar_t* gameName) {
@@ -188,17 +211,21 @@ bool ApplicationWin32::Run(Game* theGame, int theShowCommand) {
   mainThreadId = GetCurrentThreadId();
   showCommand = theShowCommand;
   game = theGame;
+  bool quit = true;
   try {
     game->Configure(this);
     game->Start();
     MainLoop();
   } catch (const Exception& exception) {
     ReportException(exception);
+    quit = exception.type == kExceptionQuit;
   } catch (const std::exception& exception) {
     // Not the engine's own: still logged, and the game still shuts down (its shutdown saves).
     DebugStream() << "exception: unexpected : '" << exception.what() << "'";
+    quit = false;
   } catch (...) {
     DebugStream() << "exception: unexpected : 'unknown'";
+    quit = false;
   }
   try {
     game->Shutdown();
@@ -206,7 +233,7 @@ bool ApplicationWin32::Run(Game* theGame, int theShowCommand) {
     DebugStream() << "exception: the game's shutdown failed";
   }
   game->Release();
-  return true;
+  return quit;
 }
 
 void ApplicationWin32::ReportException(const Exception& exception) {

@@ -53,13 +53,15 @@ class ApplicationWin32 : public Application2 {
   bool FrameStep(bool sleepAllowed, unsigned& frameStart, int& lastSleep) override;
 
   // Configures and starts the game, runs the loop until quit, reports a fatal error, and always
-  // shuts the game down and releases it. Returns true.
+  // shuts the game down and releases it. True when the game ended by quitting; false when an
+  // error ended it, so that the program's exit status can tell.
   bool Run(Game* game, int showCommand);
   void MainLoop();
   LRESULT HandleWindowMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
  private:
   void ReportException(const Exception& exception);
+  void ReportArchiveProblem(DataArchive::OpenResult result, const std::wstring& archiveName, const std::wstring& folder);
   void DispatchQueuedEvents();
   void LimitFrameRate(bool sleepAllowed, unsigned& frameStart, int& lastSleep);
   void UpdateAndDrawWithOverlay(int lastSleep);

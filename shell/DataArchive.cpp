@@ -3,6 +3,8 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "shell/DebugStream.h"
 #include "shell/TextConvert.h"
@@ -42,11 +44,43 @@ DataArchive::DataArchive() = default;
 
 DataArchive::~DataArchive() { Close(); }
 
-void DataArchive::Open(const char* path, const char* newPassword) {
+DataArchive::OpenResult DataArchive::Open(const char* path, const char* newPassword) {
   Close();
   handle = unzOpen64(path);
   if (newPassword != nullptr) std::strncpy(password, newPassword, sizeof(password) - 1);
-  if (handle != nullptr) BuildIndex();
+  if (handle == nullptr) {
+    std::error_code error;
+    return path != nullptr && std::filesystem::exists(path, error) ? OpenResult::kDamaged : OpenResult::kMissing;
+  }
+  BuildIndex();
+  return CheckPassword();
+}
+
+// Reads the smallest encrypted entry whole: a refused header means the wrong password, a header
+// that passes with data that does not match its checksum a damaged archive.
+DataArchive::OpenResult DataArchive::CheckPassword() {
+  const std::string* smallest = nullptr;
+  ZPOS64_T smallestSize = 0;
+  for (const auto& [name, position] : index) {
+    unz64_file_pos at = position;
+    unz_file_info64 info;
+    if (unzGoToFilePos64(handle, &at) != UNZ_OK ||
+        unzGetCurrentFileInfo64(handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+      return OpenResult::kDamaged;
+    if ((info.flag & kEncryptedFlag) != 0 && (smallest == nullptr || info.compressed_size < smallestSize)) {
+      smallest = &name;
+      smallestSize = info.compressed_size;
+    }
+  }
+  if (smallest == nullptr) return OpenResult::kOpened;
+  quiet = true;
+  const bool opened = OpenEntry(*smallest);
+  ByteBuffer bytes;
+  const bool read = opened && ReadEntry(bytes);
+  CloseEntry();
+  const OpenResult result = read ? OpenResult::kOpened : (opened ? OpenResult::kDamaged : OpenResult::kWrongPassword);
+  quiet = result == OpenResult::kWrongPassword;
+  return result;
 }
 
 void DataArchive::Close() {
@@ -54,6 +88,7 @@ void DataArchive::Close() {
   if (handle != nullptr) unzClose(handle);
   handle = nullptr;
   index.clear();
+  quiet = false;
   std::memset(password, 0, sizeof(password));  // the secret stays in memory no longer than needed
 }
 
@@ -104,7 +139,7 @@ bool DataArchive::OpenEntry(const std::string& name) {
   if (entryInfo.compressed_size < ZipCipher::kHeaderSize ||
       unzReadCurrentFile(handle, header, sizeof(header)) != static_cast<int>(sizeof(header)) ||
       !cipher->DecryptHeader(header, CheckByte(entryInfo))) {
-    DebugStream() << "wrong archive password or damaged entry: '" << name << "'";
+    if (!quiet) DebugStream() << "wrong archive password or damaged entry: '" << name << "'";
     CloseEntry();
     return false;
   }
@@ -126,7 +161,7 @@ bool DataArchive::ReadEntry(ByteBuffer& buffer) {
   }
   const bool ok = cipher ? ReadEncrypted(buffer) : ReadPlain(buffer);
   if (!ok || !MatchesCrc(buffer, static_cast<size_t>(entryInfo.uncompressed_size), entryInfo.crc)) {
-    DebugStream() << "can't read archive entry (wrong password or damaged): '" << entryName << "'";
+    if (!quiet) DebugStream() << "can't read archive entry (wrong password or damaged): '" << entryName << "'";
     buffer.clear();
     return false;
   }

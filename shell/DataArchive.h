@@ -23,7 +23,12 @@ class DataArchive {
   DataArchive(const DataArchive&) = delete;
   DataArchive& operator=(const DataArchive&) = delete;
 
-  void Open(const char* path, const char* password);
+  // What opening found: the archive opened and one of its entries read back whole with the
+  // password, or why not. A refused password is reported here once; the entries' own reads
+  // then fail quietly.
+  enum class OpenResult { kOpened, kMissing, kDamaged, kWrongPassword };
+
+  OpenResult Open(const char* path, const char* password);
   void Close();
   bool IsOpen() const { return handle != nullptr; }
 
@@ -39,6 +44,7 @@ class DataArchive {
 
  private:
   void BuildIndex();
+  OpenResult CheckPassword();
   bool ReadEncrypted(ByteBuffer& buffer);
   bool ReadPlain(ByteBuffer& buffer);
   bool Inflate(const ByteBuffer& compressed, ByteBuffer& buffer);
@@ -52,6 +58,7 @@ class DataArchive {
   std::string entryName;
   unz_file_info64 entryInfo{};
   std::optional<ZipCipher> cipher;  // set while an encrypted entry is open
+  bool quiet = false;  // the entries' read failures are already reported
 };
 
 }  // namespace zs

@@ -64,10 +64,10 @@ void FileSystemWin32::SetUserFolder(const wchar_t* path) {
   userFolder = path == nullptr ? gameFolder : std::wstring(path) + L"\\";
 }
 
-void FileSystemWin32::OpenArchive(const std::wstring& archiveName, const char* password) {
+DataArchive::OpenResult FileSystemWin32::OpenArchive(const std::wstring& archiveName, const char* password) {
   const std::string path = win32::NativePath((gameFolder + archiveName).c_str());
   ArchiveGuard guard(archiveLock);
-  archive.Open(path.c_str(), password);
+  return archive.Open(path.c_str(), password);
 }
 
 void FileSystemWin32::SetScrambleUserFiles(bool scramble) { scrambleUserFiles = scramble; }

@@ -35,7 +35,7 @@ class FileSystemWin32 : public FileSystem {
   void SetGameFolder(const std::wstring& path);
   // Null makes the user folder the game folder.
   void SetUserFolder(const wchar_t* path);
-  void OpenArchive(const std::wstring& archiveName, const char* password);
+  DataArchive::OpenResult OpenArchive(const std::wstring& archiveName, const char* password);
 
  private:
   static bool CheckName(const std::wstring& name);

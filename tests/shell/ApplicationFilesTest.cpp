@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <fstream>
+#include <random>
+
 #include "FileTestFixture.h"
+#include "platform/win32/WinMessageBox.h"
+#include "shell/ByteBuffer.h"
+#include "shell/Log.h"
 #include "shell/ApplicationWin32.h"
 #include "shell/ArchivePassword.h"
 #include "shell/ConfigSection.h"
@@ -47,6 +53,66 @@ TEST(ApplicationFiles, VendorComesFromTheArchiveAndPlayerFilesGoToTheUserFolder)
   EXPECT_TRUE(options.Save());
   EXPECT_TRUE(game.Exists("options.cfg"));
   unsetenv("XDG_DATA_HOME");
+}
+
+// Lines that start with the text.
+int CountLogLines(const std::wstring& text) {
+  int count = 0;
+  for (const std::wstring& line : zs::LockLogLines()) count += line.rfind(text, 0) == 0;
+  zs::UnlockLogLines();
+  return count;
+}
+
+// A data.zip that cannot serve the game is named once, with what is wrong, in the log and in a
+// message box; the game goes on (loose files may stand in) and the reads stay quiet.
+TEST(ApplicationFiles, UnusableDataArchiveIsReportedOnceWithWhatIsWrong) {
+  const struct {
+    const char* what;
+    const char* expected;  // in the message; null: no report
+  } cases[] = {
+      {"missing", "data.zip is missing from the game folder"},
+      {"truncated", "data.zip in the game folder"},
+      {"random bytes", "is damaged or not a zip archive"},
+      {"wrong password", "cannot be read: wrong password"},
+      {"sound", nullptr},
+  };
+  for (const auto& c : cases) {
+    TempFolder game;
+    const std::string what = c.what;
+    const std::string password = what == "wrong password" ? "not the password" : zs::GetArchivePassword();
+    if (what != "missing" && what != "random bytes") {
+      PackArchive(game.Path() / "data.zip", zs::GetArchivePassword(),
+                  {{"a.txt", "first entry"}, {"xml/b.xml", std::string(4000, 'b')}});
+    }
+    if (what == "truncated") std::filesystem::resize_file(game.Path() / "data.zip", 60);
+    if (what == "random bytes") {
+      std::mt19937 random(7);
+      std::string bytes(3000, 0);
+      for (char& b : bytes) b = static_cast<char>(random());
+      game.Write("data.zip", bytes);
+    }
+    game.Write("loose.txt", "loose");
+    ClearRecordedMessageBoxes();
+    const int reportsBefore = CountLogLines(L"The game's data file");
+    const int entryLinesBefore = CountLogLines(L"can't read archive entry") + CountLogLines(L"wrong archive password");
+    zs::ApplicationWin32* application = zs::GetApplication();
+    application->SetDataLocation(game.Wide().c_str(), L"data.zip", password.c_str());
+    zs::ByteBuffer bytes;
+    EXPECT_TRUE(application->GetFileSystem()->ReadFile(bytes, L"loose.txt")) << what;
+    const bool archived = application->GetFileSystem()->ReadFile(bytes, L"xml/b.xml");
+    EXPECT_EQ(archived, c.expected == nullptr) << what;
+    const auto boxes = GetRecordedMessageBoxes();
+    if (c.expected == nullptr) {
+      EXPECT_TRUE(boxes.empty()) << what;
+      continue;
+    }
+    ASSERT_EQ(boxes.size(), 1u) << what;
+    const std::string text(boxes[0].text.begin(), boxes[0].text.end());
+    EXPECT_NE(text.find(c.expected), std::string::npos) << what << ": " << text;
+    EXPECT_NE(text.find(game.Path().string()), std::string::npos) << what << ": " << text;
+    EXPECT_EQ(CountLogLines(L"The game's data file") - reportsBefore, 1) << what;
+    EXPECT_EQ(CountLogLines(L"can't read archive entry") + CountLogLines(L"wrong archive password"), entryLinesBefore) << what;
+  }
 }
 
 }  // namespace

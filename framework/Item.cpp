@@ -303,7 +303,9 @@ void Item::AddChild(Item* child) {
                   << GetName();
     return;
   }
-  if (!Contains(children_, child) && child->GetParent() != this) {
+  // A child already in the list is not added again, and its arrangers have placed it already.
+  if (Contains(children_, child)) return;
+  if (child->GetParent() != this) {
     child->SetParent(this);
     children_.push_back(child);
     child->OnAddedToParent();

@@ -98,7 +98,8 @@ class Display {
   virtual bool CopyBackBufferToSurface(Surface* surface, const Rect& source,
                                        const Point& destination) = 0;
   virtual void Clear(int r, int g, int b, int a) = 0;
-  // True also when a full-screen request ended windowed: ask IsFullScreen what happened.
+  // False when the requested mode was not reached, also when a full-screen request fell back to
+  // a window: IsFullScreen then tells where the display really is.
   virtual bool SetFullScreen(int width, int height, bool fullScreen) = 0;
   virtual void DrawTriangles(const Vertex* vertices, int vertexCount, int triangleCount,
                              Surface* surface) = 0;

@@ -2,7 +2,9 @@
 // reset, the stretched full-screen frame, the frame bracket and the drawing operations.
 #pragma once
 
+
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -181,6 +183,9 @@ class DisplayDX : public Display {
   IDirect3DSurface8* offscreenDepth_ = nullptr;
   bool stretching_ = false;
   IDirect3DSurface8* rttSavedTarget_ = nullptr;
+  // The viewport last set (none: the whole screen) and the one a bake pass gives back at its end.
+  std::optional<Rect> viewport_;
+  std::optional<Rect> rttSavedViewport_;
   IDirect3DSurface8* rttSavedDepth_ = nullptr;
   mutable std::recursive_mutex registryLock_;
   DrawPrimitiveHandlerPtr handler_;

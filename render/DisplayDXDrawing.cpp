@@ -51,6 +51,7 @@ void ReleaseRef(T*& object) {
 
 void DisplayDX::SetViewport(const Rect* rect) {
   if (!device_) return;
+  viewport_ = rect ? std::optional<Rect>(*rect) : std::nullopt;
   const Rect area = rect ? *rect : Rect(0, 0, logicalWidth_, logicalHeight_);
   D3DVIEWPORT8 viewport{static_cast<DWORD>(area.x), static_cast<DWORD>(area.y),
                         static_cast<DWORD>(area.width), static_cast<DWORD>(area.height), 0.0f,
@@ -263,6 +264,7 @@ bool DisplayDX::BeginRenderToTexture(Surface* surface, const Rect* viewport) {
   ReleaseRef(rttSavedDepth_);
   rttSavedTarget_ = target;
   rttSavedDepth_ = depth;
+  rttSavedViewport_ = viewport_;
   SetViewport(viewport);
   return true;
 }
@@ -275,7 +277,10 @@ void DisplayDX::EndRenderToTexture() {
   if (rttOwnsScene_) EndScene();
   rttOwnsScene_ = false;
   rttPassClosed_ = true;
-  SetViewport(nullptr);
+  // The frame goes on clipped as it was before the pass.
+  const std::optional<Rect> restored = rttSavedViewport_;
+  rttSavedViewport_.reset();
+  SetViewport(restored ? &*restored : nullptr);
 }
 
 bool DisplayDX::CopyBackBufferToSurface(Surface* surface, const Rect& source,

@@ -45,10 +45,18 @@ PixelView MemorySurface::GetPixelView() {
 bool MemorySurface::Lock(unsigned, const Rect* rect, int& pitch, void*& bits) {
   pitch = pitch_;
   bits = bits_;
-  if (rect && bits_)
-    bits = bits_ + static_cast<intptr_t>(rect->y) * pitch_ +
-           static_cast<intptr_t>(rect->x) * bytesPerPixel_;
-  return bits_ != nullptr;
+  if (!bits_) return false;
+  if (rect) {
+    // A rectangle reaching outside the pixels would hand out an address outside the buffer.
+    Rect clipped = *rect;
+    clipped.ClipTo(Rect(0, 0, width_, height_));
+    if (!(clipped == *rect) || rect->width < 0 || rect->height < 0) {
+      bits = nullptr;
+      return false;
+    }
+    bits = bits_ + static_cast<intptr_t>(rect->y) * pitch_ + static_cast<intptr_t>(rect->x) * bytesPerPixel_;
+  }
+  return true;
 }
 
 void MemorySurface::Draw(Display&, const Rect*, const Rect&) {}

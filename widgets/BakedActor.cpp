@@ -17,7 +17,9 @@ int32_t BakedActor::NextPowerOfTwo(int32_t value) {
 
 Display* BakedActor::GetBakeDisplay() const {
   if (GetDrawContext().display) return GetDrawContext().display;
-  return GetApplication()->GetDisplay();
+  // Without an application (tools, tests) there is no display to bake on.
+  ApplicationWin32* application = GetApplication();
+  return application ? application->GetDisplay() : nullptr;
 }
 
 void BakedActor::Bake() {

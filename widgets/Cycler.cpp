@@ -53,7 +53,7 @@ bool Cycler::SetProperty(const std::wstring& name, const std::wstring& value) {
 Cycler* Cycler::Clone() const { return new Cycler(*this); }
 
 void Cycler::ParseFrames(const std::wstring& text) {
-  const std::string list = NarrowListText(text, ',');
+  const std::string list = NarrowListText(text);
   size_t start = 0;
   while (start <= list.size()) {
     size_t end = list.find(',', start);

@@ -160,7 +160,9 @@ void Edit::Insert(wchar_t c, bool withSound, bool& changed) {
 }
 
 bool Edit::HandleKeyDown(Event& event, bool& changed) {
-  const int64_t now = GetTicks();
+  // The pace is the root's clock: the field's own may be paused or shifted.
+  const RootItem* root = GetRootItem();
+  const int64_t now = root ? root->GetTicks() : GetTicks();
   if (now - gLastKeyDown < keyDownTimeout_) return false;
   gLastKeyDown = now;
   const int32_t length = Length(text_);

@@ -30,7 +30,7 @@ void FaceMover::SetOwner(Item* owner) { Modifier::SetOwner(owner); }
 void FaceMover::AddOffset(const zs::Point& offset) { offsets_.push_back(offset); }
 
 void FaceMover::ParseOffsets(const std::wstring& text) {
-  const std::string list = NarrowListText(text, ';');
+  const std::string list = NarrowListText(text);
   size_t start = 0;
   while (start < list.size()) {
     size_t end = list.find(';', start);

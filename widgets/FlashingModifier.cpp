@@ -19,6 +19,21 @@ FlashingModifier::FlashingModifier(int32_t halfPeriod, const zs::Color& colorA, 
   SetName(L"FlashingModifier");
 }
 
+FlashingModifier::FlashingModifier()
+    : FlashingModifier(250, zs::Color(255, 255, 255, 255), zs::Color(255, 255, 255, 255), 1.0f, false, false, false) {}
+
+FlashingModifier::FlashingModifier(XmlData* xml)
+    : Modifier(xml),
+      pauseAfterEight_(false),
+      restoreColor_(false),
+      colorA_(255, 255, 255, 255),
+      colorB_(255, 255, 255, 255),
+      pulseScale_(1.0f),
+      halfPeriod_(250),
+      useAddColor_(false) {
+  if (GetName() == L"Modifier" || GetName().empty()) SetName(L"FlashingModifier");
+}
+
 FlashingModifier::~FlashingModifier() {
   if (!restoreColor_) return;
   if (Actor* actor = dynamic_cast<Actor*>(GetOwner())) actor->SetColor(savedColor_);

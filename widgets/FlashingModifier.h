@@ -9,6 +9,11 @@ namespace zs {
 
 class FlashingModifier : public Modifier {
  public:
+  // A white pulse at scale 1 every 250 ms, no pause, nothing restored: set the looks with the
+  // code constructor when they matter.
+  FlashingModifier();
+  // The modifier attributes only; the looks are the default constructor's.
+  explicit FlashingModifier(XmlData* xml);
   FlashingModifier(int32_t halfPeriod, const zs::Color& colorA, const zs::Color& colorB, float pulseScale,
                    bool useAddColor, bool restoreColor, bool pauseAfterEight);
   ~FlashingModifier() override;

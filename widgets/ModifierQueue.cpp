@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/TimeShift.h"
+#include "shell/DebugStream.h"
 #include "widgets/ModifierEnd.h"
 
 namespace zs {
@@ -18,9 +19,9 @@ ModifierQueue::~ModifierQueue() {
   }
 }
 
-void ModifierQueue::AddModifier(Modifier* modifier, TimeShift* timeShift) {
-  delete timeShift;
-  delete modifier;
+void ModifierQueue::AddModifier(Modifier* modifier, TimeShift*) {
+  // Nothing is attached to a queue this way: the modifier and its curve stay the caller's.
+  if (modifier) DebugStream() << L"ModifierQueue: AddModifier with a curve does nothing; use AddModifier(modifier)";
 }
 
 void ModifierQueue::AddModifier(Modifier* modifier) {

@@ -14,8 +14,8 @@ class ModifierQueue : public Modifier {
   // Deletes the modifiers still waiting and the one running.
   ~ModifierQueue() override;
 
-  // A queue takes modifiers only through its own list; one handed to the item operation is
-  // deleted with its curve rather than lost.
+  // A queue takes modifiers only through its own list: this does nothing, and the modifier and
+  // its curve stay the caller's.
   void AddModifier(Modifier* modifier, TimeShift* timeShift) override;
   void Cycle() override;
   // Called by the running modifier as it ends: the next one starts, or the queue ends.

@@ -37,7 +37,7 @@ bool PathTo::SetProperty(const std::wstring& name, const std::wstring& value) {
 }
 
 void PathTo::ParseWayPoints(const std::wstring& text) {
-  const std::wstring list = NarrowToWide(NarrowListText(text, ';'));
+  const std::wstring list = NarrowToWide(NarrowListText(text));
   for (const std::wstring& piece : SplitText(list, L";", false)) {
     if (static_cast<size_t>(wayPoints_.GetCount()) >= kMaxListEntries) break;
     wayPoints_.Add(TextToPoint(piece));

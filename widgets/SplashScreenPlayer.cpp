@@ -36,9 +36,9 @@ void SplashScreenPlayer::Load(const std::wstring& id) {
     if (child->GetTagName() == L"splash") {
       auto splash = std::make_unique<Splash>();
       child->GetString(L"image", splash->image, L"");
-      child->GetInt(L"fadeInTime", splash->fadeInTime, 750);
+      child->GetInt(L"fadeInTime", splash->fadeInTime, 250);
       child->GetInt(L"holdTime", splash->holdTime, 2000);
-      child->GetInt(L"fadeOutTime", splash->fadeOutTime, 250);
+      child->GetInt(L"fadeOutTime", splash->fadeOutTime, 750);
       splash->actor = new Actor();
       splashes_.push_back(std::move(splash));
     }

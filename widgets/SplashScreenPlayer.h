@@ -37,9 +37,9 @@ class SplashScreenPlayer : public Item {
 
  private:
   struct Splash {
-    int32_t fadeInTime = 750;
+    int32_t fadeInTime = 250;  // fades in quickly, out slowly, unless the list says otherwise
     int32_t holdTime = 2000;
-    int32_t fadeOutTime = 250;
+    int32_t fadeOutTime = 750;
     Actor* actor = nullptr;
     ResAnim* anim = nullptr;
     std::wstring image;

@@ -59,6 +59,25 @@ TEST_F(ItemTreeTest, AddChildRefusesLoops) {
   top.RemoveItem(false);
 }
 
+TEST_F(ItemTreeTest, ArrangersPlaceANewChildButNotOneAlreadyThere) {
+  struct CountingArranger : Modifier {
+    bool IsKindOf(int32_t typeId) const override { return typeId == kTypeArranger || Modifier::IsKindOf(typeId); }
+    void Apply(double, double) override { ++applied; }
+    int applied = 0;
+  };
+  Item panel(L"arrangedPanel");
+  auto* arranger = new CountingArranger();
+  panel.AddModifier(arranger, nullptr);
+  const int before = arranger->applied;
+  Item child(L"arrangedChild");
+  panel.AddChild(&child);
+  EXPECT_EQ(arranger->applied, before + 1);
+  panel.AddChild(&child);
+  EXPECT_EQ(arranger->applied, before + 1);
+  EXPECT_EQ(panel.GetChildren().size(), 1u);
+  panel.RemoveItem(false);
+}
+
 TEST_F(ItemTreeTest, DeepConversionPassesEveryLevelUpAndThe32NearestDown) {
   std::vector<Item*> chain;
   Item* parent = root_;

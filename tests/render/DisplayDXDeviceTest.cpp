@@ -317,6 +317,26 @@ TEST_F(DisplayDXDeviceTest, RenderToTextureEndsItsSceneOnce) {
   EXPECT_TRUE(Near(frame.At(405, 405), 0x0000FF)) << std::hex << frame.At(405, 405);
 }
 
+TEST_F(DisplayDXDeviceTest, ABakeInsideAClippedFrameLeavesTheFrameClipped) {
+  DisplayDX display;
+  ASSERT_TRUE(display.Init(800, 600, false, false, false));
+  SurfacePtr target = display.CreateSurface(128, 64, A8R8G8B8, 1, false, true);
+  const Rect clip(100, 100, 50, 50);
+  const Rect area(0, 0, 100, 60);
+  ASSERT_TRUE(display.BeginFrame(&clip));
+  ASSERT_TRUE(display.BeginRenderToTexture(target.Get(), &area));
+  display.Clear(0, 0, 0, 0);
+  display.EndRenderToTexture();
+  display.EndFrame();
+  display.SetColor(255, 255, 255, 255);
+  display.DrawRect(Rect(0, 0, 800, 600));
+  display.FinishFrame();
+  const Frame frame = Presented(display);
+  EXPECT_TRUE(Near(frame.At(120, 120), 0xFFFFFF)) << std::hex << frame.At(120, 120);
+  EXPECT_TRUE(Near(frame.At(300, 300), 0x000000)) << std::hex << frame.At(300, 300);
+  EXPECT_TRUE(Near(frame.At(10, 10), 0x000000)) << std::hex << frame.At(10, 10);
+}
+
 TEST_F(DisplayDXDeviceTest, CursorImageOnlyFromA32By32ManagedTexture) {
   DisplayDX display;
   ASSERT_TRUE(display.Init(800, 600, false, false, false));

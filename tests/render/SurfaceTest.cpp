@@ -45,6 +45,22 @@ TEST(SurfaceTest, IdsCountUpAndAreNeverReused) {
 }
 
 TEST(SurfaceTest, MemorySurfaceRefusesSizesThatOverflowOrExceedTheLimits) {
+  // Checked here too: a lock inside the pixels is served, one reaching outside is refused.
+  {
+    MemorySurface small(4, 4);
+    int pitch = 0;
+    void* bits = nullptr;
+    const Rect inside(1, 1, 3, 3);
+    EXPECT_TRUE(small.Lock(kLockRead, &inside, pitch, bits));
+    EXPECT_NE(bits, nullptr);
+    small.Unlock();
+    for (const Rect& outside : {Rect(2, 2, 3, 1), Rect(-1, 0, 2, 2), Rect(0, 4, 1, 1), Rect(100, 100, 1, 1)}) {
+      bits = reinterpret_cast<void*>(1);
+      EXPECT_FALSE(small.Lock(kLockRead, &outside, pitch, bits)) << outside.x << "," << outside.y;
+      EXPECT_EQ(bits, nullptr);
+    }
+  }
+
   MemorySurface surface;
   EXPECT_FALSE(surface.Init(70000, 70000, 4, A8R8G8B8));  // 19.6 GB: wraps in 32 bits
   EXPECT_EQ(surface.GetPixelView().bits, nullptr);

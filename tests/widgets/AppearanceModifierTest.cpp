@@ -1,6 +1,7 @@
 #include "ModifierFixture.h"
 #include "framework/ResAnim.h"
 #include "framework/TypeIds.h"
+#include "framework/XmlData.h"
 #include "platform/win32/CrtRandom.h"
 #include "widgets/Blinker.h"
 #include "widgets/ColorModifier.h"
@@ -257,6 +258,22 @@ TEST_F(AppearanceTest, FlashingPulsesEightTimesThenRests) {
   // Deleting it gives the owner its colour back.
   owner_->StopModifiers();
   EXPECT_EQ(owner_->GetColor(), Color(1, 2, 3, 255));
+}
+
+TEST_F(AppearanceTest, FlashingMadeWithoutLooksOrFromAnElementPulsesWhiteAndKeepsItsName) {
+  XmlData element;
+  ASSERT_TRUE(element.ParseNarrow("<FlashingModifier duration=\"99\"/>", L""));
+  for (FlashingModifier* flashing : {new FlashingModifier(), new FlashingModifier(&element)}) {
+    EXPECT_EQ(flashing->GetName(), L"FlashingModifier");
+    EXPECT_TRUE(flashing->IsKindOf(kTypeFlashingModifier));
+    owner_->SetColor(Color(0, 0, 0, 255));
+    owner_->AddModifier(flashing, nullptr);
+    FrameAt(1000);
+    FrameAt(1125);
+    EXPECT_EQ(owner_->GetColor(), Color(255, 255, 255, 255));  // both looks are white
+    EXPECT_DOUBLE_EQ(owner_->GetScaleX(), 1.0);
+    owner_->StopModifiers();
+  }
 }
 
 }  // namespace

@@ -184,5 +184,13 @@ TEST_F(ArrangerTest, QueueDeletedMidwayTakesItsModifiersAlongAndAnEmptyQueueEnds
   EXPECT_EQ(cued_->senders.size(), 1u);
 }
 
+TEST_F(ArrangerTest, QueueIgnoresTheItemAttachAndLeavesTheModifierToItsCaller) {
+  ModifierQueue queue;
+  MoveTo mover(500, L"", Point(10, 0));
+  queue.AddModifier(&mover, nullptr);  // attaches nothing and deletes nothing
+  EXPECT_EQ(queue.GetPendingCount(), 0u);
+  EXPECT_EQ(mover.GetDuration(), 500);  // still the caller's, still alive
+}
+
 }  // namespace
 }  // namespace zs::modtest

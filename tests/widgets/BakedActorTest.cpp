@@ -79,5 +79,12 @@ TEST_F(BakedActorTest, RenderIntoSurfaceRefusesMismatchedSizesAndRoundsTheTarget
   for (const auto& s : sizes) EXPECT_EQ(BakedActor::NextPowerOfTwo(s.value), s.expected) << s.value;
 }
 
+TEST_F(BakedActorTest, WithoutAnyDisplayABakeDoesNothing) {
+  BakedActor baked;  // never drawn, and the application has no display in this test
+  baked.SetSize(Point(32, 32));
+  baked.Bake();
+  EXPECT_FALSE(baked.GetSurface());
+}
+
 }  // namespace
 }  // namespace zs::screentest

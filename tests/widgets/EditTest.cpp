@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixture.h"
+#include "framework/ClockHandler.h"
 #include "framework/EventManager.h"
 #include "widgets/Edit.h"
 #include "widgets/Latin1Chars.h"
@@ -117,6 +118,19 @@ TEST_F(EditTest, KeyDownsArePaced) {
   SetFrameTime(filter_->frame + 20);
   Event del2 = KeyDownEvent(127);
   EXPECT_TRUE(edit.HandleEvent(del2));
+  EXPECT_EQ(edit.GetText(), L"bcdef");
+}
+
+TEST_F(EditTest, KeyPacingFollowsTheRootsClockNotTheFieldsOwn) {
+  Edit edit;
+  edit.SetText(L"abcdef");
+  auto* ownClock = new ClockHandler();
+  edit.AddHandler(ownClock);
+  ownClock->SetPaused(true);  // the field's own time stands still
+  Key(edit, 278);
+  SetFrameTime(filter_->frame + 50);
+  Event del = KeyDownEvent(127);
+  EXPECT_TRUE(edit.HandleEvent(del));
   EXPECT_EQ(edit.GetText(), L"bcdef");
 }
 

@@ -51,21 +51,19 @@ TEST_F(ModifierTest, RandomScalerWithEqualScalesStaysPut) {
   EXPECT_TRUE(owner_->GetModifiers().empty());
 }
 
-TEST_F(ModifierTest, OverlongListTextsAreCutAtAWholeEntry) {
+TEST_F(ModifierTest, LongListTextsAreReadWhole) {
   std::wstring text;
-  for (int i = 0; i < 200; ++i) text += L"7,";  // 400 characters
-  text += L"1234567890,";                      // crosses the 511-character limit
-  for (int i = 0; i < 100; ++i) text += L"8,";
+  for (int i = 0; i < 400; ++i) text += L"7,";  // 800 characters
+  text += L"1234567890,";
+  text += L"8";
   Cycler cycler(100, L"", 1, 1, text);
   const std::vector<int32_t>& frames = cycler.GetFrames();
-  ASSERT_FALSE(frames.empty());
-  for (int32_t f : frames) EXPECT_TRUE(f == 7 || f == 8 || f == 1234567890) << f;
-  EXPECT_TRUE(LogContains(L"List text longer than 511 characters is cut"));
-
+  ASSERT_EQ(frames.size(), 402u);
+  EXPECT_EQ(frames[400], 1234567890);
+  EXPECT_EQ(frames[401], 8);
   std::wstring offsets;
-  for (int i = 0; i < 130; ++i) offsets += L"1,2;";  // 520 characters
-  // 128 whole entries fit in the limit (the last one without its separator).
-  EXPECT_EQ(FaceMover(100, offsets).GetOffsets().size(), 128u);
+  for (int i = 0; i < 300; ++i) offsets += L"1,2;";  // 1200 characters
+  EXPECT_EQ(FaceMover(100, offsets).GetOffsets().size(), 300u);
 }
 
 TEST_F(ModifierTest, WayPointsGivenLaterGiveAnEmptyPathSomewhereToGo) {

@@ -39,6 +39,39 @@ bool HasBackground(SplashScreenPlayer& player) {
   return false;
 }
 
+TEST_F(SplashTest, WithoutTimingsAnImageFadesInQuicklyAndOutSlowly) {
+  WriteFile("splash/splash.xml", "<splashes><splash image=\"splash/one.png\" holdTime=\"100\"/></splashes>");
+  WriteFile("splash/one.png", test::FakeImage(8, 8));
+  auto* target = new Watcher(L"short-lived-target");
+  root_->AddChild(target);
+  auto* player = new SplashScreenPlayer();
+  player->Load(L"splash/splash.xml");
+  player->SetEventTarget(target, 40);
+  SetFrameTime(1000);
+  root_->AddChild(player);
+  Actor* image = ShownImage(*player);
+  ASSERT_NE(image, nullptr);
+  uint32_t fullyIn = 0, fadingOut = 0, gone = 0;
+  while (filter_->frame < 2500 && !gone) {
+    RunUntil(filter_->frame + 10);
+    Actor* shown = ShownImage(*player);
+    if (shown != image) gone = filter_->frame;
+    else if (!fullyIn && shown->GetAlpha() >= 254) fullyIn = filter_->frame;
+    else if (fullyIn && !fadingOut && shown->GetAlpha() < 254) fadingOut = filter_->frame;
+    // The event target goes away before the list ends: the player must not reach it.
+    if (fadingOut && target) {
+      delete target;
+      target = nullptr;
+    }
+  }
+  EXPECT_NEAR(static_cast<int>(fullyIn), 1250, 20);
+  EXPECT_NEAR(static_cast<int>(fadingOut), 1360, 30);
+  EXPECT_NEAR(static_cast<int>(gone), 2110, 40);
+  EXPECT_TRUE(player->IsEmpty());
+  root_->RemoveChild(player);
+  delete player;
+}
+
 TEST_F(SplashTest, EachImageFadesInHoldsAndFadesOutThenThePlayerReportsAndGoes) {
   WriteFile("splash/splash.xml",
             "<splashes>"

@@ -29,6 +29,7 @@ bool DemoClickHandler::HandleEvent(zs::Event& event) {
   if (auto* label = dynamic_cast<zs::Label*>(root->FindItem(kCountLabelName))) {
     label->SetText(L"Clicks: " + std::to_wstring(clicks_));
   }
+  if (onClick_) onClick_();
   event.handled = 1;
   return true;
 }

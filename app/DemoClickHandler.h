@@ -2,6 +2,8 @@
 // other way and counts the click in a text line, so a click is seen to reach the right item.
 #pragma once
 
+#include <functional>
+
 #include "framework/EvtHandler.h"
 
 class DemoClickHandler : public zs::EvtHandler {
@@ -15,7 +17,10 @@ class DemoClickHandler : public zs::EvtHandler {
   bool HandleEvent(zs::Event& event) override;
 
   int GetClickCount() const { return clicks_; }
+  // Called on each click of the button, after the count.
+  void SetOnClick(std::function<void()> onClick) { onClick_ = std::move(onClick); }
 
  private:
   int clicks_ = 0;
+  std::function<void()> onClick_;
 };

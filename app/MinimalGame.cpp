@@ -2,6 +2,7 @@
 
 #include "app/DemoClickHandler.h"
 #include "app/DemoPageListener.h"
+#include "app/DemoSounds.h"
 #include "app/SplashEndHandler.h"
 #include "app/GalleryHandler.h"
 #include "game/Velas3ModifierFactory.h"
@@ -20,6 +21,7 @@
 #include "shell/DebugStream.h"
 #include "shell/Event.h"
 #include "shell/FileSystemWin32.h"
+#include "sound/ResSoundAudiere.h"
 #include "widgets/BlocksItemFactory.h"
 #include "widgets/Label.h"
 #include "widgets/MovieActor.h"
@@ -38,6 +40,10 @@ constexpr struct {
 } kDefaultOptions[] = {{6, L"false"}, {10, L"600"}, {11, L"800"}};
 
 constexpr const wchar_t* kVersionNumber = L"1.0.45";
+
+// The state bits of the window's own activation (input focus and application active), as the
+// shell posts them; mouse focus alone does not pause the sound.
+constexpr int kWindowActivationBits = 6;
 
 std::wstring Widen(const char* text) { return std::wstring(text, text + std::char_traits<char>::length(text)); }
 
@@ -91,6 +97,8 @@ void MinimalGame::Configure(zs::Application2* application) {
   application->SetFrameRateCap(60);
   CreateFramework();
   application->SetWindowTitle(L"Velas3");
+  sounds_ = std::make_unique<DemoSounds>();
+  sounds_->Open();
 }
 
 // The framework's factories stand in for the game's own until the game has item types of its own.
@@ -104,6 +112,7 @@ void MinimalGame::CreateFramework() {
   resources_ = new zs::ResourceManager(application_->GetImageLoader(), application_->GetDisplay(),
                                        application_->GetFileSystem());
   zs::SetResourceManager(resources_);
+  resources_->SetSoundFactory(&zs::CreateSoundResource);
   zs::SetGameTextSource([this](const std::wstring& key) { return GetText(key); });
   DefineVersionStrings();
 }
@@ -122,6 +131,10 @@ void MinimalGame::Start() {
   if (!zs::GetParticleLibrary().LoadParticleFile(kParticleFile)) zs::DebugStream() << "demo: no particles in " << kParticleFile;
   clickHandler_ = new DemoClickHandler();
   root_->AddHandler(clickHandler_.Get());
+  if (sounds_) {
+    sounds_->Start(resources_);
+    clickHandler_->SetOnClick([this] { sounds_->PlayClick(); });
+  }
   root_->AddHandler(new SplashEndHandler([this] { OnSplashDone(); }));
   galleryHandler_ = new GalleryHandler();
   root_->AddHandler(galleryHandler_.Get());
@@ -241,6 +254,7 @@ void MinimalGame::Update() {
   timeFilter_->StampFrameTime();
   if (!root_) return;
   root_->Cycle();
+  if (sounds_) sounds_->Update();
   zs::UpdateWebCore();
   // The page changes outside the core's update, which is where the link's callback arrives.
   if (page_ && GetCheers() != cheersShown_) ShowPage();
@@ -256,6 +270,10 @@ void MinimalGame::HandleEvent(const zs::Event& event) {
   if (event.GetEventType() == zs::kEventQuit) {
     application_->RequestQuit();  // leaves through a quit exception
     return;
+  }
+  if (event.GetEventType() == zs::kEventActivation &&
+      (event.GetEventInt(zs::kPropState) & kWindowActivationBits) != 0 && sounds_) {
+    sounds_->OnActivation(event.GetEventInt(zs::kPropGain) != 0);
   }
   if (!root_) return;
   // The gallery waits for the splash: it hides whatever the root shows, the splash included.
@@ -283,6 +301,8 @@ void MinimalGame::Shutdown() {
   zs::SetRootItem(nullptr);
   delete root_;
   root_ = nullptr;
+  if (sounds_) sounds_->Close();
+  sounds_.reset();
   clickHandler_ = nullptr;
   splash_ = nullptr;
   movie_ = nullptr;

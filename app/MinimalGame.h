@@ -2,7 +2,8 @@
 // user folder, options and player list), sets up the item framework as the game does (root item,
 // resource manager, factories, game-time filter), builds the demo screen from the data's XML
 // script under the root and hands it the frames and the input. Over the screen it shows what
-// the engine draws besides: a start-up splash, a movie, an HTML page and a particle effect.
+// the engine draws besides: a start-up splash, a movie, an HTML page and a particle effect; the
+// button clicks over a looping ambience.
 #pragma once
 
 #include <memory>
@@ -29,6 +30,7 @@ class SplashScreenPlayer;
 
 class DemoClickHandler;
 class DemoPageListener;
+class DemoSounds;
 class GalleryHandler;
 
 class MinimalGame : public zs::Game {
@@ -70,6 +72,7 @@ class MinimalGame : public zs::Game {
   zs::ParticleRect* GetParticles() const { return particles_.Get(); }
   int GetCheers() const;
   GalleryHandler* GetGalleryHandler() const { return galleryHandler_.Get(); }
+  DemoSounds* GetSounds() const { return sounds_.get(); }
   // The key that toggles between the demo screen and the gallery (F2: no character, so an edit
   // field never takes it).
   static constexpr int kGalleryKey = zs::kKeyF1 + 1;
@@ -106,4 +109,5 @@ class MinimalGame : public zs::Game {
   bool splashDone_ = false;
   zs::ItemRef<GalleryHandler> galleryHandler_;  // owned by the root
   zs::RefPtr<SemiFixedCycleGameTimeFilter> timeFilter_;
+  std::unique_ptr<DemoSounds> sounds_;
 };

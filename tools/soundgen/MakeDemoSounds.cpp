@@ -1,0 +1,109 @@
+// Writes the demo's sounds: a click, a group of three pickup chirps in three WAV encodings and
+// a looping Ogg Vorbis ambience of soft noise over a hum.
+// Usage: zs_make_demo_sounds <output folder>
+#include <sndfile.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float kTwoPi = 6.2831853f;
+
+// Frames of interleaved channels.
+struct Clip {
+  int rate;
+  int channels;
+  std::vector<float> samples;
+};
+
+bool Write(const std::filesystem::path& path, int format, const Clip& clip) {
+  SF_INFO info{};
+  info.samplerate = clip.rate;
+  info.channels = clip.channels;
+  info.format = format;
+  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+  if (!file) {
+    std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), sf_strerror(nullptr));
+    return false;
+  }
+  const sf_count_t frames = static_cast<sf_count_t>(clip.samples.size()) / clip.channels;
+  const bool written = sf_writef_float(file, clip.samples.data(), frames) == frames;
+  return sf_close(file) == 0 && written;
+}
+
+// A short bright tick that dies away at once.
+Clip Click() {
+  Clip clip{44100, 1, {}};
+  const int frames = clip.rate * 40 / 1000;
+  for (int i = 0; i < frames; ++i) {
+    const float t = float(i) / clip.rate;
+    clip.samples.push_back(0.6f * std::exp(-t * 120.0f) * std::sin(kTwoPi * 2200.0f * t));
+  }
+  return clip;
+}
+
+// A rising chirp from one pitch to twice it, faded in and out.
+Clip Chirp(int rate, int channels, float from) {
+  Clip clip{rate, channels, {}};
+  const int frames = rate * 150 / 1000;
+  float phase = 0.0f;
+  for (int i = 0; i < frames; ++i) {
+    const float progress = float(i) / frames;
+    phase += kTwoPi * from * (1.0f + progress) / rate;
+    const float envelope = std::sin(3.14159265f * progress);
+    for (int c = 0; c < channels; ++c) clip.samples.push_back(0.5f * envelope * std::sin(phase));
+  }
+  return clip;
+}
+
+// Six seconds that loop without a seam: the hum fits whole periods, and the noise is smoothed
+// across the end into the start.
+Clip Ambience() {
+  Clip clip{44100, 2, {}};
+  const int frames = clip.rate * 6;
+  uint32_t state = 12345;
+  auto noise = [&] {
+    state = state * 1664525u + 1013904223u;
+    return float(state >> 8) / float(1 << 24) * 2.0f - 1.0f;
+  };
+  std::vector<float> left(frames), right(frames);
+  float smoothLeft = 0.0f, smoothRight = 0.0f;
+  for (int pass = 0; pass < 2; ++pass) {  // the second pass starts from where the first ended
+    for (int i = 0; i < frames; ++i) {
+      smoothLeft += 0.02f * (noise() - smoothLeft);
+      smoothRight += 0.02f * (noise() - smoothRight);
+      left[i] = smoothLeft;
+      right[i] = smoothRight;
+    }
+  }
+  for (int i = 0; i < frames; ++i) {
+    const float t = float(i) / clip.rate;
+    const float hum = 0.08f * std::sin(kTwoPi * 110.0f * t) + 0.04f * std::sin(kTwoPi * 165.0f * t);
+    clip.samples.push_back(hum + 1.5f * left[i]);
+    clip.samples.push_back(hum + 1.5f * right[i]);
+  }
+  return clip;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    return 2;
+  }
+  const std::filesystem::path folder = argv[1];
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  const bool ok = Write(folder / "click.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Click()) &&
+                  Write(folder / "pickup1.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, Chirp(22050, 1, 600.0f)) &&
+                  Write(folder / "pickup2.wav", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, Chirp(22050, 1, 700.0f)) &&
+                  Write(folder / "pickup3.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, Chirp(44100, 2, 800.0f)) &&
+                  Write(folder / "ambience.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, Ambience());
+  return ok ? 0 : 1;
+}

@@ -2,7 +2,11 @@
 
 #include <filesystem>
 
+#include "data/catalog/ClothingFactories.h"
+#include "data/catalog/ClothingItemRegistry.h"
+#include "data/catalog/ClothingKitRegistry.h"
 #include "framework/ResourceManager.h"
+#include "shell/Log.h"
 
 namespace datatest {
 
@@ -24,5 +28,23 @@ void DataTest::WriteDefinitions(const std::string& file, const std::string& body
 }
 
 void DataTest::RemoveFile(const std::string& file) { std::filesystem::remove(folder_ / file); }
+
+int DataTest::CountLoggedLines(const std::wstring& line) const {
+  bool afterMarker = false;
+  int count = 0;
+  for (const std::wstring& logged : zs::LockLogLines()) {
+    if (logged == marker_) afterMarker = true;
+    else if (afterMarker && logged == line) ++count;
+  }
+  zs::UnlockLogLines();
+  return count;
+}
+
+void CatalogTest::SetUp() {
+  DataTest::SetUp();
+  RegisterClothingFactories(Registry());
+  GetClothingKitRegistry().Clear();
+  GetClothingItemRegistry().Clear();
+}
 
 }  // namespace datatest

@@ -23,6 +23,14 @@ class DataTest : public ::testing::Test, protected zs::test::GameFolderResources
   void WriteDefinitions(const std::string& file, const std::string& body);
   void RemoveFile(const std::string& file);
   ZuvoResourceRegistry& Registry() { return GetResourceRegistry(); }
+  // How many lines logged since the test began are exactly the text.
+  int CountLoggedLines(const std::wstring& line) const;
+};
+
+// The clothing tags registered and the kit and item registries empty, as at a catalogue load.
+class CatalogTest : public DataTest {
+ protected:
+  void SetUp() override;
 };
 
 }  // namespace datatest

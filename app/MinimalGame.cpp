@@ -8,6 +8,10 @@
 #include "game/Velas3ModifierFactory.h"
 #include "data/TResourceHandle.h"
 #include "data/ZuvoResourceRegistry.h"
+#include "data/catalog/CatalogIds.h"
+#include "data/catalog/ClothingFactories.h"
+#include "data/catalog/ClothingItemRegistry.h"
+#include "data/catalog/ClothingKitRegistry.h"
 #include "framework/ResourceManager.h"
 #include "framework/RootItem.h"
 #include "platform/web/WebView.h"
@@ -138,8 +142,10 @@ void MinimalGame::Start() {
   root_->AddHandler(new SplashEndHandler([this] { OnSplashDone(); }));
   galleryHandler_ = new GalleryHandler();
   root_->AddHandler(galleryHandler_.Get());
+  LoadClothing();
   root_->RunScript(kDemoScreenScript, std::wstring());
   ShowDefinitionsLine();
+  ShowCatalogLine();
   AddMovie();
   AddPage();
   AddParticles();
@@ -180,6 +186,45 @@ void MinimalGame::AddPage() {
   view->setCallback(DemoPageListener::kCheerCallback);
   page_->SetTransparent(false);
   ShowPage();
+}
+
+// The clothing tags, the colours and the kit files (which hold the items too) in the catalogue's
+// order: each file may use what the files before it defined.
+void MinimalGame::LoadClothing() {
+  static constexpr const wchar_t* kFiles[] = {
+      L"config\\clothing\\ClothingColors.xml",
+      L"config\\clothing\\ClothingAccessories_Female_kits.xml",
+      L"config\\clothing\\ClothingAccessories_Male_kits.xml",
+      L"config\\clothing\\ClothingItems_Female_Pants_kits.xml",
+      L"config\\clothing\\ClothingItems_Female_Shirts_kits.xml",
+      L"config\\clothing\\ClothingItems_Female_Shoes_kits.xml",
+      L"config\\clothing\\ClothingItems_Female_Suits_kits.xml",
+      L"config\\clothing\\ClothingItems_Male_Pants_kits.xml",
+      L"config\\clothing\\ClothingItems_Male_Shirts_kits.xml",
+      L"config\\clothing\\ClothingItems_Male_Shoes_kits.xml",
+      L"config\\clothing\\ClothingItems_Male_Suits_kits.xml"};
+  RegisterClothingFactories(GetResourceRegistry());
+  GetClothingItemRegistry().Clear();
+  GetClothingKitRegistry().Clear();
+  for (const wchar_t* file : kFiles) LoadResourceFile(istring(file));
+  CheckAccessoryKitOffsets();
+}
+
+// "Catalogue: female 11 kits, 15 items - male 9 kits, 15 items"
+void MinimalGame::ShowCatalogLine() {
+  auto* label = dynamic_cast<zs::Label*>(root_->FindItem(kCatalogLabel));
+  if (!label) return;
+  std::wstring line = L"Catalogue:";
+  for (const istring& gender : {kGenderFemale, kGenderMale}) {
+    int kits = 0, items = 0;
+    for (const istring& kit : GetClothingKitRegistry().GetNames()) kits += GetClothingKitGender(kit.GetText()) == gender;
+    for (const istring& item : GetClothingItemRegistry().GetNames()) {
+      items += GetClothingItemGender(item.GetText()) == gender;
+    }
+    if (gender == kGenderMale) line += L" -";
+    line += L" " + gender.GetText() + L" " + std::to_wstring(kits) + L" kits, " + std::to_wstring(items) + L" items";
+  }
+  label->SetText(line);
 }
 
 // The line shows that the developer definitions loaded: its text is one of them.

@@ -45,6 +45,8 @@ class MinimalGame : public zs::Game {
   static constexpr const wchar_t* kDeveloperDefinitions = L"xml/Developer.xml";
   static constexpr const wchar_t* kDefinitionsText = L"demo_definitions_line";
   static constexpr const wchar_t* kDefinitionsLabel = L"definitionsLine";
+  // The label that counts the clothing catalogue's kits and items per gender.
+  static constexpr const wchar_t* kCatalogLabel = L"catalogLine";
   // The glitter effect the demo keeps running under the buttons.
   static constexpr int kGlitterEffect = 12;
 
@@ -83,6 +85,8 @@ class MinimalGame : public zs::Game {
   void CreateFramework();
   void DefineVersionStrings();
   void ShowDefinitionsLine();
+  void LoadClothing();
+  void ShowCatalogLine();
   void AddMovie();
   void AddPage();
   void AddParticles();

@@ -1,5 +1,6 @@
 // Windows bitmaps: 1, 4, 8, 16, 24 and 32 bits per pixel, uncompressed or with bit fields,
-// bottom-up or top-down. A 32-bit bitmap without bit fields has no alpha (it reads opaque).
+// bottom-up or top-down, and run-length encoded 8-bit and 4-bit ones. A 32-bit bitmap without
+// bit fields has no alpha (it reads opaque).
 #include <bit>
 
 #include "platform/d3dx/ByteReader.h"
@@ -9,6 +10,8 @@ namespace d3dx {
 namespace {
 
 constexpr uint32_t kBiRgb = 0;
+constexpr uint32_t kBiRle8 = 1;
+constexpr uint32_t kBiRle4 = 2;
 constexpr uint32_t kBiBitfields = 3;
 
 // Widens a masked field to 8 bits by the extension library's rule: the top bits, low bits 0.
@@ -72,6 +75,9 @@ bool CheckHeader(BmpHeader& h, std::string& error) {
   const uint32_t b = h.bitCount;
   if (h.compression == kBiBitfields) {
     if (b != 16 && b != 32) return error = "bmp: bit fields need 16 or 32 bits", false;
+  } else if (h.compression == kBiRle8 || h.compression == kBiRle4) {
+    if (b != (h.compression == kBiRle8 ? 8u : 4u)) return error = "bmp: run-length coding of the wrong depth", false;
+    if (h.height < 0) return error = "bmp: run-length bitmaps are stored bottom-up", false;
   } else if (h.compression != kBiRgb) {
     return error = "bmp: compressed bitmaps are not supported", false;
   }
@@ -125,6 +131,64 @@ StoredFormat StoredOf(const BmpHeader& h) {
   return h.masks[3] ? StoredFormat::A8R8G8B8 : StoredFormat::X8R8G8B8;
 }
 
+// Run-length encoded 8-bit (RLE8) and 4-bit (RLE4) bitmaps, stored bottom-up. Pixels that the
+// data skips (with a delta, an early line or bitmap end) stay transparent.
+class RleReader {
+ public:
+  RleReader(const ByteReader& r, const BmpHeader& h, uint32_t width, uint32_t height, std::vector<uint32_t>& pixels)
+      : r_(r), h_(h), width_(width), height_(height), pixels_(pixels), pos_(h.pixelOffset) {}
+
+  bool Decode(std::string& error) {
+    while (y_ < height_) {
+      if (!r_.Has(pos_, 2)) return error = "bmp: run-length data cut short", false;
+      const uint32_t count = r_.U8(pos_), value = r_.U8(pos_ + 1);
+      pos_ += 2;
+      if (count > 0) {  // a run: one index (RLE8) or two alternating ones (RLE4)
+        for (uint32_t i = 0; i < count; ++i) Put(h_.bitCount == 8 ? value : (i % 2 == 0 ? value >> 4 : value & 15));
+      } else if (value == 0) {  // end of line
+        x_ = 0;
+        ++y_;
+      } else if (value == 1) {  // end of bitmap
+        return true;
+      } else if (value == 2) {  // move right and up
+        if (!r_.Has(pos_, 2)) return error = "bmp: run-length data cut short", false;
+        x_ += r_.U8(pos_);
+        y_ += r_.U8(pos_ + 1);
+        pos_ += 2;
+      } else {  // value indices stored as they are, padded to a 16-bit boundary
+        const size_t bytes = h_.bitCount == 8 ? value : (value + 1) / 2;
+        if (!r_.Has(pos_, bytes)) return error = "bmp: run-length data cut short", false;
+        for (uint32_t i = 0; i < value; ++i) {
+          const uint32_t byte = r_.U8(pos_ + (h_.bitCount == 8 ? i : i / 2));
+          Put(h_.bitCount == 8 ? byte : (i % 2 == 0 ? byte >> 4 : byte & 15));
+        }
+        pos_ += bytes + (bytes & 1);
+      }
+    }
+    return true;  // every line ended: the end-of-bitmap code may be missing
+  }
+
+ private:
+  // Pixels beyond the right edge are dropped; the row number counts from the bottom.
+  void Put(uint32_t index) {
+    if (x_ < width_ && y_ < height_) pixels_[size_t{height_ - 1 - y_} * width_ + x_] = Colour(index);
+    ++x_;
+  }
+
+  uint32_t Colour(uint32_t index) const {
+    if (index >= h_.paletteCount) return 0xFF000000u;
+    const size_t at = h_.paletteOffset + size_t{index} * h_.paletteStep;
+    return 0xFF000000u | (uint32_t{r_.U8(at + 2)} << 16) | (uint32_t{r_.U8(at + 1)} << 8) | r_.U8(at);
+  }
+
+  const ByteReader& r_;
+  const BmpHeader& h_;
+  uint32_t width_, height_;
+  std::vector<uint32_t>& pixels_;
+  size_t pos_;
+  uint32_t x_ = 0, y_ = 0;
+};
+
 }  // namespace
 
 bool DecodeBmp(const uint8_t* data, size_t size, DecodedImage& out, std::string& error) {
@@ -135,9 +199,23 @@ bool DecodeBmp(const uint8_t* data, size_t size, DecodedImage& out, std::string&
   const uint32_t width = static_cast<uint32_t>(h.width);
   const uint32_t height = static_cast<uint32_t>(h.height < 0 ? -h.height : h.height);
   const size_t stride = ((size_t{width} * h.bitCount + 31) / 32) * 4;
-  if (!r.Has(h.pixelOffset, stride * height)) return error = "bmp: pixel data cut short", false;
+  const bool rle = h.compression == kBiRle8 || h.compression == kBiRle4;
+  if (!rle && !r.Has(h.pixelOffset, stride * height)) return error = "bmp: pixel data cut short", false;
   if (h.bitCount <= 8 && !r.Has(h.paletteOffset, size_t{h.paletteCount} * h.paletteStep))
     return error = "bmp: palette cut short", false;
+  if (rle) {
+    if (!r.Has(h.pixelOffset, 2)) return error = "bmp: run-length data cut short", false;
+    out.pixels.assign(size_t{width} * height, 0);
+    if (!RleReader(r, h, width, height, out.pixels).Decode(error)) {
+      out = DecodedImage{};
+      return false;
+    }
+    out.width = width;
+    out.height = height;
+    out.kind = ImageFileKind::Bmp;
+    out.stored = StoredFormat::P8;
+    return true;
+  }
   out.pixels.resize(size_t{width} * height);
   for (uint32_t y = 0; y < height; ++y) {
     const uint32_t fileRow = h.height < 0 ? y : height - 1 - y;

@@ -1,40 +1,26 @@
-// PNG through libpng's simplified interface, which reports errors instead of jumping out.
+// PNG files: read through the platform's PNG reader, written through libpng's simplified
+// interface.
 #include <png.h>
 
 #include <cstring>
 
 #include "platform/d3dx/DecodedImage.h"
+#include "platform/gdi/PngReader.h"
 
 namespace d3dx {
 
 bool DecodePng(const uint8_t* data, size_t size, DecodedImage& out, std::string& error) {
   out = DecodedImage{};
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, data, size)) {
-    error = std::string("png: ") + image.message;
+  gdi::PngPixels png;
+  if (!gdi::ReadPng(data, size, kMaxImageSide, kMaxImagePixels, png, error)) {
+    error = "png: " + error;
     return false;
   }
-  if (!IsImageSizeAllowed(image.width, image.height)) {
-    png_image_free(&image);
-    error = "png: image size out of range";
-    return false;
-  }
-  const bool hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-  // BGRA in memory is the 0xAARRGGBB value on a little-endian machine.
-  image.format = PNG_FORMAT_BGRA;
-  std::vector<uint32_t> pixels(size_t{image.width} * image.height);
-  if (!png_image_finish_read(&image, nullptr, pixels.data(), static_cast<png_int_32>(image.width * 4), nullptr)) {
-    error = std::string("png: ") + image.message;
-    png_image_free(&image);
-    return false;
-  }
-  out.width = image.width;
-  out.height = image.height;
-  out.pixels = std::move(pixels);
+  out.width = png.width;
+  out.height = png.height;
+  out.pixels = std::move(png.pixels);
   out.kind = ImageFileKind::Png;
-  out.stored = hasAlpha ? StoredFormat::A8R8G8B8 : StoredFormat::X8R8G8B8;
+  out.stored = png.alpha ? StoredFormat::A8R8G8B8 : StoredFormat::X8R8G8B8;
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/gdi/PngReader.h"
 #include "platform/win32/AtomicFile.h"
 
 ULONG IStream::Release() {
@@ -25,6 +26,7 @@ namespace {
 constexpr CLSID kPngEncoder = {0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
 constexpr GUID kPngFormat = {0xB96B3CAF, 0x0728, 0x11D3, {0x9D, 0x7B, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
 constexpr INT kMaxSide = 16384;
+constexpr uint64_t kMaxPixels = uint64_t{1} << 26;
 
 }  // namespace
 
@@ -60,23 +62,13 @@ Bitmap* Bitmap::FromStream(IStream* stream, BOOL) {
   auto* bitmap = new Bitmap;
   bitmap->status_ = UnknownImageFormat;
   if (stream == nullptr || stream->bytes.empty()) return bitmap;
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, stream->bytes.data(), stream->bytes.size())) return bitmap;
-  if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
-    png_image_free(&image);
-    return bitmap;
-  }
-  image.format = PNG_FORMAT_BGRA;
-  bitmap->owned_.resize(size_t{image.width} * image.height * 4);
-  if (!png_image_finish_read(&image, nullptr, bitmap->owned_.data(), 0, nullptr)) {
-    png_image_free(&image);
-    bitmap->owned_.clear();
-    return bitmap;
-  }
-  bitmap->width_ = static_cast<INT>(image.width);
-  bitmap->height_ = static_cast<INT>(image.height);
+  gdi::PngPixels png;
+  std::string error;
+  if (!gdi::ReadPng(stream->bytes.data(), stream->bytes.size(), kMaxSide, kMaxPixels, png, error)) return bitmap;
+  bitmap->owned_.resize(png.pixels.size() * 4);
+  std::memcpy(bitmap->owned_.data(), png.pixels.data(), bitmap->owned_.size());
+  bitmap->width_ = static_cast<INT>(png.width);
+  bitmap->height_ = static_cast<INT>(png.height);
   bitmap->stride_ = bitmap->width_ * 4;
   bitmap->scan0_ = bitmap->owned_.data();
   bitmap->status_ = Ok;

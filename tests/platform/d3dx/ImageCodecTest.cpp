@@ -95,6 +95,90 @@ TEST(ImageCodec, Bmp8WithPaletteTopDown) {
   EXPECT_EQ(img.pixels, (std::vector<uint32_t>{0xFF302010u, 0xFFC0B0A0u, 0xFFC0B0A0u, 0xFFC0B0A0u}));
 }
 
+constexpr uint32_t kC0 = 0xFF302010u, kC1 = 0xFF605040u, kC2 = 0xFF908070u, kC3 = 0xFFC0B0A0u;
+
+// Run-length bitmaps as common tools write them: runs, stored stretches with their padding,
+// deltas, line and bitmap ends; pixels the data skips stay transparent.
+TEST(ImageCodec, RunLengthBitmapsDecodeEveryCode) {
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bmp;
+    std::vector<uint32_t> expected;  // rows top-down
+  } cases[] = {
+      {"rle8",
+       fixture::MakeBmp(4, 3, 8, 1, {kC0, kC1, kC2, kC3},
+                        {5, 1, 0, 0,                 // bottom row: a run past the edge, end of line
+                         0, 3, 2, 3, 1, 0, 1, 0, 0, 0,  // stored 2 3 1 (padded), a run of 0, end of line
+                         0, 2, 2, 0, 2, 3, 0, 1}),   // two to the right, a run of 3, end of bitmap
+       {0, 0, kC3, kC3, kC2, kC3, kC1, kC0, kC1, kC1, kC1, kC1}},
+      {"rle4",
+       fixture::MakeBmp(5, 2, 4, 2, {kC0, kC1, kC2, kC3},
+                        {5, 0x12, 0, 0,               // bottom row: alternating 1 2 1 2 1
+                         0, 3, 0x31, 0x20, 2, 0x30, 0, 1}),  // stored 3 1 2, a run 3 0, end of bitmap
+       {kC3, kC1, kC2, kC3, kC0, kC1, kC2, kC1, kC2, kC1}},
+      {"rle8, last line ended without an end of bitmap",
+       fixture::MakeBmp(2, 2, 8, 1, {kC0, kC1}, {2, 1, 0, 0, 1, 0, 0, 0}),
+       {kC0, 0, kC1, kC1}},
+  };
+  for (const auto& c : cases) {
+    DecodedImage img;
+    std::string error;
+    ASSERT_TRUE(d3dx::DecodeImage(c.bmp.data(), c.bmp.size(), img, error)) << c.what << ": " << error;
+    EXPECT_EQ(img.stored, d3dx::StoredFormat::P8) << c.what;
+    EXPECT_EQ(img.pixels, c.expected) << c.what;
+  }
+}
+
+TEST(ImageCodec, RunLengthBitmapsCutShortOrMislabelledFail) {
+  const std::vector<std::vector<uint8_t>> bad = {
+      fixture::MakeBmp(4, 3, 8, 1, {kC0, kC1}, {2, 1, 0, 0, 0, 3, 1}),     // stored stretch cut short
+      fixture::MakeBmp(4, 3, 8, 1, {kC0, kC1}, {2, 1, 0, 0, 0, 2, 1}),     // delta cut short
+      fixture::MakeBmp(4, 3, 8, 1, {kC0, kC1}, {2, 1, 0, 0}),              // lines missing
+      fixture::MakeBmp(4, 3, 4, 1, {kC0, kC1}, {2, 1, 0, 1}),              // RLE8 on 4 bits
+      fixture::MakeBmp(4, -3, 8, 1, {kC0, kC1}, {2, 1, 0, 1}),             // top-down
+  };
+  for (size_t i = 0; i < bad.size(); ++i) {
+    DecodedImage img;
+    std::string error;
+    EXPECT_FALSE(d3dx::DecodeImage(bad[i].data(), bad[i].size(), img, error)) << i;
+    EXPECT_TRUE(img.pixels.empty()) << i;
+  }
+}
+
+uint16_t GreySample(int, uint32_t x, uint32_t y) { return static_cast<uint16_t>(((x * 16 + y * 3) & 255) * 257 + (x & 1) * 100); }
+uint16_t RgbaSample(int c, uint32_t x, uint32_t y) {
+  if (c == 3) return static_cast<uint16_t>(((x * 40 + y * 7) & 255) * 257);
+  return static_cast<uint16_t>(((x * 16 + y * 3 + static_cast<uint32_t>(c) * 50) & 255) * 257);
+}
+
+// 16-bit samples narrow to 8 bits as stored (rounded), the same for plain and interlaced files.
+TEST(ImageCodec, SixteenBitPngsInterlacedOrNotGiveTheStoredValues) {
+  const auto narrow = [](uint16_t v) { return static_cast<uint32_t>((v * 255u + 32895u) >> 16); };
+  for (bool interlaced : {false, true}) {
+    for (int type : {0, 6}) {
+      const auto png = fixture::MakePng16(13, 11, type, interlaced, type == 0 ? GreySample : RgbaSample);
+      DecodedImage img;
+      std::string error;
+      ASSERT_TRUE(d3dx::DecodeImage(png.data(), png.size(), img, error)) << error;
+      ASSERT_EQ(img.width, 13u);
+      ASSERT_EQ(img.height, 11u);
+      for (uint32_t y = 0; y < 11; ++y)
+        for (uint32_t x = 0; x < 13; ++x) {
+          uint32_t expected = 0;
+          if (type == 0) {
+            const uint32_t g = narrow(GreySample(0, x, y));
+            expected = 0xFF000000u | g << 16 | g << 8 | g;
+          } else {
+            expected = narrow(RgbaSample(3, x, y)) << 24 | narrow(RgbaSample(0, x, y)) << 16 |
+                       narrow(RgbaSample(1, x, y)) << 8 | narrow(RgbaSample(2, x, y));
+          }
+          ASSERT_EQ(img.pixels[y * 13 + x], expected)
+              << (interlaced ? "interlaced " : "plain ") << "type " << type << " at " << x << "," << y;
+        }
+    }
+  }
+}
+
 TEST(ImageCodec, HugeSizesAreRefusedBeforeAllocation) {
   auto bmp = fixture::MakeBmp24(2, 2);
   bmp[18] = 0xFF;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <jpeglib.h>
+#include <png.h>
 
 namespace fixture {
 namespace {
@@ -67,6 +68,64 @@ std::vector<uint8_t> MakeTgaRle32(uint32_t width, uint32_t height) {
     for (uint32_t x = run; x < width; ++x) putPixel(PatternPixel(x, y));
   }
   return v;
+}
+
+std::vector<uint8_t> MakeBmp(int32_t width, int32_t height, uint16_t bits, uint32_t compression,
+                             const std::vector<uint32_t>& palette, const std::vector<uint8_t>& data) {
+  std::vector<uint8_t> v{'B', 'M'};
+  const uint32_t offset = 54 + 4 * static_cast<uint32_t>(palette.size());
+  Put32(v, offset + static_cast<uint32_t>(data.size()));
+  Put32(v, 0);
+  Put32(v, offset);
+  Put32(v, 40);
+  Put32(v, static_cast<uint32_t>(width));
+  Put32(v, static_cast<uint32_t>(height));
+  Put16(v, 1);
+  Put16(v, bits);
+  Put32(v, compression);
+  Put32(v, static_cast<uint32_t>(data.size()));
+  Put32(v, 2835);
+  Put32(v, 2835);
+  Put32(v, static_cast<uint32_t>(palette.size()));
+  Put32(v, 0);
+  for (uint32_t c : palette) Put32(v, c & 0x00FFFFFFu);
+  v.insert(v.end(), data.begin(), data.end());
+  return v;
+}
+
+namespace {
+void AppendPng(png_structp png, png_bytep bytes, size_t count) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), bytes, bytes + count);
+}
+void FlushPng(png_structp) {}
+}  // namespace
+
+std::vector<uint8_t> MakePng16(uint32_t width, uint32_t height, int colourType, bool interlaced,
+                               uint16_t (*sample)(int channel, uint32_t x, uint32_t y)) {
+  std::vector<uint8_t> out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(png, &out, AppendPng, FlushPng);
+  png_set_IHDR(png, info, width, height, 16, colourType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  const int channels = colourType == PNG_COLOR_TYPE_RGBA ? 4 : 1;
+  std::vector<std::vector<uint8_t>> rows(height, std::vector<uint8_t>(size_t{width} * channels * 2));
+  std::vector<png_bytep> pointers;
+  for (uint32_t y = 0; y < height; ++y) {
+    for (uint32_t x = 0; x < width; ++x)
+      for (int c = 0; c < channels; ++c) {
+        const uint16_t v = sample(c, x, y);
+        rows[y][(x * channels + c) * 2] = static_cast<uint8_t>(v >> 8);
+        rows[y][(x * channels + c) * 2 + 1] = static_cast<uint8_t>(v & 255);
+      }
+    pointers.push_back(rows[y].data());
+  }
+  png_write_image(png, pointers.data());
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return out;
 }
 
 std::vector<uint8_t> MakeJpeg(uint32_t width, uint32_t height, uint32_t rgb) {

@@ -6,6 +6,7 @@
 #include "platform/gdi/GdiPlus.h"
 #include "render/PixelFormat.h"
 #include "shell/DebugStream.h"
+#include "shell/FileNames.h"
 
 namespace zs {
 namespace {
@@ -54,14 +55,14 @@ bool ImageLoaderGDI::Load(MemorySurface& surface, const uint8_t* bytes, int coun
 
 bool ImageLoaderGDI::Save(const std::wstring& fileName, int, const PixelView& view) {
   if (view.bits == nullptr || view.bytesPerPixel != 4) {
-    DebugStream() << "ImageLoaderGDI: only 32-bit pixels can be saved: " << fileName;
+    DebugStream() << "ImageLoaderGDI: only 32-bit pixels can be saved: " << PathForLog(fileName);
     return false;
   }
   CLSID png{};
   if (!FindEncoder(L"image/png", png)) return false;
   Gdiplus::Bitmap bitmap(view.width, view.height, view.pitch, Gdiplus::PixelFormat32bppARGB, view.bits);
   if (bitmap.Save(fileName.c_str(), &png, nullptr) != Gdiplus::Ok) {
-    DebugStream() << "ImageLoaderGDI: can't write " << fileName;
+    DebugStream() << "ImageLoaderGDI: can't write " << PathForLog(fileName);
     return false;
   }
   return true;

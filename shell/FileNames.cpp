@@ -101,4 +101,10 @@ std::wstring UnescapeFileName(const std::wstring& name) {
   return out;
 }
 
+std::wstring PathForLog(std::wstring path) {
+  for (wchar_t& c : path)
+    if (c == L'\\') c = L'/';
+  return path;
+}
+
 }  // namespace zs

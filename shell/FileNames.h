@@ -18,4 +18,8 @@ bool NamesTheFolderItself(const std::wstring& name);
 std::wstring EscapeFileName(const std::wstring& text);
 std::wstring UnescapeFileName(const std::wstring& name);
 
+// A path as log lines show it: the folder and the name joined with "\" as the engine builds
+// them, shown with the system's "/" throughout.
+std::wstring PathForLog(std::wstring path);
+
 }  // namespace zs

@@ -99,7 +99,7 @@ bool FileSystemWin32::ReadWholeFile(const std::wstring& path, bool allowScramble
   const uint64_t size = (static_cast<uint64_t>(high) << 32) | low;
   bool ok = !(low == INVALID_FILE_SIZE && GetLastError() != ERROR_SUCCESS);
   if (ok && size > kMaxFileSize) {
-    DebugStream() << "file too large: '" << path << "'";
+    DebugStream() << "file too large: '" << PathForLog(path) << "'";
     ok = false;
   }
   buffer.clear();
@@ -167,7 +167,7 @@ bool FileSystemWin32::OpenForWriting(std::unique_ptr<FileImpl>& file, const std:
   HANDLE handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
-    DebugStream() << "can't create file: '" << target << "' er: " << GetLastError();
+    DebugStream() << "can't create file: '" << PathForLog(target) << "' er: " << GetLastError();
     return false;
   }
   file = std::make_unique<FileWin32>(handle, scrambled, temporary, target);
@@ -176,8 +176,10 @@ bool FileSystemWin32::OpenForWriting(std::unique_ptr<FileImpl>& file, const std:
 
 bool FileSystemWin32::CreateDirectory(const std::wstring& name, bool inGameFolder) {
   const std::wstring path = (inGameFolder ? gameFolder : userFolder) + name;
-  if (CheckName(name) && CreateDirectoryW(path.c_str(), nullptr)) return true;
-  DebugStream() << "can't Create Dir: '" << path << "'";
+  if (!CheckName(name)) return false;
+  // A folder that is already there is what the caller wants: it is not a failure to report.
+  if (CreateDirectoryW(path.c_str(), nullptr) || IsFolder(GetFileAttributesW(path.c_str()))) return true;
+  DebugStream() << "can't Create Dir: '" << PathForLog(path) << "'";
   return false;
 }
 
@@ -193,7 +195,7 @@ bool FileSystemWin32::DeleteDirectoryTree(const std::wstring& name) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return false;
   if (!IsFolder(attributes)) {
-    DebugStream() << "Can't delete dir: " << path << " er: " << ERROR_PATH_NOT_FOUND;
+    DebugStream() << "Can't delete dir: " << PathForLog(path) << " er: " << ERROR_PATH_NOT_FOUND;
     return false;
   }
   return DeleteTree(path);
@@ -212,14 +214,14 @@ bool FileSystemWin32::DeleteTree(const std::wstring& path) {
       if (IsFolder(entry.dwFileAttributes)) {
         ok = DeleteTree(child) && ok;
       } else if (!DeleteFileW(child.c_str())) {
-        DebugStream() << "Can't delete file: " << child << " er: " << GetLastError();
+        DebugStream() << "Can't delete file: " << PathForLog(child) << " er: " << GetLastError();
         ok = false;
       }
     } while (FindNextFileW(find, &entry));
     FindClose(find);
   }
   if (!RemoveDirectoryW(path.c_str())) {
-    DebugStream() << "Can't delete dir: " << path << " er: " << GetLastError();
+    DebugStream() << "Can't delete dir: " << PathForLog(path) << " er: " << GetLastError();
     ok = false;
   }
   return ok;

@@ -2,6 +2,7 @@
 
 #include "platform/win32/FileApi.h"
 #include "shell/DebugStream.h"
+#include "shell/FileNames.h"
 #include "shell/Scramble.h"
 
 namespace zs {
@@ -34,7 +35,7 @@ bool FileWin32::Write(const void* bytes, size_t count) {
   DWORD written = 0;
   if (!::WriteFile(handle, source, static_cast<DWORD>(count), &written, nullptr) || written != count) {
     failed = true;
-    DebugStream() << "can't write file: '" << targetPath << "' er: " << GetLastError();
+    DebugStream() << "can't write file: '" << PathForLog(targetPath) << "' er: " << GetLastError();
     return false;
   }
   return true;
@@ -55,7 +56,7 @@ bool FileWin32::Commit() {
     committed = true;
     return true;
   }
-  DebugStream() << "can't save file: '" << targetPath << "' er: " << GetLastError();
+  DebugStream() << "can't save file: '" << PathForLog(targetPath) << "' er: " << GetLastError();
   DeleteFileW(temporaryPath.c_str());
   return false;
 }

@@ -11,6 +11,7 @@
 #include "shell/File.h"
 #include "shell/FileNames.h"
 #include "shell/FileSystemWin32.h"
+#include "shell/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -160,11 +161,28 @@ TEST_F(FileSystemWin32Test, DeletingATreeRemovesEverythingButNeverFollowsLinks) 
   EXPECT_FALSE(files.DeleteDirectoryTree(L"saves"));
 }
 
+// A folder that is already there is no failure and logs nothing (the fonts folder is asked
+// for on every start); a real failure names the path with "/" throughout.
 TEST_F(FileSystemWin32Test, DirectoriesAreCreatedOneLevelAtATime) {
+  const auto failures = [] {
+    int count = 0;
+    for (const std::wstring& line : zs::LockLogLines()) {
+      if (line.rfind(L"can't Create Dir", 0) != 0) continue;
+      ++count;
+      EXPECT_EQ(line.find(L'\\'), std::wstring::npos) << line;
+    }
+    zs::UnlockLogLines();
+    return count;
+  };
+  const int before = failures();
   EXPECT_TRUE(files.CreateDirectory(L"saves", false));
   EXPECT_TRUE(fs::is_directory(user.Path() / "saves"));
-  EXPECT_FALSE(files.CreateDirectory(L"saves", false));
+  EXPECT_TRUE(files.CreateDirectory(L"saves", false));
+  EXPECT_EQ(failures(), before);
+  game.Write("taken", "a file, not a folder");
+  EXPECT_FALSE(files.CreateDirectory(L"taken", true));
   EXPECT_FALSE(files.CreateDirectory(L"x\\y", true));
+  EXPECT_EQ(failures(), before + 2);
   EXPECT_TRUE(files.CreateDirectory(L"shots", true));
   EXPECT_TRUE(fs::is_directory(game.Path() / "shots"));
 }

@@ -7,7 +7,8 @@
 
 namespace audiere {
 
-AlOutputStream* AlOutputStream::Create(std::shared_ptr<DeviceCore> core, const DecodedSound& sound) {
+AlOutputStream* AlOutputStream::Create(std::shared_ptr<DeviceCore> core,
+                                       const std::shared_ptr<const DecodedSound>& sound) {
   std::shared_ptr<DeviceCore::Buffer> buffer;
   ALuint source = 0;
   {
@@ -22,7 +23,7 @@ AlOutputStream* AlOutputStream::Create(std::shared_ptr<DeviceCore> core, const D
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
   }
-  auto* stream = new AlOutputStream(core, buffer, source, sound.GetFrames(), sound.GetChannels());
+  auto* stream = new AlOutputStream(core, buffer, source, sound->GetFrames(), sound->GetChannels());
   DeviceCore::Scope scope(*core);
   core->AddStream(stream);
   return stream;

@@ -17,7 +17,7 @@ class DecodedSound;
 class AlOutputStream : public RefImplementation<OutputStream> {
  public:
   // Null when OpenAL has no source or buffer to give.
-  static AlOutputStream* Create(std::shared_ptr<DeviceCore> core, const DecodedSound& sound);
+  static AlOutputStream* Create(std::shared_ptr<DeviceCore> core, const std::shared_ptr<const DecodedSound>& sound);
   ~AlOutputStream() override;
 
   void play() override;

@@ -1,5 +1,5 @@
 // Every frame of one sound file as 16-bit samples, decoded once and shared by all who open the
-// same unchanged file while any of them holds it.
+// same unchanged file while any source or stream of it lives.
 #pragma once
 
 #include <cstdint>

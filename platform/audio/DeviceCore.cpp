@@ -78,8 +78,8 @@ DeviceCore::~DeviceCore() {
   alcCloseDevice(device_);
 }
 
-std::shared_ptr<DeviceCore::Buffer> DeviceCore::BufferFor(const DecodedSound& sound) {
-  auto found = buffers_.find(sound.GetKey());
+std::shared_ptr<DeviceCore::Buffer> DeviceCore::BufferFor(const std::shared_ptr<const DecodedSound>& sound) {
+  auto found = buffers_.find(sound->GetKey());
   if (found != buffers_.end()) {
     if (auto shared = found->second.lock()) return shared;
   }
@@ -87,17 +87,17 @@ std::shared_ptr<DeviceCore::Buffer> DeviceCore::BufferFor(const DecodedSound& so
   alGetError();
   alGenBuffers(1, &name);
   if (alGetError() != AL_NO_ERROR) return nullptr;
-  const auto& samples = sound.GetSamples();
-  alBufferData(name, sound.GetChannels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-               static_cast<ALsizei>(samples.size() * sizeof(int16_t)), sound.GetRate());
+  const auto& samples = sound->GetSamples();
+  alBufferData(name, sound->GetChannels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+               static_cast<ALsizei>(samples.size() * sizeof(int16_t)), sound->GetRate());
   if (alGetError() != AL_NO_ERROR) {
     alDeleteBuffers(1, &name);
     return nullptr;
   }
   // The buffer is deleted by its last stream; its key is dropped from the list on the next miss.
   for (auto it = buffers_.begin(); it != buffers_.end();) it = it->second.expired() ? buffers_.erase(it) : std::next(it);
-  auto buffer = std::make_shared<Buffer>(shared_from_this(), name);
-  buffers_[sound.GetKey()] = buffer;
+  auto buffer = std::make_shared<Buffer>(shared_from_this(), name, sound);
+  buffers_[sound->GetKey()] = buffer;
   return buffer;
 }
 

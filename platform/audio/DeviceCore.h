@@ -41,16 +41,19 @@ class DeviceCore : public std::enable_shared_from_this<DeviceCore> {
     std::unique_lock<std::mutex> lock_;
   };
 
-  // One OpenAL buffer holding a decoded file, shared by every stream playing it.
+  // One OpenAL buffer holding a decoded file, shared by every stream playing it. It keeps the
+  // decoded data too, so that a new play of the file finds it without decoding again.
   class Buffer {
    public:
-    Buffer(std::shared_ptr<DeviceCore> core, ALuint name) : core_(std::move(core)), name_(name) {}
+    Buffer(std::shared_ptr<DeviceCore> core, ALuint name, std::shared_ptr<const DecodedSound> sound)
+        : core_(std::move(core)), name_(name), sound_(std::move(sound)) {}
     ~Buffer();
     ALuint GetName() const { return name_; }
 
    private:
     std::shared_ptr<DeviceCore> core_;
     ALuint name_;
+    std::shared_ptr<const DecodedSound> sound_;
   };
 
   static constexpr int kRenderRate = 48000;
@@ -64,7 +67,7 @@ class DeviceCore : public std::enable_shared_from_this<DeviceCore> {
   Clock GetClock() const { return clock_; }
 
   // Inside a scope.
-  std::shared_ptr<Buffer> BufferFor(const DecodedSound& sound);
+  std::shared_ptr<Buffer> BufferFor(const std::shared_ptr<const DecodedSound>& sound);
   void AddStream(AlOutputStream* stream);
   void RemoveStream(AlOutputStream* stream);
 

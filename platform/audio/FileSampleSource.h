@@ -20,7 +20,7 @@ class FileSampleSource : public RefImplementation<SampleSource> {
   bool isSeekable() override { return true; }
   int getLength() override { return sound_->GetFrames(); }
 
-  const DecodedSound& GetSound() const { return *sound_; }
+  const std::shared_ptr<const DecodedSound>& GetSound() const { return sound_; }
 
  private:
   std::shared_ptr<const DecodedSound> sound_;

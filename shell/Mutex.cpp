@@ -20,7 +20,7 @@ void Mutex::Create() {
 
 void Mutex::Close() {
   if (handle_ == nullptr) return;
-  Unlock();
+  while (lockCount_ > 0 && ReleaseMutex(handle_)) --lockCount_;
   CloseHandle(handle_);
   handle_ = nullptr;
 }
@@ -31,13 +31,13 @@ void Mutex::Lock() {
   while ((result = WaitForSingleObject(handle_, INFINITE)) != WAIT_OBJECT_0) {
     if (result == WAIT_FAILED) return;  // a broken handle would otherwise spin for ever
   }
-  locked_ = true;
+  ++lockCount_;
 }
 
 void Mutex::Unlock() {
-  if (!locked_) return;
-  locked_ = false;
-  ReleaseMutex(handle_);
+  // Only the owner's release succeeds: an Unlock without a Lock (on any thread) changes nothing.
+  if (lockCount_ == 0 || handle_ == nullptr) return;
+  if (ReleaseMutex(handle_)) --lockCount_;
 }
 
 Mutex& GetSharedMutex() {

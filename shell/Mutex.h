@@ -1,6 +1,9 @@
 // The program's one shared lock: every Mutex opens the same named system mutex, so any two
-// of them exclude each other. Lock and Unlock on one object must not be nested.
+// of them exclude each other. The owning thread may lock again (code that holds the log lines
+// may log): each Lock is paired with one Unlock, and the last Unlock lets other threads in.
 #pragma once
+
+#include <atomic>
 
 #include "platform/win32/WinTypes.h"
 
@@ -20,11 +23,12 @@ class Mutex {
   virtual void Lock();
   virtual void Unlock();
 
-  bool IsLocked() const { return locked_; }
+  bool IsLocked() const { return lockCount_ > 0; }
 
  private:
   HANDLE handle_ = nullptr;
-  bool locked_ = false;  // only touched while the mutex is held
+  // How often the owning thread holds it; changed only by that thread, while it holds it.
+  std::atomic<int> lockCount_{0};
 };
 
 // The process-wide Mutex the log locks with; open from static initialisation on.

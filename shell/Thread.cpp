@@ -23,9 +23,11 @@ DWORD RunPlainJob(LPVOID record) {
 }  // namespace
 
 Thread::~Thread() {
-  if (handle_ == nullptr) return;
-  if (running_) TerminateThread(handle_, 0);
-  CloseThreadHandle();
+  if (running_ && handle_ != nullptr) {
+    // Too late for a subclass's own members; the subclass should have stopped it already.
+    DebugStream() << L"Thread: destroyed while its job still runs; stopping it now";
+  }
+  StopAndWait();
 }
 
 int Thread::Run() {
@@ -35,11 +37,16 @@ int Thread::Run() {
 
 void Thread::SetRequest(ThreadRequest) {}
 
+void Thread::StopAndWait() {
+  if (handle_ == nullptr) return;
+  TerminateThread(handle_, 0);  // sets the stop request and joins
+  CloseThreadHandle();
+}
+
 void Thread::Terminate() {
   if (handle_ == nullptr) return;
-  TerminateThread(handle_, 0);
-  CloseThreadHandle();
-  result_ = -1;
+  StopAndWait();
+  if (stoppedEarly_) result_ = -1;
 }
 
 void Thread::Start() {
@@ -47,6 +54,7 @@ void Thread::Start() {
   CloseThreadHandle();  // the handle of a finished earlier run
   running_ = true;
   result_ = 0;
+  stoppedEarly_ = false;
   handle_ = CreateThread(nullptr, 0, &Thread::ThreadProcedure, this, 0, nullptr);
   if (handle_ == nullptr) {
     // Pollers wait for the running flag to drop: a thread that never started must not keep it.
@@ -61,6 +69,7 @@ DWORD Thread::ThreadProcedure(LPVOID self) {
   auto* thread = static_cast<Thread*>(self);
   thread->SetRunning(true);
   thread->Run();
+  thread->stoppedEarly_ = IsStopRequested();
   thread->SetRunning(false);
   return 0;
 }

@@ -22,6 +22,10 @@ class WebSettings {
   virtual std::wstring GetUpdateHost() const = 0;
   virtual std::wstring GetTrackerHost() const = 0;
   virtual uint16_t GetServerPort() const { return 80; }
+  // How long a request may wait to reach its server, and then for the server's whole reply, in
+  // milliseconds; a stop request ends either wait at once.
+  virtual uint32_t GetConnectTimeoutMs() const { return 10000; }
+  virtual uint32_t GetReplyTimeoutMs() const { return 20000; }
 };
 
 }  // namespace zs

@@ -1,6 +1,7 @@
 #include "shell/WebUpdater.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string_view>
 
@@ -55,13 +56,12 @@ bool IsHostName(std::string_view host) {
   });
 }
 
-bool SendAll(ws::SOCKET socket, const std::string& request) {
-  for (size_t sent = 0; sent < request.size();) {
-    const int count = ws::send(socket, request.data() + sent, static_cast<int>(request.size() - sent), 0);
-    if (count <= 0) return false;
-    sent += static_cast<size_t>(count);
-  }
-  return true;
+// The wait between two looks at the stop request.
+constexpr int kWaitStepMs = 50;
+
+int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 }  // namespace
@@ -71,6 +71,8 @@ struct WebUpdater::NarrowTexts {
 };
 
 WebUpdater::WebUpdater(const WebSettings& webSettings) : settings(webSettings) {}
+
+WebUpdater::~WebUpdater() { StopAndWait(); }
 
 void WebUpdater::SetRequest(ThreadRequest request) {
   SetRequest(static_cast<WebRequestKind>(request.kind), request.first, request.second);
@@ -91,6 +93,8 @@ void WebUpdater::SetRequest(WebRequestKind requestKind, const std::wstring& firs
   userPhone = L"Nophone";
   host = kind == WebRequestTrackerReport ? settings.GetTrackerHost() : settings.GetUpdateHost();
   port = settings.GetServerPort();
+  connectTimeoutMs = settings.GetConnectTimeoutMs();
+  replyTimeoutMs = settings.GetReplyTimeoutMs();
 }
 
 int WebUpdater::Run() {
@@ -167,33 +171,97 @@ std::string WebUpdater::BuildRequest(const NarrowTexts& texts, const std::string
   return request;
 }
 
-bool WebUpdater::Exchange(uintptr_t socket, uint32_t address, const std::string& request, std::string& reply) {
+WebUpdater::Wait WebUpdater::WaitFor(uintptr_t socket, short events, int64_t deadlineMs) const {
+  for (;;) {
+    if (IsStopRequested()) return Wait::Stopped;
+    const int64_t left = deadlineMs - NowMs();
+    if (left <= 0) return Wait::TimedOut;
+    ws::WSAPOLLFD entry{socket, events, 0};
+    const int ready = ws::WSAPoll(&entry, 1, static_cast<int>(std::min<int64_t>(left, kWaitStepMs)));
+    if (ready < 0) return Wait::Failed;
+    if (ready > 0) return Wait::Ready;
+  }
+}
+
+// The socket waits without blocking, so that neither a silent server nor a lost network keeps
+// the thread (and whoever stops it) waiting for ever.
+bool WebUpdater::Connect(uintptr_t socket, uint32_t address) {
   Log(L"Connect to updater server.");
+  ULONG nonBlocking = 1;
   ws::sockaddr_in server{};
   server.sin_family = ws::AF_INET;
   server.sin_port = ws::htons(port);
   server.sin_addr.s_addr = address;
-  const int result = ws::connect(socket, reinterpret_cast<const ws::sockaddr*>(&server), sizeof server);
+  int result = ws::ioctlsocket(socket, ws::FIONBIO, &nonBlocking);
+  if (result == 0) result = ws::connect(socket, reinterpret_cast<const ws::sockaddr*>(&server), sizeof server);
+  if (result != 0 && ws::WSAGetLastError() == ws::WSAEWOULDBLOCK) {
+    switch (WaitFor(socket, ws::POLLOUT, NowMs() + connectTimeoutMs)) {
+      case Wait::Ready: {
+        int pending = 0;
+        int length = sizeof pending;
+        const bool read = ws::getsockopt(socket, ws::SOL_SOCKET, ws::SO_ERROR, reinterpret_cast<char*>(&pending),
+                                         &length) == 0;
+        result = read && pending == 0 ? 0 : ws::SOCKET_ERROR;
+        break;
+      }
+      case Wait::TimedOut:
+        Log(L"WEB UPDATER: no connection within " + std::to_wstring(connectTimeoutMs) + L" ms");
+        result = ws::SOCKET_ERROR;
+        break;
+      case Wait::Stopped:
+        Fail(L"Stopped.", L"WEB UPDATER: stopped");
+        return false;
+      case Wait::Failed:
+        result = ws::SOCKET_ERROR;
+        break;
+    }
+  }
   if (result != 0) {
     Fail(L"Socket connect failure.",
          L"NOT CONNECTED TO INTERNET - socket connect fail. Connect() return " + std::to_wstring(result));
     return false;
   }
-  if (!SendAll(socket, request)) {
-    Fail(L"Problem fetching data...", L"PROBLEM FETCHING DATA FROM UPDATER");
-    return false;
+  return true;
+}
+
+bool WebUpdater::Exchange(uintptr_t socket, uint32_t address, const std::string& request, std::string& reply) {
+  if (!Connect(socket, address)) return false;
+  // One deadline for sending the request and receiving the whole reply.
+  const int64_t deadline = NowMs() + replyTimeoutMs;
+  Wait wait = Wait::Ready;
+  bool failed = false;
+  for (size_t sent = 0; sent < request.size() && !failed;) {
+    const int count = ws::send(socket, request.data() + sent, static_cast<int>(request.size() - sent), 0);
+    if (count > 0) {
+      sent += static_cast<size_t>(count);
+    } else if (count < 0 && ws::WSAGetLastError() == ws::WSAEWOULDBLOCK) {
+      wait = WaitFor(socket, ws::POLLOUT, deadline);
+      failed = wait != Wait::Ready;
+    } else {
+      failed = true;
+    }
   }
   char buffer[512];
-  for (;;) {
+  while (!failed) {
     const int count = ws::recv(socket, buffer, sizeof buffer, 0);
     if (count == 0) return true;
-    if (count < 0) {
-      Fail(L"Problem fetching data...", L"PROBLEM FETCHING DATA FROM UPDATER");
-      // What arrived before the failure is still the server's reply.
-      return !reply.empty();
+    if (count > 0) {
+      reply.append(buffer, std::min(static_cast<size_t>(count), kReplyLimit - reply.size()));
+    } else if (ws::WSAGetLastError() == ws::WSAEWOULDBLOCK) {
+      wait = WaitFor(socket, ws::POLLIN, deadline);
+      failed = wait != Wait::Ready;
+    } else {
+      failed = true;
     }
-    reply.append(buffer, std::min(static_cast<size_t>(count), kReplyLimit - reply.size()));
   }
+  if (wait == Wait::Stopped) {
+    Fail(L"Stopped.", L"WEB UPDATER: stopped");
+    return false;
+  }
+  if (wait == Wait::TimedOut) Log(L"WEB UPDATER: no complete reply within " + std::to_wstring(replyTimeoutMs) + L" ms");
+  Fail(L"Problem fetching data...", L"PROBLEM FETCHING DATA FROM UPDATER");
+  // What arrived before the failure is still the server's reply.
+  return !reply.empty();
 }
 
 void WebUpdater::HandleReply(std::string reply) {

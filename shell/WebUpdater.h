@@ -21,6 +21,8 @@ class WebUpdater : public Thread {
  public:
   // The settings are read by SetRequest only; they must outlive that call, not the request.
   explicit WebUpdater(const WebSettings& settings);
+  // Stops a request still running before the members it reads go.
+  ~WebUpdater() override;
 
   virtual std::wstring GetResponse() const { return response; }
   virtual bool HasReply() const { return replied; }
@@ -43,6 +45,11 @@ class WebUpdater : public Thread {
   bool LookUpHost(const std::string& host, uint32_t& address);
   std::string BuildRequest(const NarrowTexts& texts, const std::string& host) const;
   bool Exchange(uintptr_t socket, uint32_t address, const std::string& request, std::string& reply);
+  bool Connect(uintptr_t socket, uint32_t address);
+  enum class Wait { Ready, TimedOut, Stopped, Failed };
+  // Waits in short steps until the socket is ready for the events, the deadline passes or a
+  // stop is requested.
+  Wait WaitFor(uintptr_t socket, short events, int64_t deadlineMs) const;
   void HandleReply(std::string reply);
   void Fail(const wchar_t* status, const std::wstring& logLine);
 
@@ -63,6 +70,8 @@ class WebUpdater : public Thread {
   // Taken from the settings with the request, so that Run needs nothing of the game.
   std::wstring host;
   uint16_t port = 80;
+  uint32_t connectTimeoutMs = 10000;
+  uint32_t replyTimeoutMs = 20000;
 };
 
 }  // namespace zs

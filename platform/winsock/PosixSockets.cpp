@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
 #include <cstring>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -16,6 +18,9 @@ namespace {
 int FromErrno(int code) {
   switch (code) {
     case EINTR: return WSAEINTR;
+    case EAGAIN:
+    case EINPROGRESS: return WSAEWOULDBLOCK;  // a non-blocking socket's "not yet", as WinSock says it
+    case EALREADY: return WSAEINPROGRESS;
     case EFAULT: return WSAEFAULT;
     case EINVAL: return WSAEINVAL;
     case EMFILE:
@@ -128,6 +133,51 @@ long ReceiveBytes(int fd, char* buffer, size_t length, int& error) {
       return -1;
     }
   }
+}
+
+bool SetNonBlocking(int fd, bool nonBlocking, int& error) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, nonBlocking ? (flags | O_NONBLOCK) : (flags & ~O_NONBLOCK)) != 0) {
+    error = FromErrno(errno);
+    return false;
+  }
+  return true;
+}
+
+int PollSockets(PollEntry* entries, size_t count, int timeoutMs, int& error) {
+  std::vector<::pollfd> native(count);
+  for (size_t i = 0; i < count; ++i) {
+    native[i].fd = entries[i].fd;
+    native[i].events = static_cast<short>(((entries[i].want & kPollRead) ? POLLIN : 0) |
+                                          ((entries[i].want & kPollWrite) ? POLLOUT : 0));
+    native[i].revents = 0;
+  }
+  int ready = 0;
+  do {
+    ready = ::poll(native.data(), native.size(), timeoutMs);
+  } while (ready < 0 && errno == EINTR);
+  if (ready < 0) {
+    error = FromErrno(errno);
+    return -1;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    const short r = native[i].revents;
+    entries[i].ready = static_cast<short>(((r & POLLIN) ? kPollRead : 0) | ((r & POLLOUT) ? kPollWrite : 0) |
+                                          ((r & POLLERR) ? kPollError : 0) | ((r & POLLHUP) ? kPollHangUp : 0) |
+                                          ((r & POLLNVAL) ? kPollInvalid : 0));
+  }
+  return ready;
+}
+
+bool PendingError(int fd, int& pending, int& error) {
+  int value = 0;
+  ::socklen_t length = sizeof value;
+  if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &value, &length) != 0) {
+    error = FromErrno(errno);
+    return false;
+  }
+  pending = value == 0 ? 0 : FromErrno(value);
+  return true;
 }
 
 }  // namespace winsock::posix

@@ -20,5 +20,21 @@ bool ConnectTo(int fd, uint32_t networkAddress, uint16_t networkPort, int& error
 // Bytes sent or received (0 on receive: peer closed), or -1 with error set.
 long SendBytes(int fd, const char* buffer, size_t length, int& error);
 long ReceiveBytes(int fd, char* buffer, size_t length, int& error);
+bool SetNonBlocking(int fd, bool nonBlocking, int& error);
+// One socket's readiness wait. want and ready use the bits below; -1 with error set, 0 on
+// time-out, 1 when ready.
+constexpr short kPollRead = 1;
+constexpr short kPollWrite = 2;
+constexpr short kPollError = 4;
+constexpr short kPollHangUp = 8;
+constexpr short kPollInvalid = 16;
+struct PollEntry {
+  int fd;
+  short want;
+  short ready;
+};
+int PollSockets(PollEntry* entries, size_t count, int timeoutMs, int& error);
+// The socket's pending error as a WinSock code (0 when none).
+bool PendingError(int fd, int& pending, int& error);
 
 }  // namespace winsock::posix

@@ -171,4 +171,53 @@ int recv(SOCKET s, char* buffer, int length, int flags) {
   return received < 0 ? Fail(error, SOCKET_ERROR) : static_cast<int>(received);
 }
 
+int ioctlsocket(SOCKET s, long command, ULONG* argument) {
+  const int fd = ToDescriptor(s);
+  if (fd < 0) return Fail(WSAENOTSOCK, SOCKET_ERROR);
+  if (command != FIONBIO) return Fail(WSAEINVAL, SOCKET_ERROR);
+  if (!argument) return Fail(WSAEFAULT, SOCKET_ERROR);
+  int error = 0;
+  if (!posix::SetNonBlocking(fd, *argument != 0, error)) return Fail(error, SOCKET_ERROR);
+  return 0;
+}
+
+int WSAPoll(WSAPOLLFD* sockets, ULONG count, int timeout) {
+  if (!Started()) return SOCKET_ERROR;
+  if (!sockets || count == 0) return Fail(WSAEINVAL, SOCKET_ERROR);
+  std::vector<posix::PollEntry> entries(count);
+  for (ULONG i = 0; i < count; ++i) {
+    const int fd = ToDescriptor(sockets[i].fd);
+    if (fd < 0) return Fail(WSAENOTSOCK, SOCKET_ERROR);
+    entries[i].fd = fd;
+    entries[i].want = static_cast<short>(((sockets[i].events & POLLRDNORM) ? posix::kPollRead : 0) |
+                                         ((sockets[i].events & POLLWRNORM) ? posix::kPollWrite : 0));
+    entries[i].ready = 0;
+  }
+  int error = 0;
+  const int ready = posix::PollSockets(entries.data(), entries.size(), timeout < 0 ? -1 : timeout, error);
+  if (ready < 0) return Fail(error, SOCKET_ERROR);
+  for (ULONG i = 0; i < count; ++i) {
+    const short r = entries[i].ready;
+    sockets[i].revents = static_cast<SHORT>(((r & posix::kPollRead) ? POLLRDNORM : 0) |
+                                            ((r & posix::kPollWrite) ? POLLWRNORM : 0) |
+                                            ((r & posix::kPollError) ? POLLERR : 0) |
+                                            ((r & posix::kPollHangUp) ? POLLHUP : 0) |
+                                            ((r & posix::kPollInvalid) ? POLLNVAL : 0));
+  }
+  return ready;
+}
+
+int getsockopt(SOCKET s, int level, int name, char* value, int* length) {
+  const int fd = ToDescriptor(s);
+  if (fd < 0) return Fail(WSAENOTSOCK, SOCKET_ERROR);
+  if (level != SOL_SOCKET || name != SO_ERROR) return Fail(WSAEINVAL, SOCKET_ERROR);
+  if (!value || !length || *length < static_cast<int>(sizeof(int))) return Fail(WSAEFAULT, SOCKET_ERROR);
+  int pending = 0;
+  int error = 0;
+  if (!posix::PendingError(fd, pending, error)) return Fail(error, SOCKET_ERROR);
+  std::memcpy(value, &pending, sizeof pending);
+  *length = sizeof pending;
+  return 0;
+}
+
 }  // namespace winsock

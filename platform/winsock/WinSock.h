@@ -1,6 +1,7 @@
 // The WinSock-shaped calls the engine's HTTP client makes (library start-up and clean-up, a TCP
-// socket, host lookup by name or by address, connect, send, receive, close, last error), over
-// POSIX sockets. Only IPv4 TCP, as the client needs.
+// socket, host lookup by name or by address, connect, send, receive, close, last error, and the
+// non-blocking mode, readiness poll and pending-error query its time-outs need), over POSIX
+// sockets. Only IPv4 TCP, as the client needs.
 #pragma once
 
 #include "platform/win32/WinTypes.h"
@@ -18,6 +19,28 @@ constexpr int AF_INET = 2;
 constexpr int SOCK_STREAM = 1;
 constexpr int IPPROTO_TCP = 6;
 constexpr ULONG INADDR_NONE = 0xFFFFFFFFu;
+
+// ioctlsocket command: argument non-zero makes the socket non-blocking, zero blocking again.
+constexpr long FIONBIO = static_cast<long>(0x8004667EL);
+// getsockopt level and option: the socket's pending error (0 when none), as an int.
+constexpr int SOL_SOCKET = 0xFFFF;
+constexpr int SO_ERROR = 0x1007;
+
+// WSAPoll event bits.
+constexpr SHORT POLLRDNORM = 0x0100;
+constexpr SHORT POLLRDBAND = 0x0200;
+constexpr SHORT POLLIN = POLLRDNORM | POLLRDBAND;
+constexpr SHORT POLLWRNORM = 0x0010;
+constexpr SHORT POLLOUT = POLLWRNORM;
+constexpr SHORT POLLERR = 0x0001;
+constexpr SHORT POLLHUP = 0x0002;
+constexpr SHORT POLLNVAL = 0x0004;
+
+struct WSAPOLLFD {
+  SOCKET fd;
+  SHORT events;
+  SHORT revents;
+};
 
 constexpr WORD MAKEWORD(BYTE low, BYTE high) { return static_cast<WORD>(low | (high << 8)); }
 
@@ -81,5 +104,14 @@ int connect(SOCKET s, const sockaddr* name, int nameLength);
 int send(SOCKET s, const char* buffer, int length, int flags);
 // Bytes received, 0 when the peer closed the connection, SOCKET_ERROR on failure.
 int recv(SOCKET s, char* buffer, int length, int flags);
+
+// Only FIONBIO. On a non-blocking socket connect, send and recv fail with WSAEWOULDBLOCK where
+// they would wait.
+int ioctlsocket(SOCKET s, long command, ULONG* argument);
+// Waits up to timeout ms (negative: without limit) until one of the sockets is ready; the count
+// of ready ones (0 on time-out) or SOCKET_ERROR.
+int WSAPoll(WSAPOLLFD* sockets, ULONG count, int timeout);
+// Only SOL_SOCKET / SO_ERROR, answered as a WinSock error code.
+int getsockopt(SOCKET s, int level, int name, char* value, int* length);
 
 }  // namespace winsock

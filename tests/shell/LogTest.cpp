@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+#include <chrono>
 #include <thread>
 
 #include "platform/win32/WinMessageBox.h"
@@ -18,6 +21,21 @@ std::wstring LastLine() {
 }
 
 }  // namespace
+
+TEST(Log, LoggingWhileHoldingTheLinesLeavesTheLogFreeForOtherThreads) {
+  LockLogLines();
+  LogLine(L"logged while the lines are held\n");
+  UnlockLogLines();
+  // Detached: were the log left locked, the test fails instead of hanging.
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  std::thread([done] {
+    LogLine(L"another thread's line\n");
+    *done = true;
+  }).detach();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!*done && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(*done);
+}
 
 TEST(Log, KeepsOnlyTheLast100Lines) {
   for (int i = 0; i < 150; ++i) LogLine(L"window " + std::to_wstring(i) + L"\n");

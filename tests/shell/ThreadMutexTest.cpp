@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "platform/win32/KernelObject.h"
 #include "platform/win32/WinThread.h"
@@ -56,6 +58,39 @@ TEST(Thread, TerminateStopsARunningJobAndIgnoresAnIdleOne) {
   EXPECT_FALSE(job.IsRunning());
 }
 
+TEST(Thread, TerminateAfterAFinishedRunKeepsItsResult) {
+  GateJob job;
+  job.open = true;
+  job.Start();
+  WaitUntilIdle(job);
+  job.Terminate();
+  EXPECT_EQ(job.GetResult(), 7);
+}
+
+// A job whose Run writes a member of its own until it is asked to stop.
+class CountingJob : public Thread {
+ public:
+  ~CountingJob() override { StopAndWait(); }
+  int Run() override {
+    while (!IsStopRequested()) {
+      counts.push_back(static_cast<int>(counts.size()));
+      if (counts.size() > 1000) counts.clear();
+      Sleep(1);
+    }
+    return 0;
+  }
+  std::vector<int> counts;
+};
+
+TEST(Thread, DestroyingARunningJobStopsItBeforeItsMembersGo) {
+  for (int i = 0; i < 20; ++i) {
+    auto job = std::make_unique<CountingJob>();
+    job->Start();
+    Sleep(2);
+    job.reset();  // the sanitizers report a Run still writing into the freed vector
+  }
+}
+
 TEST(Thread, FailedStartLeavesTheThreadIdle) {
   GateJob job;
   job.open = true;
@@ -96,6 +131,29 @@ TEST(Mutex, TwoObjectsExcludeEachOtherAcrossThreads) {
   first.Unlock();
   other.join();
   EXPECT_TRUE(otherHolds);
+}
+
+TEST(Mutex, TheOwnerMayLockAgainAndOthersGetInAfterItsLastUnlock) {
+  Mutex mutex;
+  mutex.Create();
+  mutex.Lock();
+  mutex.Lock();  // as when code holding the log lines logs
+  mutex.Unlock();
+  EXPECT_TRUE(mutex.IsLocked());
+  std::atomic<bool> otherHolds{false};
+  std::thread other([&] {
+    Mutex mine;
+    mine.Create();
+    mine.Lock();
+    otherHolds = true;
+    mine.Unlock();
+  });
+  Sleep(30);
+  EXPECT_FALSE(otherHolds);
+  mutex.Unlock();
+  other.join();
+  EXPECT_TRUE(otherHolds);
+  EXPECT_FALSE(mutex.IsLocked());
 }
 
 TEST(Mutex, UnlockWithoutLockAndLockWithoutHandleDoNothing) {

@@ -171,3 +171,64 @@ TEST_F(WebUpdaterTest, TakesItsRequestThroughTheThreadBaseAndRunsOnItsOwnThread)
   while (updater.IsRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(updater.GetResponse(), L"1.0.46");
 }
+
+namespace {
+
+// A server that takes the connection and then says nothing.
+struct SilentServer {
+  SilentServer() { listener = zs::test::OpenSilentListener(port); }
+  ~SilentServer() { zs::test::CloseSilentListener(listener); }
+  int listener = -1;
+  uint16_t port = 0;
+};
+
+struct ShortTimeoutSettings : FakeWebSettings {
+  uint32_t GetReplyTimeoutMs() const override { return replyMs; }
+  uint32_t replyMs = 20000;
+};
+
+}  // namespace
+
+TEST_F(WebUpdaterTest, ASilentServerEndsTheRequestAtItsTimeOut) {
+  SilentServer silent;
+  ShortTimeoutSettings quick;
+  quick.updateHost = L"127.0.0.1";
+  quick.port = silent.port;
+  quick.replyMs = 300;
+  WebUpdater updater(quick);
+  updater.SetRequest(zs::WebRequestVersionCheck, L"", L"");
+  const auto begin = std::chrono::steady_clock::now();
+  updater.Run();
+  const auto took = std::chrono::steady_clock::now() - begin;
+  EXPECT_GE(took, std::chrono::milliseconds(250));
+  EXPECT_LT(took, std::chrono::seconds(5));
+  EXPECT_FALSE(updater.HasReply());
+  EXPECT_EQ(updater.GetStatusText(), L"Problem fetching data...");
+}
+
+TEST_F(WebUpdaterTest, StoppingOrDestroyingARequestThatWaitsEndsItAtOnce) {
+  SilentServer silent;
+  settings.port = silent.port;  // the default time-outs: far longer than this test may take
+  {
+    WebUpdater updater(settings);
+    updater.SetRequest(zs::WebRequestVersionCheck, L"", L"");
+    updater.Start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto begin = std::chrono::steady_clock::now();
+    updater.Terminate();
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
+    EXPECT_EQ(updater.GetResult(), -1);
+    EXPECT_EQ(updater.GetStatusText(), L"Stopped.");
+    EXPECT_FALSE(updater.IsRunning());
+  }
+  // Destroyed while it waits: the request stops before the members it reads go (the
+  // sanitizers see any read of them).
+  const auto begin = std::chrono::steady_clock::now();
+  {
+    WebUpdater updater(settings);
+    updater.SetRequest(zs::WebRequestVersionCheck, L"", L"");
+    updater.Start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
+}

@@ -104,6 +104,17 @@ void LoopbackServer::Answer(int client) {
   changed.notify_all();
 }
 
+int OpenSilentListener(uint16_t& port) {
+  const int fd = BindLoopback(port);
+  if (::listen(fd, 8) != 0) {
+    ::close(fd);
+    throw std::runtime_error("loopback listen");
+  }
+  return fd;
+}
+
+void CloseSilentListener(int listener) { ::close(listener); }
+
 uint16_t RefusedLoopbackPort() {
   uint16_t port = 0;
   ::close(BindLoopback(port));

@@ -38,6 +38,11 @@ class LoopbackServer {
   std::thread worker;
 };
 
+// A loopback listener that takes connections into its queue and never answers nor reads:
+// a server that has gone silent. Close it with CloseSilentListener.
+int OpenSilentListener(uint16_t& port);
+void CloseSilentListener(int listener);
+
 // A loopback port that nothing listens on (bound, read back and released), so connecting is refused.
 uint16_t RefusedLoopbackPort();
 

@@ -5,7 +5,6 @@
 #include "app/DemoSounds.h"
 #include "app/SplashEndHandler.h"
 #include "app/GalleryHandler.h"
-#include "game/Velas3ModifierFactory.h"
 #include "data/TResourceHandle.h"
 #include "data/ZuvoResourceRegistry.h"
 #include "data/catalog/CatalogIds.h"
@@ -16,40 +15,18 @@
 #include "framework/RootItem.h"
 #include "platform/web/WebView.h"
 #include "render/Display.h"
-#include "render/ImageLoaderDX.h"
 #include "render/PixelFormat.h"
-#include "shell/Application2.h"
-#include "shell/ArchivePassword.h"
-#include "shell/Clock.h"
-#include "shell/ConfigSection.h"
+#include "shell/ApplicationWin32.h"
 #include "shell/DebugStream.h"
 #include "shell/Event.h"
-#include "shell/FileSystemWin32.h"
-#include "sound/ResSoundAudiere.h"
-#include "widgets/BlocksItemFactory.h"
 #include "widgets/Label.h"
 #include "widgets/MovieActor.h"
 #include "widgets/ParticleLibrary.h"
 #include "widgets/ParticleRect.h"
 #include "widgets/SDHtmlActor.h"
 #include "widgets/SplashScreenPlayer.h"
-#include "widgets/WebCoreLifecycle.h"
 
 namespace {
-
-// Options the minimal game needs, by option index: full screen, height, width.
-constexpr struct {
-  int index;
-  const wchar_t* value;
-} kDefaultOptions[] = {{6, L"false"}, {10, L"600"}, {11, L"800"}};
-
-constexpr const wchar_t* kVersionNumber = L"1.0.45";
-
-// The state bits of the window's own activation (input focus and application active), as the
-// shell posts them; mouse focus alone does not pause the sound.
-constexpr int kWindowActivationBits = 6;
-
-std::wstring Widen(const char* text) { return std::wstring(text, text + std::char_traits<char>::length(text)); }
 
 // Where the showcase items sit: the movie in the lower left corner, the page in the lower right,
 // the glitter rising between them, all below the click count line.
@@ -80,70 +57,34 @@ void AddOwned(zs::RootItem* root, zs::Item* item) {
 
 zs::Game* CreateGame() { return new MinimalGame(); }
 
-MinimalGame::MinimalGame() { zs::CreateWebCore(); }
-
-// Shutdown has ended every page by now.
-MinimalGame::~MinimalGame() { zs::DestroyWebCore(); }
+MinimalGame::MinimalGame() = default;
+MinimalGame::~MinimalGame() = default;
 
 int MinimalGame::GetCheers() const { return pageListener_ ? pageListener_->GetCheers() : 0; }
 
+// Without an audio device the demo runs silent.
 void MinimalGame::Configure(zs::Application2* application) {
-  application_ = application;
-  application->CheckSingleInstance("Velas3");
-  application->SetDataLocation(nullptr, L"data.zip", zs::GetArchivePassword().c_str());
-  application->SetUserFolder(ReadVendorName().c_str(), L"Velas3");
-  // Before anything reads a tuning value; the resource manager does not exist yet, so the file
-  // comes straight from the file system.
-  LoadResourceFile(istring(kDeveloperDefinitions));
-  LoadSettings();
-  application->InitDisplay(800, 600, false, false);
-  application->SetDebugOverlay(false);
-  application->SetFrameRateCap(60);
-  CreateFramework();
-  application->SetWindowTitle(L"Velas3");
+  Velas3::Configure(application);
   sounds_ = std::make_unique<DemoSounds>();
   sounds_->Open();
 }
 
-// The framework's factories stand in for the game's own until the game has item types of its own.
-void MinimalGame::CreateFramework() {
-  itemFactory_ = new zs::BlocksItemFactory();
-  zs::SetItemFactory(itemFactory_);
-  modifierFactory_ = new Velas3ModifierFactory();
-  zs::SetModifierFactory(modifierFactory_);
-  root_ = new zs::RootItem();  // suspended until Start
-  zs::SetRootItem(root_);
-  resources_ = new zs::ResourceManager(application_->GetImageLoader(), application_->GetDisplay(),
-                                       application_->GetFileSystem());
-  zs::SetResourceManager(resources_);
-  resources_->SetSoundFactory(&zs::CreateSoundResource);
-  zs::SetGameTextSource([this](const std::wstring& key) { return GetText(key); });
-  DefineVersionStrings();
-}
-
-void MinimalGame::DefineVersionStrings() {
-  const std::wstring buildId = std::wstring(L"Build: ") + kVersionNumber;
-  resources_->DefineString(L"PRODUCT_PUBLIC_VERSION_NUMBER_STRING", std::wstring(L"Version ") + kVersionNumber);
-  resources_->DefineString(L"PRODUCT_BUILD_ID_STRING", buildId);
-  resources_->DefineString(L"PRODUCT_BUILD_ID_STRING_WITH_DATE",
-                           buildId + L" - " + Widen(__DATE__) + L" at " + Widen(__TIME__));
-}
-
-// A missing resource group or screen is logged by the framework; the demo still starts.
+// A missing screen is logged by the framework; the demo still starts.
 void MinimalGame::Start() {
-  if (!resources_->LoadResources(kResourceGroup)) zs::DebugStream() << "demo: no resource group " << kResourceGroup;
+  Velas3::Start();
+  zs::RootItem* root = GetRoot();
   if (!zs::GetParticleLibrary().LoadParticleFile(kParticleFile)) zs::DebugStream() << "demo: no particles in " << kParticleFile;
   clickHandler_ = new DemoClickHandler();
-  root_->AddHandler(clickHandler_.Get());
+  root->AddHandler(clickHandler_.Get());
   if (sounds_) {
-    sounds_->Start(resources_);
+    sounds_->Start(zs::GetResourceManager());
     clickHandler_->SetOnClick([this] { sounds_->PlayClick(); });
   }
-  root_->AddHandler(new SplashEndHandler([this] { OnSplashDone(); }));
+  root->AddHandler(new SplashEndHandler([this] { OnSplashDone(); }));
   galleryHandler_ = new GalleryHandler();
-  root_->AddHandler(galleryHandler_.Get());
+  root->AddHandler(galleryHandler_.Get());
   LoadClothing();
-  root_->RunScript(kDemoScreenScript, std::wstring());
+  root->RunScript(kDemoScreenScript, std::wstring());
   ShowDefinitionsLine();
   ShowCatalogLine();
   AddMovie();
@@ -154,7 +95,6 @@ void MinimalGame::Start() {
   } else {
     OnSplashDone();
   }
-  root_->SetSuspended(false);
 }
 
 // A missing movie or movie host leaves an empty corner; the rest of the demo runs.
@@ -163,7 +103,7 @@ void MinimalGame::AddMovie() {
   movie_->SetName(L"demoMovie");
   movie_->SetPosition(kMoviePlace);
   movie_->SetDimension(kMovieSize);
-  AddOwned(root_, movie_.Get());
+  AddOwned(GetRoot(), movie_.Get());
   if (!movie_->LoadMovie(kMovieFile, 0)) {
     zs::DebugStream() << "demo: cannot play " << kMovieFile;
     return;
@@ -176,8 +116,8 @@ void MinimalGame::AddPage() {
   page_->SetName(L"demoPage");
   page_->SetPosition(kPagePlace);
   page_->SetSize(kPageSize);
-  AddOwned(root_, page_.Get());
-  zs::Display* display = application_->GetDisplay();
+  AddOwned(GetRoot(), page_.Get());
+  zs::Display* display = zs::GetApplication()->GetDisplay();
   page_->CreateView(display, kPageSize.x, kPageSize.y, display->GetSupportedFormat(zs::A8R8G8B8));
   web::WebView* view = page_->GetWebView();
   if (!view) return;
@@ -212,7 +152,7 @@ void MinimalGame::LoadClothing() {
 
 // "Catalogue: female 11 kits, 15 items - male 9 kits, 15 items"
 void MinimalGame::ShowCatalogLine() {
-  auto* label = dynamic_cast<zs::Label*>(root_->FindItem(kCatalogLabel));
+  auto* label = dynamic_cast<zs::Label*>(GetRoot()->FindItem(kCatalogLabel));
   if (!label) return;
   std::wstring line = L"Catalogue:";
   for (const istring& gender : {kGenderFemale, kGenderMale}) {
@@ -229,7 +169,7 @@ void MinimalGame::ShowCatalogLine() {
 
 // The line shows that the developer definitions loaded: its text is one of them.
 void MinimalGame::ShowDefinitionsLine() {
-  auto* label = dynamic_cast<zs::Label*>(root_->FindItem(kDefinitionsLabel));
+  auto* label = dynamic_cast<zs::Label*>(GetRoot()->FindItem(kDefinitionsLabel));
   if (!label) return;
   const TResourceHandle<std::wstring> text{istring(kDefinitionsText)};
   label->SetText(text ? *text : std::wstring(L"(no developer definitions)"));
@@ -245,7 +185,7 @@ void MinimalGame::AddParticles() {
   particles_->SetName(L"glitter");
   particles_->SetPosition(kGlitterPlace);
   particles_->GetSystem(0, kGlitterEffect);
-  AddOwned(root_, particles_.Get());
+  AddOwned(GetRoot(), particles_.Get());
 }
 
 // The player goes on its own when done; until then the root owns it, so a game closed during
@@ -255,97 +195,41 @@ void MinimalGame::StartSplash() {
   splash_->SetName(L"splash");
   splash_->Load(kSplashList);
   splash_->SetAutoDelete(true);
-  splash_->SetEventTarget(root_, SplashEndHandler::kSplashDoneEvent);
+  splash_->SetEventTarget(GetRoot(), SplashEndHandler::kSplashDoneEvent);
   // Owned first: an empty list ends (and lets go of the player) as soon as it is added.
-  root_->AddOwnedItem(splash_.Get());
-  root_->AddChild(splash_.Get());
+  GetRoot()->AddOwnedItem(splash_.Get());
+  GetRoot()->AddChild(splash_.Get());
 }
 
 // Comes from inside the player's last step, before it deletes itself.
 void MinimalGame::OnSplashDone() {
-  if (splash_) root_->ReleaseOwnedItem(splash_.Get());
+  if (splash_) GetRoot()->ReleaseOwnedItem(splash_.Get());
   splash_ = nullptr;
   splashDone_ = true;
   if (movie_ && movie_->HasMovie()) movie_->Play(1.0f);
 }
 
-std::wstring MinimalGame::ReadVendorName() {
-  zs::ConfigSection vendor(L"CFG/vendor.cfg", application_->GetFileSystem());
-  vendor.Load(L"vendor");
-  const std::wstring name = vendor.GetString(L"name", L"");
-  return name.empty() ? L"Zuvo" : name;
-}
-
-// Missing options get defaults, and both files are written back so the player's folder holds them.
-// Both lists use the application's file system, the process's default one.
-void MinimalGame::LoadSettings() {
-  options_.SetPath(L"options.cfg");
-  options_.Load();
-  for (const auto& option : kDefaultOptions) {
-    if (options_.GetValue(option.index).empty()) options_.SetValue(option.index, option.value);
-  }
-  options_.Save();
-  players_.SetFileName(L"players.xml");
-  players_.Load();
-  players_.Save();
-}
-
-// Every clock reading of the frame, the items' included, answers the frame's start.
 void MinimalGame::Update() {
-  if (!timeFilter_) {
-    timeFilter_ = new SemiFixedCycleGameTimeFilter();
-    zs::InstallTimeFilter(timeFilter_.Get());
-  }
-  timeFilter_->StampFrameTime();
-  if (!root_) return;
-  root_->Cycle();
+  Velas3::Update();
   if (sounds_) sounds_->Update();
-  zs::UpdateWebCore();
   // The page changes outside the core's update, which is where the link's callback arrives.
   if (page_ && GetCheers() != cheersShown_) ShowPage();
 }
 
-void MinimalGame::Draw(zs::Display* display) {
-  if (!display->BeginFrame(nullptr)) return;
-  if (root_) root_->Render(display);
-  display->FinishFrame();
-}
-
 void MinimalGame::HandleEvent(const zs::Event& event) {
-  if (event.GetEventType() == zs::kEventQuit) {
-    application_->RequestQuit();  // leaves through a quit exception
-    return;
-  }
-  if (event.GetEventType() == zs::kEventActivation &&
-      (event.GetEventInt(zs::kPropState) & kWindowActivationBits) != 0 && sounds_) {
-    sounds_->OnActivation(event.GetEventInt(zs::kPropGain) != 0);
-  }
-  if (!root_) return;
   // The gallery waits for the splash: it hides whatever the root shows, the splash included.
   if (event.GetEventType() == zs::kEventKeyDown && event.GetEventInt(zs::kPropKeyCode) == kGalleryKey &&
       galleryHandler_ && splashDone_) {
     galleryHandler_->Toggle();
     return;
   }
-  zs::Event copy = event;
-  root_->DispatchEvent(copy);
+  Velas3::HandleEvent(event);
 }
 
-// Copes with a game that stopped part way through Configure or Start. The root's destructor
-// deletes the items it owns (the demo screen) and detaches the rest.
+// The root deletes the demo screen's items it owns; the page's listener outlives the page, and
+// the sounds close after the last item that could play one.
 void MinimalGame::Shutdown() {
-  zs::SetItemFactory(nullptr);
-  delete itemFactory_;
-  itemFactory_ = nullptr;
-  zs::SetModifierFactory(nullptr);
-  delete modifierFactory_;
-  modifierFactory_ = nullptr;
-  zs::SetResourceManager(nullptr);
-  delete resources_;
-  resources_ = nullptr;
-  zs::SetRootItem(nullptr);
-  delete root_;
-  root_ = nullptr;
+  Velas3::Shutdown();
   if (sounds_) sounds_->Close();
   sounds_.reset();
   clickHandler_ = nullptr;
@@ -355,8 +239,4 @@ void MinimalGame::Shutdown() {
   particles_ = nullptr;
   pageListener_.reset();
   galleryHandler_ = nullptr;
-  zs::SetGameTextSource(nullptr);
-  // A filter left behind would freeze the clock at this game's last frame for the rest of the process.
-  if (timeFilter_ && zs::GetInstalledTimeFilter() == timeFilter_.Get()) zs::InstallTimeFilter(nullptr);
-  timeFilter_ = nullptr;
 }

@@ -1,29 +1,20 @@
-// The game object until the real one exists: it configures the application (window, data.zip,
-// user folder, options and player list), sets up the item framework as the game does (root item,
-// resource manager, factories, game-time filter), builds the demo screen from the data's XML
-// script under the root and hands it the frames and the input. Over the screen it shows what
-// the engine draws besides: a start-up splash, a movie, an HTML page and a particle effect; the
-// button clicks over a looping ambience.
+// The program's game until the main flow shows the game's own screens: the game object, with a
+// demo screen of the engine built from the data's XML script under the root. Over the screen it
+// shows what the engine draws besides: a start-up splash, a movie, an HTML page and a particle
+// effect, and it swaps in a gallery of every widget (F2); the button clicks over a looping
+// ambience.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "framework/ItemRef.h"
-#include "game/SemiFixedCycleGameTimeFilter.h"
-#include "shell/Game.h"
+#include "game/Velas3.h"
 #include "shell/KeyCode.h"
-#include "shell/OptionList.h"
-#include "shell/PlayerList.h"
-#include "shell/RefCounter.h"
 
 namespace zs {
-class ItemFactory;
-class ModifierFactory;
 class MovieActor;
 class ParticleRect;
-class ResourceManager;
-class RootItem;
 class SDHtmlActor;
 class SplashScreenPlayer;
 }  // namespace zs
@@ -33,16 +24,14 @@ class DemoPageListener;
 class DemoSounds;
 class GalleryHandler;
 
-class MinimalGame : public zs::Game {
+class MinimalGame : public Velas3 {
  public:
-  // The resource group and the screen script the demo starts with.
-  static constexpr const wchar_t* kResourceGroup = L"xml/Resources.xml:appResources";
+  // The screen script the demo starts with (its resources come with the game's start groups).
   static constexpr const wchar_t* kDemoScreenScript = L"xml/DemoScreen.xml:demoScreen";
   static constexpr const wchar_t* kSplashList = L"splash/splash.xml";
   static constexpr const wchar_t* kParticleFile = L"xml/Particles.xml";
   static constexpr const wchar_t* kMovieFile = L"demo.swf";
-  // The developer definitions, and the text of theirs the demo screen shows in its label.
-  static constexpr const wchar_t* kDeveloperDefinitions = L"xml/Developer.xml";
+  // The text of the developer definitions the demo screen shows in its label.
   static constexpr const wchar_t* kDefinitionsText = L"demo_definitions_line";
   static constexpr const wchar_t* kDefinitionsLabel = L"definitionsLine";
   // The label that counts the clothing catalogue's kits and items per gender.
@@ -50,21 +39,15 @@ class MinimalGame : public zs::Game {
   // The glitter effect the demo keeps running under the buttons.
   static constexpr int kGlitterEffect = 12;
 
-  // The web core lives as long as the game object, around every page the items show.
   MinimalGame();
   ~MinimalGame() override;
 
-  GameSettings* GetSettings() override { return nullptr; }
-  void Update() override;
   void Configure(zs::Application2* application) override;
-  void Draw(zs::Display* display) override;
+  void Update() override;
   void HandleEvent(const zs::Event& event) override;
   void Shutdown() override;
-  void Release() override { delete this; }
   void Start() override;
-  void OnWindowMessage(HWND, UINT, WPARAM, LPARAM) override {}
 
-  zs::RootItem* GetRoot() const { return root_; }
   DemoClickHandler* GetClickHandler() const { return clickHandler_.Get(); }
   // Before Start: the demo screen comes up at once, without the splash (tests use it).
   void SkipSplash() { splashEnabled_ = false; }
@@ -80,10 +63,6 @@ class MinimalGame : public zs::Game {
   static constexpr int kGalleryKey = zs::kKeyF1 + 1;
 
  private:
-  std::wstring ReadVendorName();
-  void LoadSettings();
-  void CreateFramework();
-  void DefineVersionStrings();
   void ShowDefinitionsLine();
   void LoadClothing();
   void ShowCatalogLine();
@@ -94,13 +73,6 @@ class MinimalGame : public zs::Game {
   void OnSplashDone();
   void ShowPage();
 
-  zs::Application2* application_ = nullptr;
-  zs::OptionList options_;
-  zs::PlayerList players_;
-  zs::ItemFactory* itemFactory_ = nullptr;
-  zs::ModifierFactory* modifierFactory_ = nullptr;
-  zs::RootItem* root_ = nullptr;
-  zs::ResourceManager* resources_ = nullptr;
   zs::ItemRef<DemoClickHandler> clickHandler_;  // owned by the root
   // The items below are owned by the root; the splash only until it ends and deletes itself.
   zs::ItemRef<zs::SplashScreenPlayer> splash_;
@@ -112,6 +84,6 @@ class MinimalGame : public zs::Game {
   bool splashEnabled_ = true;
   bool splashDone_ = false;
   zs::ItemRef<GalleryHandler> galleryHandler_;  // owned by the root
-  zs::RefPtr<SemiFixedCycleGameTimeFilter> timeFilter_;
   std::unique_ptr<DemoSounds> sounds_;
+  zs::RefPtr<SemiFixedCycleGameTimeFilter> timeFilter_;
 };

@@ -22,6 +22,18 @@ void ExplodedRenderingViewDrawPrimitive::Reset(float newSpread, float newSlope) 
   slope = newSlope;
 }
 
+// A cursor straight above or below the middle would divide by zero: it aims as if 100 pixels
+// further right and down.
+void ExplodedRenderingViewDrawPrimitive::AimAt(int x, int y) {
+  int dx = x - 400;
+  int dy = y - 300;
+  if (dx == 0) {
+    dx = 100;
+    dy += 100;
+  }
+  Reset((x - 400) / 400.0f * 250.0f, static_cast<float>(dy) / static_cast<float>(dx));
+}
+
 HRESULT ExplodedRenderingViewDrawPrimitive::Draw(IDirect3DDevice8* device, D3DPRIMITIVETYPE type, UINT primitiveCount,
                                                  const void* vertices, UINT stride) {
   const size_t count = VertexCount(type, primitiveCount);

@@ -12,6 +12,9 @@ class ExplodedRenderingViewDrawPrimitive : public zs::DrawPrimitiveHandler {
   // Starts a frame: the first draw is not pushed; each next one moves by `spread` further along
   // the slope.
   void Reset(float spread, float slope);
+  // Starts a frame aimed by the cursor (logical pixels): the layers spread towards it from the
+  // middle of the screen.
+  void AimAt(int x, int y);
 
   // Triangle lists and strips of 24-byte vertices are drawn moved; any other draw unchanged.
   HRESULT Draw(IDirect3DDevice8* device, D3DPRIMITIVETYPE type, UINT primitiveCount, const void* vertices,

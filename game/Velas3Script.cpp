@@ -3,6 +3,7 @@
 #include "framework/RootItem.h"
 #include "game/GameSoundDirector.h"
 #include "shell/Event.h"
+#include "sound/ChannelPool.h"
 #include "widgets/Velas3Node.h"
 
 namespace {
@@ -36,11 +37,13 @@ void Velas3Script::StartModeInScreenRoot(zs::StateMachine& mode, int32_t priorit
 void Velas3Script::OnDeactivate() {
   paused_ = true;
   if (zs::RootItem* root = zs::GetRootItem()) root->Pause(true);
+  zs::SuspendChannels();
 }
 
 void Velas3Script::OnReactivate() {
   paused_ = false;
   if (zs::RootItem* root = zs::GetRootItem()) root->Pause(false);
+  zs::ResumeSuspendedChannels();
 }
 
 bool Velas3Script::HandleCommand(const std::wstring& name, zs::XmlData* xml) {

@@ -27,7 +27,7 @@ class Velas3Script : public zs::StateMachine {
   bool GetDeveloperMode() const { return developerMode_.load(); }
   void SetDeveloperMode(bool on) { developerMode_.store(on); }
 
-  // The window lost or regained activation: the whole tree stops, then goes on.
+  // The window lost or regained activation: the whole tree and its sounds stop, then go on.
   void OnDeactivate();
   void OnReactivate();
   bool IsPaused() const { return paused_; }

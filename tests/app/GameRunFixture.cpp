@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <fstream>
+
 #include "platform/d3d8/D3D8TestHooks.h"
 
 namespace fs = std::filesystem;
@@ -18,6 +20,11 @@ void GameRun::SetUp() {
   user_ = pattern;
   setenv("XDG_DATA_HOME", user_.c_str(), 1);
   setenv("XDG_RUNTIME_DIR", user_.c_str(), 1);
+  // The game starts full screen unless the player's options say otherwise; the screens are
+  // driven at their logical positions in a window.
+  const fs::path playerFolder = fs::path(user_) / "Zuvo" / "Velas3";
+  fs::create_directories(playerFolder);
+  std::ofstream(playerFolder / "options.cfg") << "[main]\nfullScreen=false\n";
   previous_ = fs::current_path();
   fs::current_path(bin_);
   d3d8test::ResetHooks();

@@ -1,5 +1,6 @@
 // Runs the game in the build's game folder (data.zip and the font beside the program) with a
-// private user and runtime folder, restored and removed afterwards.
+// private user and runtime folder, restored and removed afterwards. The player's options there
+// ask for a window.
 #pragma once
 
 #include <gtest/gtest.h>

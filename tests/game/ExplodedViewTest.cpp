@@ -90,3 +90,25 @@ TEST(ExplodedView, TrianglesMoveFurtherWithEachDrawAndOtherDrawsPassUnchanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// The layers spread towards the cursor from the middle of the screen; a cursor straight above or
+// below the middle aims as if 100 pixels right and down of it, without dividing by zero.
+TEST(ExplodedView, TheCursorAimsTheLayers) {
+  const struct {
+    int x, y;
+    float spread, slope;
+  } cases[] = {{600, 400, 125.0f, 0.5f}, {400, 300, 0.0f, 1.0f}, {400, 350, 0.0f, 1.5f}, {200, 300, -125.0f, 0.0f}};
+  for (const auto& c : cases) {
+    ExplodedRenderingViewDrawPrimitive view;
+    view.offset = 3.0f;
+    view.AimAt(c.x, c.y);
+    EXPECT_FLOAT_EQ(view.spread, c.spread) << c.x << "," << c.y;
+    EXPECT_FLOAT_EQ(view.slope, c.slope) << c.x << "," << c.y;
+    EXPECT_FLOAT_EQ(view.offset, 0.0f);
+    EXPECT_FLOAT_EQ(view.step, 0.2f);
+  }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ZuvoResourceRegistry.h"
 #include "game/GameMode.h"
 #include "game/GameSoundDirector.h"
 #include "game/LiveModeInstance.h"
@@ -162,6 +163,20 @@ TEST_F(GameModeTest, CueingAMissingTargetIsLoggedAndAnEmptyTargetCallsNobody) {
   delete lost;
   delete quiet;
   delete talker;
+}
+
+TEST_F(GameModeTest, ModesTakeTheirSizeFromTheConstants) {
+  WriteFile("xml/constants.xml", R"xml(<constants>
+    <int name="GameModeDefaultWidth" value="1024"/><int name="GameModeDefaultHeight" value="700"/>
+  </constants>)xml");
+  LoadResourceFile(istring(L"xml/constants.xml"));
+  ProbeMode sized;
+  GetResourceRegistry().UnloadResourceFile(istring(L"xml/constants.xml"));
+  EXPECT_EQ(sized.GetWidth(), 1024);
+  EXPECT_EQ(sized.GetHeight(), 700);
+  ProbeMode fallback;
+  EXPECT_EQ(fallback.GetWidth(), 800);
+  EXPECT_TRUE(Logged(L"no constant GameModeDefaultHeight: game modes use 600"));
 }
 
 class ReplayedMode : public ProbeMode, public LiveModeInstance<ReplayedMode> {

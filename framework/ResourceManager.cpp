@@ -269,7 +269,15 @@ bool ResourceManager::LoadResources(const std::wstring& id) {
   return ReadDefinitions(xml);
 }
 
-bool ResourceManager::ReadDefinitions(XmlData* xml) {
+namespace {
+
+void Created(std::vector<ResourceDef*>* created, ResourceDef* definition) {
+  if (created != nullptr && definition != nullptr) created->push_back(definition);
+}
+
+}  // namespace
+
+bool ResourceManager::ReadDefinitions(XmlData* xml, std::vector<ResourceDef*>* created) {
   if (xml == nullptr) return true;
   // Walk a private copy: iterating the shared document would move its child iterator under
   // other threads reading the same file.
@@ -281,11 +289,11 @@ bool ResourceManager::ReadDefinitions(XmlData* xml) {
     if (tag == L"string") {
       DefineString(Attribute(*element, L"id", L""), Attribute(*element, L"value", L""));
     } else if (tag == L"image") {
-      ReadImageElement(*element);
+      Created(created, ReadImageElement(*element));
     } else if (tag == L"sound") {
-      ReadSoundElement(*element);
+      Created(created, ReadSoundElement(*element));
     } else if (tag == L"font") {
-      ReadFontElement(*element);
+      Created(created, ReadFontElement(*element));
     } else if (tag == L"xmldata") {
       GetXml(Attribute(*element, L"id", L""));
     }
@@ -293,7 +301,7 @@ bool ResourceManager::ReadDefinitions(XmlData* xml) {
   return true;
 }
 
-void ResourceManager::ReadImageElement(XmlData& element) {
+ResourceDef* ResourceManager::ReadImageElement(XmlData& element) {
   const std::wstring id = Attribute(element, L"id", L"");
   const std::wstring clone = Attribute(element, L"clone", L"");
   if (!clone.empty()) {
@@ -304,7 +312,7 @@ void ResourceManager::ReadImageElement(XmlData& element) {
       ParseMatrix(transform, matrix);
       if (ResAnim* anim = GetAnim(copyId)) anim->SetColorTransform(matrix);
     }
-    return;
+    return copyId.empty() ? nullptr : FindDefinition(copyId);
   }
   auto* definition = new ResourceDef;
   definition->type = L"IMAGE";
@@ -318,9 +326,10 @@ void ResourceManager::ReadImageElement(XmlData& element) {
   definition->SetAttribute(8, Attribute(element, L"crop", L""));
   AppendDefinition(definition);
   if (TextToBool(Attribute(element, L"preload", L"no"))) GetAnim(id);
+  return definition;
 }
 
-void ResourceManager::ReadSoundElement(XmlData& element) {
+ResourceDef* ResourceManager::ReadSoundElement(XmlData& element) {
   auto* definition = new ResourceDef;
   definition->type = L"SOUND";
   definition->id = Attribute(element, L"id", L"");
@@ -335,9 +344,10 @@ void ResourceManager::ReadSoundElement(XmlData& element) {
   const std::wstring id = definition->id;
   AppendDefinition(definition);
   if (TextToBool(preload)) LoadSound(id, TextToInt(group), TextToBool(memory));
+  return definition;
 }
 
-void ResourceManager::ReadFontElement(XmlData& element) {
+ResourceDef* ResourceManager::ReadFontElement(XmlData& element) {
   auto* definition = new ResourceDef;
   definition->type = L"FONT";
   definition->id = Attribute(element, L"id", L"");
@@ -352,6 +362,7 @@ void ResourceManager::ReadFontElement(XmlData& element) {
   const std::wstring id = definition->id;
   AppendDefinition(definition);
   if (TextToBool(Attribute(element, L"preload", L"no"))) GetFontById(id);
+  return definition;
 }
 
 Res* ResourceManager::LoadSound(const std::wstring& id, int group, bool memory) {

@@ -56,7 +56,9 @@ class ResourceManager : public Base {
   virtual ResFont* GetFont(const std::wstring& face, int size, bool bold, bool italic, bool underline);
   virtual ResFont* GetFontById(const std::wstring& id);
   virtual bool LoadResources(const std::wstring& id);
-  virtual bool ReadDefinitions(XmlData* xml);
+  // Reads the definitions that are children of the element; each definition it creates is
+  // appended to created when one is given (callers that later release what they defined).
+  virtual bool ReadDefinitions(XmlData* xml, std::vector<ResourceDef*>* created = nullptr);
   virtual Res* LoadSound(const std::wstring& id, int group, bool memory);
   // The shared parsed document of an XML id ("file" or "file:section/path"); owned here.
   virtual XmlData* GetXml(const std::wstring& id);
@@ -94,9 +96,10 @@ class ResourceManager : public Base {
   ResAnim* LoadAnim(const std::wstring& id);
   Res* LoadXmlResource(const std::wstring& id);
   void RemoveXmlDefinition(const std::wstring& id);
-  void ReadImageElement(XmlData& element);
-  void ReadSoundElement(XmlData& element);
-  void ReadFontElement(XmlData& element);
+  // Each returns the definition it made (a clone's copy included), or null.
+  ResourceDef* ReadImageElement(XmlData& element);
+  ResourceDef* ReadSoundElement(XmlData& element);
+  ResourceDef* ReadFontElement(XmlData& element);
 
   std::vector<Res*> loaded_;
   std::vector<ResourceDef*> definitions_;

@@ -31,6 +31,8 @@ class Game {
   // Every window message the application does not consume; the result is ignored.
   virtual void OnWindowMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) = 0;
   virtual std::wstring GetText(const std::wstring& key);
+  // The game's own name; empty unless a game gives one.
+  virtual std::wstring GetName();
 };
 
 }  // namespace zs

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GameRunFixture.h"
+#include "app/MinimalGame.h"
 #include "framework/ItemFactory.h"
 #include "framework/ModifierFactory.h"
 #include "framework/ResourceManager.h"
@@ -24,6 +25,7 @@
 #include "platform/window/InputInjection.h"
 #include "platform/window/WinUser.h"
 #include "shell/ApplicationWin32.h"
+#include "platform/d3d8/D3D8TestHooks.h"
 #include "shell/Clock.h"
 
 namespace {
@@ -214,6 +216,60 @@ TEST_F(Velas3Run, TitleClockKeysActivationAndShutdown) {
   EXPECT_EQ(zs::GetItemFactory(), nullptr);
   EXPECT_EQ(zs::GetModifierFactory(), nullptr);
   EXPECT_EQ(zs::GetInstalledTimeFilter(), nullptr);
+}
+
+// In developer mode, holding the right button draws the frame exploded (half size, sheared), and
+// letting go gives the ordinary frame back.
+TEST_F(Velas3Run, TheRightButtonExplodesTheFrameOnlyInDeveloperMode) {
+  class DemoGame : public MinimalGame {
+   public:
+    std::function<void(DemoGame&, int)> onFrame = [](DemoGame&, int) {};
+    int frame = 0;
+    void Update() override {
+      MinimalGame::Update();
+      onFrame(*this, ++frame);
+    }
+    void Release() override {}
+  };
+  // Reads the presented frame as it is now.
+  auto presented = [] {
+    d3d8test::Frame frame;
+    d3d8test::ReadPresentedFrame(frame);
+    return frame.pixels;
+  };
+  std::vector<uint32_t> plain, heldNotDeveloper, exploded, released;
+  DemoGame game;
+  game.SkipSplash();
+  game.onFrame = [&](DemoGame& g, int frame) {
+    const HWND window = GameWindow();
+    if (frame == 4) {
+      plain = presented();
+      winlayer::InjectMouseMove(window, 600, 400);
+      winlayer::InjectMouseButton(window, 3, true, 600, 400);
+    } else if (frame == 7) {
+      heldNotDeveloper = presented();
+      g.GetScript()->SetDeveloperMode(true);
+    } else if (frame == 10) {
+      exploded = presented();
+      winlayer::InjectMouseButton(window, 3, false, 600, 400);
+      g.GetScript()->SetDeveloperMode(false);
+    } else if (frame == 13) {
+      released = presented();
+      zs::GetApplication()->PostQuit();
+    }
+  };
+  zs::GetApplication()->Run(&game, 1);
+
+  ASSERT_FALSE(plain.empty());
+  // The demo's animations change a few pixels between frames; the exploded view changes most.
+  auto changed = [&plain](const std::vector<uint32_t>& other) {
+    size_t count = 0;
+    for (size_t i = 0; i < plain.size() && i < other.size(); ++i) count += plain[i] != other[i] ? 1 : 0;
+    return count * 100 / plain.size();
+  };
+  EXPECT_LT(changed(heldNotDeveloper), 20u);
+  EXPECT_GT(changed(exploded), 40u);
+  EXPECT_LT(changed(released), 20u);
 }
 
 }  // namespace

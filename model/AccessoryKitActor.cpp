@@ -1,0 +1,5 @@
+#include "model/AccessoryKitActor.h"
+
+AccessoryKitActor::AccessoryKitActor() { SetOffsetCategory(L"accessory"); }
+
+AccessoryKitActor::~AccessoryKitActor() = default;

@@ -1,0 +1,5 @@
+#include "model/BottomKitActor.h"
+
+BottomKitActor::BottomKitActor() { SetOffsetCategory(L"bottom"); }
+
+BottomKitActor::~BottomKitActor() = default;

@@ -1,0 +1,36 @@
+#include "model/HitTestChildrenActor.h"
+
+#include "framework/EventManager.h"
+#include "framework/RootItem.h"
+
+HitTestChildrenActor::HitTestChildrenActor() = default;
+HitTestChildrenActor::~HitTestChildrenActor() = default;
+
+bool HitTestChildrenActor::HitTest(const zs::Point& rootPoint) {
+  if (zs::Actor::HitTest(rootPoint)) return true;
+  if (IsChildOrderDirty()) SortChildren();
+  // A child's own test recurses through nested composites; a hidden child hides its subtree.
+  for (zs::Item* child : GetChildren()) {
+    if (child->IsVisible() && child->HitTest(rootPoint)) return true;
+  }
+  return false;
+}
+
+void HitTestChildrenActor::OnClick(int32_t button) {
+  OutlineableActor::OnClick(button);
+  // A slot may delete the clicked actor (a model sent away); the click is still announced.
+  const std::shared_ptr<const Life> life = GetLife();
+  int32_t clickId = GetClickID();
+  clicked_(this, button);
+  if (life->item) clickId = GetClickID();
+  if (zs::RootItem* root = zs::GetRootItem()) root->PostEvent(zs::kEventButtonClick, clickId, button, 0);
+}
+
+void HitTestChildrenActor::OnDoubleClick(int32_t button) {
+  OutlineableActor::OnDoubleClick(button);
+  if (zs::RootItem* root = zs::GetRootItem()) root->PostEvent(zs::kEventButtonDoubleClick, GetClickID(), button, 0);
+}
+
+boost::signals2::connection HitTestChildrenActor::ConnectClick(const ClickSignal::slot_type& slot) {
+  return clicked_.connect(slot);
+}

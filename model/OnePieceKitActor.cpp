@@ -1,0 +1,5 @@
+#include "model/OnePieceKitActor.h"
+
+OnePieceKitActor::OnePieceKitActor() { SetOffsetCategory(L"onePiece"); }
+
+OnePieceKitActor::~OnePieceKitActor() = default;

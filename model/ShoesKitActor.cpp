@@ -1,0 +1,5 @@
+#include "model/ShoesKitActor.h"
+
+ShoesKitActor::ShoesKitActor() { SetOffsetCategory(L"shoes"); }
+
+ShoesKitActor::~ShoesKitActor() = default;

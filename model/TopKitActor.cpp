@@ -1,0 +1,5 @@
+#include "model/TopKitActor.h"
+
+TopKitActor::TopKitActor() { SetOffsetCategory(L"top"); }
+
+TopKitActor::~TopKitActor() = default;

@@ -18,12 +18,8 @@ bool HitTestChildrenActor::HitTest(const zs::Point& rootPoint) {
 
 void HitTestChildrenActor::OnClick(int32_t button) {
   OutlineableActor::OnClick(button);
-  // A slot may delete the clicked actor (a model sent away); the click is still announced.
-  const std::shared_ptr<const Life> life = GetLife();
-  int32_t clickId = GetClickID();
   clicked_(this, button);
-  if (life->item) clickId = GetClickID();
-  if (zs::RootItem* root = zs::GetRootItem()) root->PostEvent(zs::kEventButtonClick, clickId, button, 0);
+  if (zs::RootItem* root = zs::GetRootItem()) root->PostEvent(zs::kEventButtonClick, GetClickID(), button, 0);
 }
 
 void HitTestChildrenActor::OnDoubleClick(int32_t button) {

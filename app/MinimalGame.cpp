@@ -132,6 +132,7 @@ void MinimalGame::AddPage() {
 // order: each file may use what the files before it defined.
 void MinimalGame::LoadClothing() {
   static constexpr const wchar_t* kFiles[] = {
+      L"config\\clothing\\ClothingKitSpecialSettings.xml",
       L"config\\clothing\\ClothingColors.xml",
       L"config\\clothing\\ClothingAccessories_Female_kits.xml",
       L"config\\clothing\\ClothingAccessories_Male_kits.xml",

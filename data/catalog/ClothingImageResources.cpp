@@ -66,7 +66,6 @@ void SaveGeneratedDocument(const TiXmlDocument& document, zs::ResourceManager& r
   TiXmlPrinter printer;
   document.Accept(&printer);
   const std::string text = printer.Str();
-  if (files->SaveWholeFile(kGeneratedFile, text.data(), text.size(), false, false)) return;
   files->CreateDirectory(L"xml", false);
   if (!files->SaveWholeFile(kGeneratedFile, text.data(), text.size(), false, false)) {
     zs::DebugStream() << "could not write " << kGeneratedFile;

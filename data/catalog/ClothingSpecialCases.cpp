@@ -113,7 +113,6 @@ void WriteClothingSpecialCases(const std::string& path) {
     zs::DebugStream() << "WriteClothingSpecialCases: no file system to write " << name;
     return;
   }
-  if (files->SaveWholeFile(name, text.data(), text.size(), false, false)) return;
   CreateUserFolders(*files, name);
   if (!files->SaveWholeFile(name, text.data(), text.size(), false, false)) {
     zs::DebugStream() << "WriteClothingSpecialCases: could not write " << name;

@@ -1,5 +1,6 @@
 #include "framework/StateMachineXml.h"
 
+#include <algorithm>
 #include <cwctype>
 
 #include "framework/ItemFactory.h"
@@ -8,11 +9,20 @@
 #include "framework/RootItem.h"
 #include "framework/TypeIds.h"
 #include "framework/XmlData.h"
+#include "shell/Clock.h"
 #include "shell/DebugStream.h"
 
 namespace zs {
 
 namespace {
+
+// A script starts its first state in the frame it is run, and a machine added to the tree
+// during a frame's update still runs in that frame: a script that runs itself (on itself, on
+// its parent, or around a circle) would go on without end. Scripts run by scripts within one
+// frame are counted; a chain longer than any screen needs is taken for such a loop.
+constexpr int kMaxScriptChain = 64;
+// The chain the next machine made belongs to, set while a "RunScript" command starts it.
+thread_local int gStartingChain = 0;
 
 // Scripts that start scripts while they load (an "init" or a nested script running its own
 // script again) would recurse without end; deeper than this is taken for such a loop.
@@ -55,12 +65,20 @@ void ForEachChild(XmlData* parent, F f) {
 
 }  // namespace
 
-StateMachineXml::StateMachineXml() { SetName(L"StateMachineXml"); }
+StateMachineXml::StateMachineXml() : chain_(gStartingChain), startTime_(GetTimeMs()) { SetName(L"StateMachineXml"); }
 
-StateMachineXml::StateMachineXml(const std::wstring& scriptId) : scriptId_(scriptId) { SetName(L"StateMachineXml"); }
+StateMachineXml::StateMachineXml(const std::wstring& scriptId)
+    : scriptId_(scriptId), chain_(gStartingChain), startTime_(GetTimeMs()) {
+  SetName(L"StateMachineXml");
+}
 
 StateMachineXml::~StateMachineXml() {
   for (XmlData* state : states_) delete state;
+  // Removed items that nothing put back and nobody deleted would be lost for good.
+  for (const std::weak_ptr<const Life>& life : removed_) {
+    const auto alive = life.lock();
+    if (alive && alive->item && alive->item->GetParent() == nullptr) delete alive->item;
+  }
   if (GetVerbose() > 0) DebugStream() << L"StateMachineXml " << GetName() << L" destroyed.";
 }
 
@@ -224,8 +242,14 @@ void StateMachineXml::RemoveItemCommand(XmlData* command) {
   Item* target = Host()->GetTargetItem(command, L"target", nullptr);
   if (!target) return;
   if (Item* parent = target->GetParent()) {
-    parent->ReleaseOwnedItem(target);
+    const bool owned = parent->ReleaseOwnedItem(target);
     parent->RemoveChild(target);
+    // A removed item is found by name no more: what its parent owned is deleted with the machine
+    // unless something puts it back in a tree first. Never the machine itself or an item above
+    // it, which would then delete the machine.
+    bool above = false;
+    for (Item* item = this; item != nullptr && !above; item = item->GetParent()) above = item == target;
+    if (owned && !above) removed_.push_back(target->GetLife());
   }
 }
 
@@ -274,6 +298,15 @@ void StateMachineXml::AddItem(XmlData* command) {
   Item* destination = GetTargetItem(command, L"destination", GetParent());
   if (!destination) return;
   destination->AddChild(item);
+  // An item this machine removed from an owning parent belongs to its new parent.
+  const auto removed = std::find_if(removed_.begin(), removed_.end(), [item](const std::weak_ptr<const Life>& life) {
+    const auto alive = life.lock();
+    return alive && alive->item == item;
+  });
+  if (removed != removed_.end()) {
+    removed_.erase(removed);
+    destination->AddOwnedItem(item);
+  }
   const std::wstring name = String(command, L"name");
   if (!name.empty()) item->SetName(name);
   destination->SetProperties(command, item);
@@ -298,7 +331,14 @@ void StateMachineXml::RunScriptCommand(XmlData* command) {
     return;
   }
   Item* cue = GetTargetItem(command, L"cue", nullptr);
+  const int chain = startTime_ == GetTimeMs() ? chain_ + 1 : 1;
+  if (chain > kMaxScriptChain) {
+    DebugStream() << L"RunScript: " << script << L" is run by a chain of scripts that does not end; stopped";
+    return;
+  }
+  gStartingChain = chain;
   target->RunScript(script, cue ? cue->GetName() : std::wstring());
+  gStartingChain = 0;
 }
 
 Item* StateMachineXml::Host() {

@@ -4,6 +4,7 @@
 // document order.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,12 @@ class StateMachineXml : public StateMachine {
   std::wstring headerCue_;
   std::wstring scriptId_;
   std::vector<XmlData*> states_;
+  // Items "RemoveItem" took from a parent that owned them; deleted with the machine when still
+  // out of every tree.
+  std::vector<std::weak_ptr<const Life>> removed_;
+  // How many scripts ran one another, within the frame this machine started in, to start it.
+  int chain_ = 0;
+  uint32_t startTime_ = 0;
   bool deleteQueued_ = false;  // this machine or an ancestor awaits deletion: run nothing more
 };
 

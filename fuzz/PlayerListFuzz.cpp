@@ -1,6 +1,7 @@
 // Any bytes as a player list: loading and saving must stay memory-safe, and a saved list must
 // load back with the same players.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -29,7 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   zs::PlayerList list(files);
   list.SetFileName(L"players.xml");
-  if (!list.Load()) return 0;
+  if (!list.Load()) {
+    // A list that does not load is kept aside; the next input starts without the copy.
+    std::remove((zs::fuzz::Folder() + "/players.xml.damaged").c_str());
+    return 0;
+  }
   list.GetCurrentPlayerId();
   if (!list.Save()) abort();
   zs::PlayerList again(files);

@@ -135,6 +135,60 @@ TEST_F(StateMachineXmlScripts, NewItemsNestedScriptsAndCommands) {
   delete early;
 }
 
+// An item "RemoveItem" takes from the parent that owned it can no longer be found by name: when
+// nothing put it back and nobody deleted it, it goes with the machine instead of being lost.
+TEST_F(StateMachineXmlScripts, RemovedItemsNothingPutBackGoWithTheMachine) {
+  WriteFile("remove.xml", R"(<root><s name="remover" autoDelete="false">
+      <state><NewItem itemType="Item" name="lost" target="$parent"/><NewItem itemType="Item" name="kept" target="$parent"/>
+        <ChangeState interval="100"/></state>
+      <state><RemoveItem target="lost"/><RemoveItem target="kept"/><RemoveItem target="$this"/></state></s></root>)");
+  EXPECT_TRUE(screen_->RunScript(L"remove.xml:s", L""));
+  Run(1000, 2);
+  ItemRef<Item> lost(screen_->FindChild(L"lost")), kept(screen_->FindChild(L"kept"));
+  ASSERT_TRUE(lost);
+  ASSERT_TRUE(kept);
+  Run(1200, 2);
+  EXPECT_EQ(lost->GetParent(), nullptr);
+  EXPECT_EQ(kept->GetParent(), nullptr);
+  // "$this" is the machine's parent, the screen: removed from the root, never taken over.
+  EXPECT_EQ(screen_->GetParent(), nullptr);
+  root_->AddChild(screen_);
+  auto* machine = dynamic_cast<StateMachineXml*>(screen_->FindChild(L"remover"));
+  ASSERT_NE(machine, nullptr);
+  // Someone puts one of them back in a tree; the other stays out.
+  root_->AddChild(kept.Get());
+  delete machine;
+  EXPECT_FALSE(lost);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->GetParent(), root_);
+  delete kept.Get();
+}
+
+// Scripts that run themselves when they start (inside themselves or beside themselves) would
+// go on within one frame for ever: the chain is stopped and the frame ends.
+TEST_F(StateMachineXmlScripts, ScriptsRunningThemselvesAreStopped) {
+  WriteFile("loop.xml", R"(<root>
+      <inside name="inside"><state><RunScript target="$this" script="loop.xml:inside"/></state></inside>
+      <beside name="beside"><state><RunScript target="$parent" script="loop.xml:beside"/></state></beside></root>)");
+  for (const wchar_t* script : {L"loop.xml:inside", L"loop.xml:beside"}) {
+    auto* holder = new Item(L"holder");
+    root_->AddChild(holder);
+    EXPECT_TRUE(holder->RunScript(script, L""));
+    Run(1000, 3);  // returns
+    delete holder;
+  }
+  EXPECT_TRUE(Logged(L"RunScript: loop.xml:beside is run by a chain of scripts that does not end; stopped"));
+  // A script that runs itself again in a later frame is a loop over time, and goes on.
+  WriteFile("later.xml", R"(<root><again name="again"><state><ChangeState interval="10"/></state>
+      <state><RunScript target="$parent" script="later.xml:again"/></state></again></root>)");
+  auto* holder = new Item(L"holder");
+  root_->AddChild(holder);
+  EXPECT_TRUE(holder->RunScript(L"later.xml:again", L""));
+  Run(2000, 200);
+  EXPECT_GE(holder->GetChildren().size(), 60u);
+  delete holder;
+}
+
 TEST_F(StateMachineXmlScripts, NestedMachinesAreNamedAfterTheItem) {
   WriteFile("nest.xml", R"(<root><s><state><NewItem itemType="Item" name="box">
       <script><state><ChangeState interval="5000"/></state></script>

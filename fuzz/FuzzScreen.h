@@ -1,0 +1,107 @@
+// A live screen for the fuzzers of scripted data: a running root item on a clock the fuzzer
+// moves, the widgets' item and modifier factories, and a resource manager over the fuzzing
+// folder whose images decode without a codec ("IMG <width> <height>", small sizes only).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "framework/ItemFactory.h"
+#include "framework/ModifierFactory.h"
+#include "framework/ResourceManager.h"
+#include "framework/RootItem.h"
+#include "fuzz/FuzzFolder.h"
+#include "platform/win32/Utf8.h"
+#include "render/ImageLoader.h"
+#include "render/PixelFormat.h"
+#include "shell/Clock.h"
+#include "shell/FileSystemWin32.h"
+#include "shell/GameTimeFilter.h"
+#include "tests/render/FakeDisplay.h"
+#include "widgets/BlocksItemFactory.h"
+#include "widgets/BlocksModifierFactory.h"
+
+// Fontconfig keeps what it reads of its configuration for the whole process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
+namespace zs::fuzz {
+
+class TinyImageLoader : public ImageLoader {
+ public:
+  bool Load(MemorySurface& surface, const uint8_t* bytes, int count, int format) override {
+    std::istringstream in(std::string(reinterpret_cast<const char*>(bytes), static_cast<size_t>(count)));
+    std::string kind;
+    int width = 0, height = 0;
+    in >> kind >> width >> height;
+    if (kind != "IMG" || width <= 0 || height <= 0 || width > 64 || height > 64) return false;
+    if (format == 0) format = A8R8G8B8;
+    return surface.Init(width, height, BytesPerPixel(format), format);
+  }
+  bool Save(const std::wstring&, int, const PixelView&) override { return false; }
+};
+
+// Every clock reading answers the frame the fuzzer set.
+class FuzzTime : public GameTimeFilter {
+ public:
+  uint32_t Filter(uint32_t) override { return frame; }
+  uint32_t frame = 1000;
+};
+
+class Screen {
+ public:
+  Screen() {
+    files_.SetGameFolder(Utf8ToWide(Folder()));
+    files_.SetUserFolder(nullptr);
+    time_ = new FuzzTime;
+    InstallTimeFilter(time_);
+    SetItemFactory(&items_);
+    SetModifierFactory(&modifiers_);
+    const char image[] = "IMG 16 8";
+    WriteInput("a.png", reinterpret_cast<const uint8_t*>(image), sizeof image - 1);
+  }
+
+  // A fresh resource manager and running root for one input.
+  void Begin() {
+    time_->frame = 1000;
+    resources_ = std::make_unique<ResourceManager>(&images_, &display_, &files_);
+    SetResourceManager(resources_.get());
+    root_ = new RootItem();
+    SetRootItem(root_);
+    root_->SetSuspended(false);
+  }
+
+  // Runs the root for the given number of frames, stepping the clock.
+  void Run(int frames, uint32_t step) {
+    for (int i = 0; i < frames; ++i) {
+      time_->frame += step;
+      root_->Cycle();
+      root_->Render(&display_);
+    }
+  }
+
+  void End() {
+    delete root_;
+    root_ = nullptr;
+    SetRootItem(nullptr);
+    SetResourceManager(nullptr);
+    resources_.reset();
+    display_.draws.clear();
+  }
+
+  RootItem* Root() { return root_; }
+  FileSystemWin32& Files() { return files_; }
+
+ private:
+  FileSystemWin32 files_;
+  TinyImageLoader images_;
+  test::FakeDisplay display_;
+  FuzzTime* time_ = nullptr;
+  BlocksItemFactory items_;
+  BlocksModifierFactory modifiers_;
+  std::unique_ptr<ResourceManager> resources_;
+  RootItem* root_ = nullptr;
+};
+
+}  // namespace zs::fuzz

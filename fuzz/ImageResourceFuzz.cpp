@@ -13,6 +13,7 @@
 #include "platform/d3d8/D3D8.h"
 #include "platform/win32/Utf8.h"
 #include "render/ImageLoaderDX.h"
+#include "render/MemorySurface.h"
 #include "shell/FileSystemWin32.h"
 #include "tests/render/FakeDisplay.h"
 
@@ -66,6 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zs::fuzz::WriteInput("image.bin", data + 3, imageBytes);
   zs::fuzz::WriteInput("alpha.bin", data + 3 + imageBytes, size - 3 - imageBytes);
   Fixture& f = *gFixture;
+  // The loader's dispatch on its own first: an image it cannot decode would only show the
+  // missing-image placeholder, whose drawing is slow enough to starve the fuzzing.
+  zs::MemorySurface probe;
+  if (!f.loader.Load(probe, data + 3, static_cast<int>(imageBytes), 0)) return 0;
   zs::ResourceManager resources(&f.loader, &f.display, &f.files);
   zs::ResAnim* anim = resources.GetImage(L"image.bin", (choice & 0x80) ? L"alpha.bin" : L"", 1 + (choice >> 3) % 4,
                                          1 + (choice >> 5) % 2, L"fuzzed", kFormats[choice % 6], L"");

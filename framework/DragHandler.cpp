@@ -59,7 +59,8 @@ void DragHandler::OnMouseMove(Event& event) {
   if (!owner) return;
   if (!mover_) {
     if (!owner->IsEnabled() || event.handled) return;
-    // The threshold is kept but, as designed, the first motion after the press starts the drag.
+    // The threshold is kept for callers that read it; the first motion after the press starts
+    // the drag, so a drag follows the pointer from its first move.
     if (!owner->IsPressed() || !owner->HitTest(pressPoint_)) return;
     BeginDrag(event);
   }

@@ -11,7 +11,8 @@ namespace {
 // would run backwards. Pausing, resuming and reading all use this one filtered reading.
 int32_t ReadClock() { return static_cast<int32_t>(GetTimeMs()); }
 
-// The millisecond clock wraps; differences are taken modulo 2^32 like the design's DWORD maths.
+// The millisecond clock wraps at 2^32; sums and differences are taken modulo 2^32 so that they
+// stay right across the wrap.
 int32_t WrapAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
 int32_t WrapSub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
 

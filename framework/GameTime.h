@@ -7,7 +7,8 @@ namespace zs {
 
 class GameTime {
  public:
-  // The fixed-step mode of the design is off in this system: every clock passes 0.
+  // The fixed step is accepted and not used: every clock runs with the frame time (the game's
+  // clocks all pass 0).
   explicit GameTime(int32_t fixedStep = 0);
   virtual ~GameTime() = default;
 

@@ -166,7 +166,13 @@ void ApplicationWin32::SetUserFolder(const wchar_t* distributor, const wchar_t* 
     return;
   }
   wchar_t documents[MAX_PATH] = {};
-  SHGetSpecialFolderPathW(nullptr, documents, CSIDL_COMMON_DOCUMENTS, TRUE);
+  if (!SHGetSpecialFolderPathW(nullptr, documents, CSIDL_COMMON_DOCUMENTS, TRUE) || documents[0] == 0) {
+    // Without it the folder would lie at the root of the file system. The user folder stays
+    // unset, so the player's files are neither read nor saved this run.
+    LogLine(L"user folder: no documents folder (set HOME or XDG_DATA_HOME); the player's files are "
+            L"neither read nor saved\n");
+    return;
+  }
   std::wstring path = std::wstring(documents) + L"\\" + distributor + L"\\" + gameName;
   SHCreateDirectoryExW(nullptr, path.c_str(), nullptr);
   fileSystem.SetUserFolder(path.c_str());

@@ -45,17 +45,19 @@ bool HeaderName(const std::string& line, std::string& name) {
 
 }  // namespace
 
-ConfigSection::ConfigSection(std::wstring name, FileSystem* files) : fileName(std::move(name)), fileSystem(files) {}
+ConfigSection::ConfigSection(std::wstring name, FileSystem* files, ConfigOwner fileOwner)
+    : fileName(std::move(name)), fileSystem(files), owner(fileOwner) {}
 
 ConfigSection::~ConfigSection() = default;
 
-// The player's copy wins; a copy among the game's data is the default.
 bool ConfigSection::ReadLines(std::vector<std::string>& lines) const {
   FileSystem* files = fileSystem != nullptr ? fileSystem : FileSystem::GetDefault();
   ByteBuffer buffer;
-  if (files == nullptr || !(files->ReadUserFile(buffer, fileName, true) || files->ReadFile(buffer, fileName))) {
-    return false;
-  }
+  if (files == nullptr) return false;
+  const bool read = owner == ConfigOwner::kPlayer
+                        ? files->ReadUserFile(buffer, fileName, true) || files->ReadFile(buffer, fileName)
+                        : files->ReadFile(buffer, fileName) || files->ReadUserFile(buffer, fileName, true);
+  if (!read) return false;
   lines = SplitLines(buffer);
   return true;
 }

@@ -21,11 +21,17 @@ struct ConfigEntry {
   std::string value;
 };
 
+// Where a settings file is looked for first. The game's own configuration (vendor, menu, links)
+// is never written to the user folder, so a copy among the data (archive, then game folder) wins
+// and a user-folder copy only stands in for a missing one. The player's own files (options)
+// are read from the user folder first, a copy among the data serving as the default.
+enum class ConfigOwner { kGame, kPlayer };
+
 class ConfigSection {
  public:
-  // fileName is relative; the player's copy in the user folder is read first, a copy among
-  // the game's data serves as the default. fileSystem null means the application's.
-  explicit ConfigSection(std::wstring fileName, FileSystem* fileSystem = nullptr);
+  // fileName is relative. fileSystem null means the application's.
+  explicit ConfigSection(std::wstring fileName, FileSystem* fileSystem = nullptr,
+                         ConfigOwner owner = ConfigOwner::kGame);
   virtual ~ConfigSection();
 
   // True when the section was found with at least one line.
@@ -64,6 +70,7 @@ class ConfigSection {
   std::wstring sectionName;
   std::vector<ConfigEntry> entries;
   FileSystem* fileSystem;
+  ConfigOwner owner;
 };
 
 }  // namespace zs

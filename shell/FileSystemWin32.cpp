@@ -62,6 +62,13 @@ void FileSystemWin32::SetGameFolder(const std::wstring& path) { gameFolder = pat
 
 void FileSystemWin32::SetUserFolder(const wchar_t* path) {
   userFolder = path == nullptr ? gameFolder : std::wstring(path) + L"\\";
+  userFolderSet = true;
+}
+
+bool FileSystemWin32::UserFolderKnown(const wchar_t* operation, const std::wstring& name) const {
+  if (userFolderSet) return true;
+  DebugStream() << operation << " '" << name << "' refused: the user folder is not set yet";
+  return false;
 }
 
 DataArchive::OpenResult FileSystemWin32::OpenArchive(const std::wstring& archiveName, const char* password) {
@@ -128,7 +135,7 @@ bool FileSystemWin32::ReadFile(ByteBuffer& buffer, const std::wstring& name) {
 }
 
 bool FileSystemWin32::ReadUserFile(ByteBuffer& buffer, const std::wstring& name, bool tryScrambled) {
-  if (!CheckName(name)) return false;
+  if (!CheckName(name) || !UserFolderKnown(L"user file read", name)) return false;
   return ReadWholeFile(userFolder + name, tryScrambled, buffer);
 }
 
@@ -160,6 +167,7 @@ bool FileSystemWin32::OpenForWriting(std::unique_ptr<FileImpl>& file, const std:
   const bool scrambled = scrambleUserFiles && scramble;
   file.reset();
   if (!CheckName(name) || NamesTheFolderItself(name)) return false;
+  if (!inGameFolder && !UserFolderKnown(L"user file write", name)) return false;
   // A scrambled file carries its "e" in either folder, so that readers find it.
   const std::wstring target = (inGameFolder ? gameFolder : userFolder) + name + (scrambled ? L"e" : L"");
   const std::wstring temporary = target + L".tmp";
@@ -177,6 +185,7 @@ bool FileSystemWin32::OpenForWriting(std::unique_ptr<FileImpl>& file, const std:
 bool FileSystemWin32::CreateDirectory(const std::wstring& name, bool inGameFolder) {
   const std::wstring path = (inGameFolder ? gameFolder : userFolder) + name;
   if (!CheckName(name)) return false;
+  if (!inGameFolder && !UserFolderKnown(L"user folder creation", name)) return false;
   // A folder that is already there is what the caller wants: it is not a failure to report.
   if (CreateDirectoryW(path.c_str(), nullptr) || IsFolder(GetFileAttributesW(path.c_str()))) return true;
   DebugStream() << "can't Create Dir: '" << PathForLog(path) << "'";
@@ -184,13 +193,14 @@ bool FileSystemWin32::CreateDirectory(const std::wstring& name, bool inGameFolde
 }
 
 bool FileSystemWin32::DeleteFile(const std::wstring& name) {
-  if (!CheckName(name)) return false;
+  if (!CheckName(name) || !UserFolderKnown(L"user file deletion", name)) return false;
   const std::wstring path = userFolder + name + (scrambleUserFiles ? L"e" : L"");
   return DeleteFileW(path.c_str()) != FALSE;
 }
 
 bool FileSystemWin32::DeleteDirectoryTree(const std::wstring& name) {
   if (!CheckName(name) || NamesTheFolderItself(name)) return false;
+  if (!UserFolderKnown(L"user folder deletion", name)) return false;
   const std::wstring path = userFolder + name;
   const DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return false;

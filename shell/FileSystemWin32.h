@@ -33,8 +33,10 @@ class FileSystemWin32 : public FileSystem {
   void SetScrambleUserFiles(bool scramble) override;
 
   void SetGameFolder(const std::wstring& path);
-  // Null makes the user folder the game folder.
+  // Null makes the user folder the game folder. Until it is called no user file is read,
+  // written or deleted (a log line says so): the folder is not known yet.
   void SetUserFolder(const wchar_t* path);
+  bool HasUserFolder() const { return userFolderSet; }
   DataArchive::OpenResult OpenArchive(const std::wstring& archiveName, const char* password);
 
  private:
@@ -42,9 +44,12 @@ class FileSystemWin32 : public FileSystem {
   static HANDLE OpenForReading(const std::wstring& path, bool allowScrambled, bool& scrambled);
   static bool ReadWholeFile(const std::wstring& path, bool allowScrambled, ByteBuffer& buffer);
   bool DeleteTree(const std::wstring& path);
+  // False, with a log line naming the operation, while the user folder is not set.
+  bool UserFolderKnown(const wchar_t* operation, const std::wstring& name) const;
 
   std::wstring gameFolder;
   std::wstring userFolder;
+  bool userFolderSet = false;
   bool scrambleUserFiles = false;
   DataArchive archive;
   CRITICAL_SECTION archiveLock;

@@ -39,7 +39,7 @@ int OptionList::FindOption(const std::wstring& name) {
 bool OptionList::Load() {
   damage.Clear();
   if (path.empty()) return false;
-  section = std::make_unique<ConfigSection>(path, fileSystem);
+  section = std::make_unique<ConfigSection>(path, fileSystem, ConfigOwner::kPlayer);
   if (section->Load(L"main") && section->CountKeys() > 0) return true;
   // The game always writes its options under "main": a player's copy with text but no options
   // there did not come from it whole.

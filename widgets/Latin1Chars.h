@@ -1,5 +1,5 @@
-// Character classes of the 0..255 range as the design's runtime knew them, independent of the
-// C library's locale; characters above 255 belong to no class.
+// Character classes of the 0..255 range as a Windows C runtime in its Western European code
+// page has them, independent of this C library's locale; characters above 255 belong to no class.
 #pragma once
 
 namespace zs {

@@ -1,4 +1,4 @@
-// The system's ANSI code page (Western European, as the design's default Windows set-up) and
+// The system's ANSI code page (Western European, the usual Windows set-up for this game) and
 // the conversion of its bytes to UTF-16.
 #pragma once
 

@@ -3,7 +3,7 @@
 
 #include "platform/win32/WinTypes.h"
 
-// Milliseconds of the monotonic clock, wrapping at 2^32 like the design's counter.
+// Milliseconds of the monotonic clock, wrapping at 2^32 as a 32-bit tick counter does.
 DWORD GetTickCount();
 
 namespace zs::win32 {

@@ -38,7 +38,7 @@ using LPWSTR = wchar_t*;
 using LPCWSTR = const wchar_t*;
 using LPDWORD = DWORD*;
 
-static_assert(sizeof(DWORD) == 4 && sizeof(LONG) == 4, "the design's DWORD and LONG are 32-bit");
+static_assert(sizeof(DWORD) == 4 && sizeof(LONG) == 4, "DWORD and LONG are 32-bit, as stored files and Windows expect");
 static_assert(sizeof(WPARAM) == sizeof(void*) && sizeof(LPARAM) == sizeof(void*),
               "message parameters carry pointers");
 

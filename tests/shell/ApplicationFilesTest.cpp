@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 
@@ -113,6 +115,23 @@ TEST(ApplicationFiles, UnusableDataArchiveIsReportedOnceWithWhatIsWrong) {
     EXPECT_EQ(CountLogLines(L"The game's data file") - reportsBefore, 1) << what;
     EXPECT_EQ(CountLogLines(L"can't read archive entry") + CountLogLines(L"wrong archive password"), entryLinesBefore) << what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ApplicationFiles, WithoutADocumentsFolderNoUserFolderIsMadeAtTheRoot) {
+  const char* home = std::getenv("HOME");
+  const std::string savedHome = home ? home : "";
+  unsetenv("HOME");
+  unsetenv("XDG_DATA_HOME");
+  const std::wstring mark = L"user folder: no documents folder";
+  const int before = CountLogLines(mark);
+  zs::GetApplication()->SetUserFolder(L"ZsNoDocumentsVendor", L"Velas3");
+  if (home) setenv("HOME", savedHome.c_str(), 1);
+  EXPECT_EQ(CountLogLines(mark), before + 1);
+  EXPECT_FALSE(std::filesystem::exists("/ZsNoDocumentsVendor"));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+
 #include "FileTestFixture.h"
 #include "shell/ConfigSection.h"
+#include "shell/FileImpl.h"
 #include "shell/FileSystemWin32.h"
 #include "shell/OptionList.h"
 
@@ -153,6 +157,57 @@ TEST_F(ConfigSectionTest, OptionListNeedsAPathAndAtLeastOneOption) {
   options.SetValue(17, L"x");
   options.SetValueByName(L"unknown", L"x");
   EXPECT_EQ(options.GetValueByName(L"unknown"), L"");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConfigSectionTest, GameFilesComeFromTheDataFirstAndThePlayersOptionsFromTheUserFolderFirst) {
+  game.Write("CFG/vendor.cfg", "[vendor]\nname=Data\n");
+  user.Write("CFG/vendor.cfg", "[vendor]\nname=Loose\n");
+  zs::ConfigSection vendor(L"CFG/vendor.cfg", &files);
+  ASSERT_TRUE(vendor.Load(L"vendor"));
+  EXPECT_EQ(vendor.GetString(L"name", L""), L"Data");
+
+  game.Write("options.cfg", "[main]\nmusicVolume=10\n");
+  user.Write("options.cfg", "[main]\nmusicVolume=99\n");
+  zs::OptionList options(&files);
+  options.SetPath(L"options.cfg");
+  ASSERT_TRUE(options.Load());
+  EXPECT_EQ(options.GetValueByName(L"musicVolume"), L"99");
+}
+
+TEST(UserFolder, NoUserFileIsReadOrWrittenBeforeTheFolderIsSet) {
+  TempFolder game;
+  TempFolder elsewhere;
+  // Loose copies in the current directory must not stand in for anything.
+  elsewhere.Write("CFG/vendor.cfg", "[vendor]\nname=Loose\n");
+  elsewhere.Write("options.cfg", "[main]\nmusicVolume=99\n");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(elsewhere.Path());
+  zs::FileSystemWin32 files;
+  files.SetGameFolder(game.Wide());
+  zs::ConfigSection vendor(L"CFG/vendor.cfg", &files);
+  EXPECT_FALSE(vendor.Load(L"vendor"));
+  zs::OptionList options(&files);
+  options.SetPath(L"options.cfg");
+  EXPECT_FALSE(options.Load());
+  options.SetValueByName(L"musicVolume", L"5");
+  options.Save();
+  std::unique_ptr<zs::FileImpl> file;
+  EXPECT_FALSE(files.OpenForWriting(file, L"players.xml", false, false));
+  EXPECT_FALSE(files.CreateDirectory(L"saves", false));
+  EXPECT_FALSE(files.DeleteFile(L"options.cfg"));
+  EXPECT_EQ(elsewhere.Read("options.cfg"), "[main]\nmusicVolume=99\n");
+  EXPECT_FALSE(elsewhere.Exists("players.xml"));
+  EXPECT_FALSE(elsewhere.Exists("saves"));
+
+  // Once set, the same calls work.
+  files.SetUserFolder(nullptr);
+  EXPECT_TRUE(files.OpenForWriting(file, L"players.xml", false, false));
+  file.reset();
+  std::filesystem::current_path(before);
 }
 
 }  // namespace

@@ -72,9 +72,9 @@ class GarmentDrawTest : public ModelTest {
       <colorDefinition name="white" r="245" g="245" b="240"/> <colorDefinition name="black" r="20" g="20" b="24"/>
       <colorDefinition name="gold" r="212" g="175" b="55"/> <colorDefinition name="green" r="40" g="150" b="70"/>
       <colorDefinition name="tan" r="200" g="100" b="50"/>
-      <wstringarray name="top_front"><n value="top_base"/><n value="top_shading"/><n value="top_accent"/><n value="top_accent_shading"/></wstringarray>
-      <wstringarray name="top_patterns"><n/><n value="top_stripes"/><n value="top_dots"/></wstringarray>
-      <wstringarray name="swatch_front"><n value="swatch"/></wstringarray>)");
+      <imagelist name="top_front"><img src="top_base"/><img src="top_shading"/><img src="top_accent"/><img src="top_accent_shading"/></imagelist>
+      <imagelist name="top_patterns"><img/><img src="top_stripes"/><img src="top_dots"/></imagelist>
+      <imagelist name="swatch_front"><img src="swatch"/></imagelist>)");
     Define("kits.xml", R"(
       <kit name="top" gender="female" kitType="Shirt" layer="3" front="top_front" patterns="top_patterns">
         <patterns><pattern name="plain"/><pattern name="stripes"/><pattern name="dots"/></patterns>

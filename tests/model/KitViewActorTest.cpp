@@ -31,12 +31,12 @@ constexpr const char* kSettings = R"(
   <colorDefinition name="red" r="200" g="30" b="40"/>
   <colorDefinition name="blue" r="40" g="70" b="190"/>
   <colorDefinition name="white" r="250" g="250" b="250" a="200"/>
-  <wstringarray name="tee_front"><n value="tee_base"/><n value="tee_shading"/><n value="tee_accent"/><n value="tee_accent_shading"/></wstringarray>
-  <wstringarray name="tee_patterns"><n value="tee_stripes"/><n value="tee_dots"/></wstringarray>
-  <wstringarray name="plain_front"><n value="plain_base"/></wstringarray>
-  <wstringarray name="plain_patterns"><n value="plain_stripes"/></wstringarray>
-  <wstringarray name="gappy_front"><n value="tee_base"/><n/><n value="tee_accent"/><n value="tee_accent_shading"/><n value="tee_base"/></wstringarray>
-  <wstringarray name="holes_front"><n value="tee_base"/><n value="undefined_image"/><n value="tee_accent"/></wstringarray>
+  <imagelist name="tee_front"><img src="tee_base"/><img src="tee_shading"/><img src="tee_accent"/><img src="tee_accent_shading"/></imagelist>
+  <imagelist name="tee_patterns"><img src="tee_stripes"/><img src="tee_dots"/></imagelist>
+  <imagelist name="plain_front"><img src="plain_base"/></imagelist>
+  <imagelist name="plain_patterns"><img src="plain_stripes"/></imagelist>
+  <imagelist name="gappy_front"><img src="tee_base"/><img/><img src="tee_accent"/><img src="tee_accent_shading"/><img src="tee_base"/></imagelist>
+  <imagelist name="holes_front"><img src="tee_base"/><img src="undefined_image"/><img src="tee_accent"/></imagelist>
 )";
 
 constexpr const char* kKits = R"(

@@ -6,6 +6,7 @@
 #include "data/catalog/ClothingFactories.h"
 #include "data/catalog/ClothingItemRegistry.h"
 #include "data/catalog/ClothingKitRegistry.h"
+#include "data/catalog/ImageListFactory.h"
 #include "platform/win32/Utf8.h"
 #include "shell/Log.h"
 
@@ -16,6 +17,7 @@ void ModelTest::SetUp() {
   OpenResources("model");
   GetResourceRegistry().ResetForTests();
   RegisterClothingFactories(GetResourceRegistry());
+  GetResourceRegistry().RegisterFactory(istring(L"imagelist"), std::make_shared<ImageListFactory>());
   GetClothingKitRegistry().Clear();
   GetClothingItemRegistry().Clear();
 }

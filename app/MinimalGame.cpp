@@ -12,6 +12,11 @@
 #include "data/catalog/ClothingItemRegistry.h"
 #include "data/catalog/ClothingKitRegistry.h"
 #include "framework/ResourceManager.h"
+#include "levels/LevelFactories.h"
+#include "levels/OutfitAttributeDataList.h"
+#include "levels/RunwayLevelData.h"
+#include "levels/StageList.h"
+#include "levels/StyleRegistry.h"
 #include "framework/RootItem.h"
 #include "platform/web/WebView.h"
 #include "render/Display.h"
@@ -83,10 +88,13 @@ void MinimalGame::Start() {
   root->AddHandler(new SplashEndHandler([this] { OnSplashDone(); }));
   galleryHandler_ = new GalleryHandler();
   root->AddHandler(galleryHandler_.Get());
+  LoadGlobals();
   LoadClothing();
+  LoadLevelDefinitions();
   root->RunScript(kDemoScreenScript, std::wstring());
   ShowDefinitionsLine();
   ShowCatalogLine();
+  ShowStageLines();
   AddMovie();
   AddPage();
   AddParticles();
@@ -174,6 +182,44 @@ void MinimalGame::ShowDefinitionsLine() {
   if (!label) return;
   const TResourceHandle<std::wstring> text{istring(kDefinitionsText)};
   label->SetText(text ? *text : std::wstring(L"(no developer definitions)"));
+}
+
+// The closet definitions among the globals are levels.
+void MinimalGame::LoadGlobals() {
+  RegisterLevelFactories(GetResourceRegistry());
+  LoadResourceFile(istring(kGlobalDefinitions));
+}
+
+// Until the catalogue loader exists. A missing file defines nothing; the lines then say so. The
+// name lists start anew, so a game started again in one process numbers its stages as before.
+void MinimalGame::LoadLevelDefinitions() {
+  GetStyleRegistry().Clear();
+  GetStageList().Clear();
+  LoadResourceFile(istring(kStyleGuide));
+  LoadResourceFile(istring(kStyleComboGuide));
+  if (!IndexAttributeCombos(kAttributeCombos)) zs::DebugStream() << "demo: no attribute combos named " << kAttributeCombos;
+  LoadResourceFile(istring(kStages));
+}
+
+void MinimalGame::ShowStageLines() {
+  auto* stageLabel = dynamic_cast<zs::Label*>(GetRoot()->FindItem(kStageLabel));
+  auto* cardLabel = dynamic_cast<zs::Label*>(GetRoot()->FindItem(kStyleCardLabel));
+  const std::wstring stage = GetStageName(0);
+  if (stageLabel) {
+    std::wstring line = stage.empty() ? L"(no stages)" : L"Stage " + stage + L":";
+    for (int level = 0; !GetLevelName(0, level).empty(); ++level) line += (level ? L", " : L" ") + GetLevelName(0, level);
+    stageLabel->SetText(line);
+  }
+  if (!cardLabel) return;
+  const std::wstring firstLevel = GetLevelName(0, 0);
+  const TResourceHandle<RunwayLevelData> level{istring(firstLevel)};
+  if (!level || level->styleBoard.empty()) {
+    cardLabel->SetText(L"(no style board)");
+    return;
+  }
+  const istring style = level->styleBoard.front().style;
+  cardLabel->SetText(L"First style card of " + firstLevel + L": " + style.GetText() + L" - " +
+                     GetStyleRegistry().GetStyleDescription(style));
 }
 
 void MinimalGame::ShowPage() {

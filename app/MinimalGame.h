@@ -36,6 +36,17 @@ class MinimalGame : public Velas3 {
   static constexpr const wchar_t* kDefinitionsLabel = L"definitionsLine";
   // The label that counts the clothing catalogue's kits and items per gender.
   static constexpr const wchar_t* kCatalogLabel = L"catalogLine";
+  // The definitions loaded besides the clothing: the globals before it, the others after it in
+  // this order (combos and levels name styles, racks name items), and the list of combos
+  // indexed by style once the styles are known.
+  static constexpr const wchar_t* kGlobalDefinitions = L"config\\Globals.xml";
+  static constexpr const wchar_t* kStyleGuide = L"config\\StyleGuide.xml";
+  static constexpr const wchar_t* kStyleComboGuide = L"config\\StyleComboGuide.xml";
+  static constexpr const wchar_t* kStages = L"config\\Stages.xml";
+  static constexpr const wchar_t* kAttributeCombos = L"AllAttributeCombos";
+  // The demo screen's lines showing the first stage with its levels and the first style card.
+  static constexpr const wchar_t* kStageLabel = L"stageLine";
+  static constexpr const wchar_t* kStyleCardLabel = L"styleCardLine";
   // The glitter effect the demo keeps running under the buttons.
   static constexpr int kGlitterEffect = 12;
 
@@ -64,8 +75,11 @@ class MinimalGame : public Velas3 {
 
  private:
   void ShowDefinitionsLine();
+  void LoadGlobals();
   void LoadClothing();
   void ShowCatalogLine();
+  void LoadLevelDefinitions();
+  void ShowStageLines();
   void AddMovie();
   void AddPage();
   void AddParticles();

@@ -1,15 +1,15 @@
 #include "levels/ClosetDesignerInfo.h"
 
 #include "levels/ChildElements.h"
-#include "levels/GenderIds.h"
+#include "data/catalog/CatalogIds.h"
 #include "shell/TextConvert.h"
 
 namespace {
 
 // "Female" or "Male" exactly; null for any other tag.
 const istring* GenderOfTag(const std::wstring& tag) {
-  if (tag == L"Female") return &FemaleGenderId();
-  if (tag == L"Male") return &MaleGenderId();
+  if (tag == L"Female") return &kGenderFemale;
+  if (tag == L"Male") return &kGenderMale;
   return nullptr;
 }
 

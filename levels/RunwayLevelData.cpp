@@ -84,6 +84,8 @@ void RunwayLevelData::Parse(zs::XmlData& element) {
       ReadStarPoints(child, levelStarPoints);
     } else if (tag == L"StyleBoard") {
       ReadStyleBoard(child, *this);
+    } else if (tag == L"racks") {
+      ReadRacks(child, racks);
     } else if (tag == L"specialOutfits") {
       ReadSpecialOutfits(child, specialOutfits, specialOutfitGenders);
     } else if (tag == L"outroAttributes") {

@@ -12,6 +12,7 @@
 
 #include "data/istring.h"
 #include "levels/ClosetDesignerInfo.h"
+#include "levels/RackDefinition.h"
 #include "levels/SpecialOutfits.h"
 #include "levels/StyleEntry.h"
 
@@ -39,6 +40,7 @@ class RunwayLevelData {
   std::vector<int32_t> levelStarPoints;
   std::wstring leftChar;
   std::wstring rightChar;
+  std::vector<RackDefinition> racks;
   std::wstring bg;  // the runway's background set
   std::set<istring, IStringLessOp> boardStyles;
   StyleEntryQueue styleBoard;

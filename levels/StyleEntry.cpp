@@ -3,7 +3,7 @@
 #include "data/NameTables.h"
 #include "data/TResourceHandle.h"
 #include "framework/XmlData.h"
-#include "levels/GenderIds.h"
+#include "data/catalog/CatalogIds.h"
 #include "levels/StyleData.h"
 #include "shell/TextConvert.h"
 
@@ -33,7 +33,7 @@ void SplitSection(const std::wstring& text, StyleEntry& entry) {
 
 }  // namespace
 
-StyleEntry::StyleEntry() : gender(FemaleGenderId()) {}
+StyleEntry::StyleEntry() : gender(kGenderFemale) {}
 
 StyleEntry ReadStyleEntry(zs::XmlData& element, bool& showCard, bool& playHint, int& damagedClothing) {
   StyleEntry entry;
@@ -45,7 +45,7 @@ StyleEntry ReadStyleEntry(zs::XmlData& element, bool& showCard, bool& playHint, 
   GetIStringAttribute(element, L"gender", gender, std::wstring());
   entry.gender = istring(zs::ToLowerText(gender.GetText()));
   if (!TResourceHandle<StyleData>(entry.style)) {
-    entry.style = istring((entry.gender == MaleGenderId() ? L"Male " : L"Female ") + entry.style.GetText());
+    entry.style = istring((entry.gender == kGenderMale ? L"Male " : L"Female ") + entry.style.GetText());
   }
   element.GetBool(L"showCard", showCard, false);
   element.GetBool(L"playHint", playHint, false);
@@ -63,8 +63,8 @@ StyleEntry ReadStyleEntry(zs::XmlData& element, bool& showCard, bool& playHint, 
 istring GenderFromName(const std::wstring& text, const istring& defaultGender) {
   const std::wstring lower = zs::ToLowerText(text);
   // Literals, not the ids' texts: an id keeps the spelling it was first interned with.
-  if (lower.starts_with(L"male")) return MaleGenderId();
-  if (lower.starts_with(L"female")) return FemaleGenderId();
+  if (lower.starts_with(L"male")) return kGenderMale;
+  if (lower.starts_with(L"female")) return kGenderFemale;
   return defaultGender;
 }
 

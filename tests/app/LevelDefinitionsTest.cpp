@@ -9,6 +9,9 @@
 #include "GameRunFixture.h"
 #include "app/MinimalGame.h"
 #include "data/TResourceHandle.h"
+#include "data/catalog/ClothingColor.h"
+#include "data/catalog/ClothingItemData.h"
+#include "data/catalog/ClothingKit.h"
 #include "framework/RootItem.h"
 #include "levels/OutfitAttributeDataList.h"
 #include "levels/RunwayLevelData.h"
@@ -64,6 +67,30 @@ TEST_F(LevelDefinitions, TheDemoStageAndItsLevelsLoadWhenTheGameStarts) {
   EXPECT_EQ(level->StarsForOutfitScore(100), 2);
   EXPECT_EQ(level->LevelStarThreshold(4), 1500);
 
+  // Every rack entry of the demo levels names a demo item (undefined ones would be dropped), and
+  // so does every signature outfit.
+  const struct {
+    const wchar_t* level;
+    std::vector<size_t> rackSizes;
+    size_t outfits;
+  } demo[] = {{L"1 1", {11, 4, 2}, 1}, {L"1 2", {11, 5, 4}, 1}, {L"1 3", {16, 8, 4}, 2}};
+  for (const auto& d : demo) {
+    const TResourceHandle<RunwayLevelData> stocked{istring(d.level)};
+    ASSERT_TRUE(stocked) << d.level;
+    std::vector<size_t> sizes;
+    for (const RackDefinition& rack : stocked->racks) sizes.push_back(rack.distribution.size());
+    EXPECT_EQ(sizes, d.rackSizes) << d.level;
+    ASSERT_EQ(stocked->racks.size(), 3u);
+    for (int shape = 0; shape < 3; ++shape) EXPECT_EQ(stocked->racks[static_cast<size_t>(shape)].shape, shape);
+    ASSERT_EQ(stocked->specialOutfits.size(), d.outfits) << d.level;
+    for (const SpecialOutfit& outfit : stocked->specialOutfits) {
+      for (const std::wstring& item : outfit) {
+        if (item.empty()) continue;
+        EXPECT_TRUE(TResourceHandle<ClothingItemData>(istring(item))) << item;
+      }
+    }
+  }
+
   // The combos were indexed with the styles of the guide.
   const TResourceHandle<OutfitAttributeDataList> combos(L"AllAttributeCombos");
   ASSERT_TRUE(combos);
@@ -72,6 +99,26 @@ TEST_F(LevelDefinitions, TheDemoStageAndItsLevelsLoadWhenTheGameStarts) {
   EXPECT_EQ(combos->combosByStyle.at(L"Female Casual").size(), 1u);
   // The closet definitions of the globals.
   EXPECT_EQ(ClosetNameForStyle(L"Male Casual", L"Closet Default"), L"Closet Casual");
+  for (const wchar_t* name : {L"Closet Default", L"Closet Casual"}) {
+    const TResourceHandle<RunwayLevelData> closet(name);
+    ASSERT_TRUE(closet) << name;
+    ASSERT_EQ(closet->closetDesignerInfo.size(), 3u) << name;
+    for (const auto& [piece, info] : closet->closetDesignerInfo) {
+      EXPECT_EQ(info.kits.size(), 2u) << name << " piece " << piece;
+      for (const auto& [gender, kits] : info.kits) {
+        for (const std::wstring& kit : kits) {
+          const TResourceHandle<ClothingKit> defined{istring(kit)};
+          EXPECT_TRUE(defined && defined->GetPatternCount() > 0) << kit;
+        }
+      }
+      for (const auto& [gender, groups] : info.colors) {
+        EXPECT_EQ(groups.size(), 3u) << name << " piece " << piece;
+        for (const auto& [group, colors] : groups) {
+          for (const std::wstring& color : colors) EXPECT_TRUE(TResourceHandle<ClothingColor>(istring(color))) << color;
+        }
+      }
+    }
+  }
   const TResourceHandle<int> stars(L"StarsToCompleteLevel");
   ASSERT_TRUE(stars);
   EXPECT_EQ(*stars, 3);

@@ -8,7 +8,7 @@
 namespace levelstest {
 
 void LevelsTest::SetUp() {
-  DataTest::SetUp();
+  CatalogTest::SetUp();
   RegisterLevelFactories(Registry());
   GetStyleRegistry().Clear();
   GetStageList().Clear();
@@ -17,7 +17,7 @@ void LevelsTest::SetUp() {
 void LevelsTest::TearDown() {
   GetStyleRegistry().Clear();
   GetStageList().Clear();
-  DataTest::TearDown();
+  CatalogTest::TearDown();
 }
 
 void LevelsTest::Load(const std::string& file, const std::string& body) {

@@ -1,5 +1,6 @@
-// Definition files in a private game folder with the level and style tags registered, and the
-// style and stage name lists empty, as at the start of a catalogue load.
+// Definition files in a private game folder with the clothing, level and style tags registered,
+// and the catalogue's registries and the style and stage name lists empty, as at the start of a
+// catalogue load.
 #pragma once
 
 #include <memory>
@@ -10,7 +11,7 @@
 
 namespace levelstest {
 
-class LevelsTest : public datatest::DataTest {
+class LevelsTest : public datatest::CatalogTest {
  protected:
   void SetUp() override;
   void TearDown() override;

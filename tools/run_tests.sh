@@ -13,6 +13,4 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$BUILD"
-# A test that fails is run once more: LeakSanitizer's exit-time scan can itself fail on a loaded
-# machine; a real fault fails both runs and stays red.
-ctest --output-on-failure -j "$JOBS" --timeout 300 --repeat until-pass:2
+ctest --output-on-failure -j "$JOBS" --timeout 300

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "platform/win32/LastError.h"
 
@@ -28,18 +29,81 @@ struct ThreadControl {
 thread_local ThreadControl* currentControl = nullptr;
 thread_local DWORD currentThreadId = 0;
 
+// Threads whose handles were closed while they still ran (a report sent in the background, say).
+// They are not left running when the process ends: at exit each is asked to stop and waited for,
+// a few seconds at most. A thread cut off by the exit can hold memory that only its stack still
+// reaches, which the exit-time leak check would then see as lost.
+class OrphanThreads {
+ public:
+  static constexpr auto kExitWait = std::chrono::seconds(5);
+
+  void Adopt(std::thread thread, std::shared_ptr<ThreadControl> control) {
+    std::lock_guard lock(guard_);
+    ReapFinished();
+    orphans_.push_back({std::move(thread), std::move(control)});
+  }
+
+  ~OrphanThreads() {
+    std::lock_guard lock(guard_);
+    for (Orphan& orphan : orphans_) orphan.control->stopRequested = true;
+    for (Orphan& orphan : orphans_) {
+      std::unique_lock state(orphan.control->guard);
+      const bool finished = orphan.control->finishedSignal.wait_for(state, kExitWait, [&] { return orphan.control->finished; });
+      state.unlock();
+      if (finished) {
+        orphan.thread.join();
+      } else {
+        orphan.thread.detach();  // it ignores the stop request: the exit will not wait for ever
+      }
+    }
+  }
+
+ private:
+  struct Orphan {
+    std::thread thread;
+    std::shared_ptr<ThreadControl> control;
+  };
+
+  void ReapFinished() {
+    for (auto it = orphans_.begin(); it != orphans_.end();) {
+      bool finished = false;
+      {
+        std::lock_guard state(it->control->guard);
+        finished = it->control->finished;
+      }
+      if (finished) {
+        it->thread.join();
+        it = orphans_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  std::mutex guard_;
+  std::vector<Orphan> orphans_;
+};
+
+OrphanThreads& GetOrphanThreads() {
+  static OrphanThreads orphans;
+  return orphans;
+}
+
 class ThreadObject : public zs::win32::WaitableObject {
  public:
   explicit ThreadObject(std::shared_ptr<ThreadControl> control) : control_(std::move(control)) {}
 
   ~ThreadObject() override {
-    // Closing a handle never stops its thread; a finished one is joined, a running one left.
+    // Closing a handle never stops its thread; a finished one is joined, a running one goes on
+    // and is waited for at exit.
     std::lock_guard lock(joinGuard_);
     if (!thread_.joinable()) return;
-    if (thread_.get_id() != std::this_thread::get_id() && IsFinished()) {
+    if (thread_.get_id() == std::this_thread::get_id()) {
+      thread_.detach();  // a thread closing its own handle cannot wait for itself
+    } else if (IsFinished()) {
       thread_.join();
     } else {
-      thread_.detach();
+      GetOrphanThreads().Adopt(std::move(thread_), control_);
     }
   }
 

@@ -37,7 +37,7 @@ class DemoSoundRun : public zs::apptest::GameRun {
   void SetUp() override {
     GameRun::SetUp();
     if (IsSkipped()) return;
-    if (!std::filesystem::exists(bin_ / "sounds" / "ambience.ogg")) GTEST_SKIP() << "no demo sounds built";
+    ASSERT_TRUE(std::filesystem::exists(bin_ / "sounds" / "ambience.ogg")) << "no demo sounds in " << bin_;
     audiere::test::SetManualClock(true);
   }
   void TearDown() override {

@@ -48,7 +48,7 @@ class ExitStatus : public zs::apptest::GameRun {};
 
 TEST_F(ExitStatus, FailedStartUpsEndWithANonZeroStatus) {
   const fs::path program = bin_ / "Velas3";
-  if (!fs::exists(program)) GTEST_SKIP() << "no game program built";
+  ASSERT_TRUE(fs::exists(program)) << "no game program in " << bin_;
   // Settings come first in the environment, so they win over the test's own.
   EXPECT_EQ(RunProgram(program, {"SDL_VIDEODRIVER=no-such-driver"}), 1) << "no display";
 

@@ -5,16 +5,17 @@
 #include <fstream>
 
 #include "platform/d3d8/D3D8TestHooks.h"
+#include "tests/support/SourceFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace zs::apptest {
 
 void GameRun::SetUp() {
-  bin_ = fs::current_path().parent_path() / "bin";
-  if (!fs::exists(bin_ / "data.zip") || !fs::exists(bin_ / "fonts" / "DejaVuSans.ttf")) {
-    GTEST_SKIP() << "no demo data built beside the tests";
-  }
+  bin_ = test::BinFolder();
+  // The build makes the demo data with the tests: missing, it is a fault, not a reason to skip.
+  ASSERT_TRUE(fs::exists(bin_ / "data.zip")) << "no demo data in " << bin_;
+  ASSERT_TRUE(fs::exists(bin_ / "fonts" / "DejaVuSans.ttf")) << "no demo font in " << bin_;
   char pattern[] = "/tmp/zs_game_run_XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   user_ = pattern;

@@ -21,7 +21,7 @@ using DemoResourcesTest = ResourceTest;
 // The demo data's resource file reads as the game reads it at start.
 TEST_F(DemoResourcesTest, ApplicationResourcesDefineImagesFontsAndStrings) {
   const std::string source = SourceFolder();
-  if (source.empty()) GTEST_SKIP() << "the source folder is not known";
+  ASSERT_FALSE(source.empty()) << "the source folder is not known";
   files_->SetGameFolder(Utf8ToWide(source + "/assets"));
   ASSERT_TRUE(resources_->LoadResources(L"xml/Resources.xml:appResources"));
 
@@ -45,8 +45,8 @@ TEST_F(DemoResourcesTest, ApplicationResourcesDefineImagesFontsAndStrings) {
 
 // The packed data the build made: every demo image decodes (no placeholder stands in for one).
 TEST_F(DemoResourcesTest, PackedDemoImagesDecode) {
-  const std::filesystem::path bin = std::filesystem::current_path().parent_path() / "bin";
-  if (!std::filesystem::exists(bin / "data.zip")) GTEST_SKIP() << "no data.zip built beside the tests";
+  const std::filesystem::path bin = BinFolder();
+  ASSERT_TRUE(std::filesystem::exists(bin / "data.zip")) << "no data.zip in " << bin;
   files_->SetGameFolder(Utf8ToWide(bin.string()));
   files_->OpenArchive(L"data.zip", GetArchivePassword().c_str());
   CodecImageLoader codecs;

@@ -18,6 +18,7 @@
 #include "shell/FileSystemWin32.h"
 #include "shell/Rect.h"
 #include "tests/support/ColorMatch.h"
+#include "tests/support/SourceFolder.h"
 
 namespace zs::test {
 namespace {
@@ -45,8 +46,8 @@ struct PackedDemo {
 };
 
 TEST(ResourcePipelineTest, DemoCelsDrawFromThePackedData) {
-  const std::filesystem::path bin = std::filesystem::current_path().parent_path() / "bin";
-  if (!std::filesystem::exists(bin / "data.zip")) GTEST_SKIP() << "no data.zip built beside the tests";
+  const std::filesystem::path bin = test::BinFolder();
+  ASSERT_TRUE(std::filesystem::exists(bin / "data.zip")) << "no data.zip in " << bin;
   d3d8test::ResetHooks();
   PackedDemo demo;
   ASSERT_NO_FATAL_FAILURE(demo.Open(bin));
@@ -80,10 +81,9 @@ TEST(ResourcePipelineTest, DemoCelsDrawFromThePackedData) {
 // The demo fonts name their TrueType file relative to the game folder, which is the current
 // directory when the game runs; the first load bakes the cache into "fonts" there.
 TEST(ResourcePipelineTest, DemoFontsLoadInTheGameFolder) {
-  const std::filesystem::path bin = std::filesystem::current_path().parent_path() / "bin";
-  if (!std::filesystem::exists(bin / "data.zip") || !std::filesystem::exists(bin / "fonts" / "DejaVuSans.ttf")) {
-    GTEST_SKIP() << "no demo data built beside the tests";
-  }
+  const std::filesystem::path bin = test::BinFolder();
+  ASSERT_TRUE(std::filesystem::exists(bin / "data.zip")) << "no data.zip in " << bin;
+  ASSERT_TRUE(std::filesystem::exists(bin / "fonts" / "DejaVuSans.ttf")) << "no demo font in " << bin;
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(bin);
   {

@@ -34,14 +34,14 @@ using test::SourceFolder;
 bool AssetExists(const std::string& assets, std::wstring name) {
   for (wchar_t& c : name) c = c == L'\\' ? L'/' : c;
   const std::string relative = WideToUtf8(name);
-  const std::filesystem::path generated = std::filesystem::current_path().parent_path() / "generated" / "art";
+  const std::filesystem::path generated = test::BuildFolder() / "generated" / "art";
   return std::filesystem::exists(std::filesystem::path(assets) / relative) ||
          std::filesystem::exists(generated / relative);
 }
 
 TEST_F(DemoParticlesTest, EveryEffectTheGameUsesIsDefinedWithItsImages) {
   const std::string source = SourceFolder();
-  if (source.empty()) GTEST_SKIP() << "the source folder is not known";
+  ASSERT_FALSE(source.empty()) << "the source folder is not known";
   const std::string assets = source + "/assets";
   std::ifstream file(assets + "/xml/Particles.xml", std::ios::binary);
   ASSERT_TRUE(file.good());
@@ -69,8 +69,8 @@ TEST_F(DemoParticlesTest, EveryEffectTheGameUsesIsDefinedWithItsImages) {
 // Read as the game reads it, through the resource manager over the packed data.zip the build
 // made, each effect puts lit pixels on the screen around where it plays.
 TEST_F(DemoParticlesTest, TheDemoEffectsDrawOnTheScreen) {
-  const std::filesystem::path bin = std::filesystem::current_path().parent_path() / "bin";
-  if (!std::filesystem::exists(bin / "data.zip")) GTEST_SKIP() << "no data.zip built beside the tests";
+  const std::filesystem::path bin = test::BinFolder();
+  ASSERT_TRUE(std::filesystem::exists(bin / "data.zip")) << "no data.zip in " << bin;
   DisplayDX display;
   ASSERT_TRUE(test::InitTestDevice(display));
   ImageLoaderDX images;

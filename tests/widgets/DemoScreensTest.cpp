@@ -8,6 +8,7 @@
 #include "tests/widgets/ScreensFixture.h"
 #include "widgets/SplashScreenPlayer.h"
 #include "widgets/UrlButton.h"
+#include "tests/support/SourceFolder.h"
 
 namespace zs::screentest {
 namespace {
@@ -15,8 +16,8 @@ namespace {
 using DemoScreensTest = ScreensTest;
 
 TEST_F(DemoScreensTest, PackedSplashImagesAndLinkButtonsLoad) {
-  const std::filesystem::path bin = std::filesystem::current_path().parent_path() / "bin";
-  if (!std::filesystem::exists(bin / "data.zip")) GTEST_SKIP() << "no data.zip built beside the tests";
+  const std::filesystem::path bin = test::BinFolder();
+  ASSERT_TRUE(std::filesystem::exists(bin / "data.zip")) << "no data.zip in " << bin;
   files_->SetGameFolder(Utf8ToWide(bin.string()));
   files_->OpenArchive(L"data.zip", GetArchivePassword().c_str());
   test::CodecImageLoader codecs;

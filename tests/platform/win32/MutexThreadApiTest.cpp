@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "platform/win32/LastError.h"
 #include "platform/win32/WinMutex.h"
@@ -51,6 +54,26 @@ TEST(ThreadApi, TerminateIsCooperativeAndSetsTheExitCode) {
   EXPECT_TRUE(GetExitCodeThread(thread, &code));
   EXPECT_EQ(code, 9u);
   EXPECT_TRUE(CloseHandle(thread));
+}
+
+// The child process starts a job, lets go of its handle while it runs and exits: the exit asks
+// the job to stop and waits for it, so it finishes (and frees what only its stack held) before
+// the process ends and its leak check runs.
+TEST(ThreadApiDeathTest, AThreadLeftRunningByItsClosedHandleIsStoppedAndWaitedForAtExit) {
+  EXPECT_EXIT(
+      {
+        HANDLE thread = CreateThread(nullptr, 0, [](LPVOID) -> DWORD {
+          auto* held = new std::vector<int>(1000, 7);
+          while (!IsThreadStopRequested()) Sleep(1);
+          delete held;
+          std::fputs("job stopped at exit\n", stderr);
+          return 0;
+        }, nullptr, 0, nullptr);
+        Sleep(20);
+        CloseHandle(thread);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "job stopped at exit");
 }
 
 TEST(CriticalSection, IsRecursive) {

@@ -1,6 +1,8 @@
 #include "app/MinimalGame.h"
 
+#include "app/CatalogLoaderThread.h"
 #include "app/DemoClickHandler.h"
+#include "app/DemoMannequin.h"
 #include "app/DemoPageListener.h"
 #include "app/DemoSounds.h"
 #include "app/SplashEndHandler.h"
@@ -8,16 +10,15 @@
 #include "data/TResourceHandle.h"
 #include "data/ZuvoResourceRegistry.h"
 #include "data/catalog/CatalogIds.h"
-#include "data/catalog/ClothingFactories.h"
 #include "data/catalog/ClothingItemRegistry.h"
 #include "data/catalog/ClothingKitRegistry.h"
 #include "framework/ResourceManager.h"
-#include "levels/LevelFactories.h"
-#include "levels/OutfitAttributeDataList.h"
 #include "levels/RunwayLevelData.h"
 #include "levels/StageList.h"
 #include "levels/StyleRegistry.h"
 #include "framework/RootItem.h"
+#include "levels/CatalogLoadServices.h"
+#include "levels/CatalogLoading.h"
 #include "platform/web/WebView.h"
 #include "render/Display.h"
 #include "render/PixelFormat.h"
@@ -28,6 +29,7 @@
 #include "widgets/MovieActor.h"
 #include "widgets/ParticleLibrary.h"
 #include "widgets/ParticleRect.h"
+#include "widgets/ProgressBar.h"
 #include "widgets/SDHtmlActor.h"
 #include "widgets/SplashScreenPlayer.h"
 
@@ -40,6 +42,19 @@ const zs::Point kMovieSize{160, 120};
 const zs::Point kPagePlace{540, 430};
 const zs::Point kPageSize{244, 128};
 const zs::Point kGlitterPlace{360, 520};
+// The loading bar between the movie and the page; the mannequins left and right of the title.
+const zs::Point kLoadingBarPlace{250, 462};
+const zs::Point kFemaleMannequinPlace{40, 126};
+const zs::Point kMaleMannequinPlace{680, 126};
+constexpr int kLoadingBarPriority = 1000;
+
+// What the mannequins wear: every kind of garment, several with patterns and accents.
+const std::vector<std::wstring> kFemaleLook = {L"f_blouse_red_item", L"f_skirt_gold_item", L"f_heels_gold_item",
+                                               L"f_necklace_pearl_item", L"f_earring_gold_item", L"f_handbag_gold_item"};
+const std::vector<std::wstring> kMaleLook = {L"m_polo_red_item",   L"m_chinos_gold_item", L"m_loafers_black_item",
+                                             L"m_hat_cap_item",    L"m_glasses_sun_item", L"any_tattoo_star_item"};
+const std::vector<std::wstring> kFemaleModel = {L"female_body", L"female_face_1", L"female_hair_1"};
+const std::vector<std::wstring> kMaleModel = {L"male_body", L"male_face_1", L"male_hair_1"};
 
 // The page's table of styled text and its link back to the game.
 std::wstring DemoPage(int cheers) {
@@ -88,13 +103,9 @@ void MinimalGame::Start() {
   root->AddHandler(new SplashEndHandler([this] { OnSplashDone(); }));
   galleryHandler_ = new GalleryHandler();
   root->AddHandler(galleryHandler_.Get());
-  LoadGlobals();
-  LoadClothing();
-  LoadLevelDefinitions();
   root->RunScript(kDemoScreenScript, std::wstring());
   ShowDefinitionsLine();
-  ShowCatalogLine();
-  ShowStageLines();
+  StartCatalogLoad();
   AddMovie();
   AddPage();
   AddParticles();
@@ -136,27 +147,52 @@ void MinimalGame::AddPage() {
   ShowPage();
 }
 
-// The clothing tags, the colours and the kit files (which hold the items too) in the catalogue's
-// order: each file may use what the files before it defined.
-void MinimalGame::LoadClothing() {
-  static constexpr const wchar_t* kFiles[] = {
-      L"config\\clothing\\ClothingKitSpecialSettings.xml",
-      L"config\\clothing\\ClothingColors.xml",
-      L"config\\clothing\\ClothingAccessories_Female_kits.xml",
-      L"config\\clothing\\ClothingAccessories_Male_kits.xml",
-      L"config\\clothing\\ClothingItems_Female_Pants_kits.xml",
-      L"config\\clothing\\ClothingItems_Female_Shirts_kits.xml",
-      L"config\\clothing\\ClothingItems_Female_Shoes_kits.xml",
-      L"config\\clothing\\ClothingItems_Female_Suits_kits.xml",
-      L"config\\clothing\\ClothingItems_Male_Pants_kits.xml",
-      L"config\\clothing\\ClothingItems_Male_Shirts_kits.xml",
-      L"config\\clothing\\ClothingItems_Male_Shoes_kits.xml",
-      L"config\\clothing\\ClothingItems_Male_Suits_kits.xml"};
-  RegisterClothingFactories(GetResourceRegistry());
-  GetClothingItemRegistry().Clear();
-  GetClothingKitRegistry().Clear();
-  for (const wchar_t* file : kFiles) LoadResourceFile(istring(file));
-  CheckAccessoryKitOffsets();
+// The whole catalogue loads on its own thread while the frames go on; the bar follows its steps.
+void MinimalGame::StartCatalogLoad() {
+  loadingBar_ = new zs::ProgressBar();
+  loadingBar_->SetName(kLoadingBar);
+  loadingBar_->SetAnimEmptyById(L"loadingEmpty");
+  loadingBar_->SetAnimFullById(L"loadingFull");
+  loadingBar_->SetPosition(kLoadingBarPlace);
+  loadingBar_->SetPriority(kLoadingBarPriority);
+  AddOwned(GetRoot(), loadingBar_.Get());
+  catalogLoader_ = std::make_unique<CatalogLoaderThread>();
+  CatalogLoaderThread* loader = catalogLoader_.get();
+  InstallCatalogLoadServices({[loader] { loader->AdvanceLoadingStep(); }, nullptr});
+  catalogLoader_->Start();
+}
+
+int MinimalGame::GetLoadingSteps() const { return catalogLoader_ ? catalogLoader_->GetSteps() : 0; }
+
+// Once the loader is done the catalogue is read here, on the main thread, and never written again.
+void MinimalGame::FinishCatalogLoad() {
+  StopCatalogLoad();
+  if (loadingBar_) {
+    // Deleted at the end of the root's cycle, as any item that leaves the screen.
+    GetRoot()->ReleaseOwnedItem(loadingBar_.Get());
+    loadingBar_->DeleteLater();
+  }
+  loadingBar_ = nullptr;
+  ShowCatalogLine();
+  ShowStageLines();
+  AddMannequins();
+  catalogShown_ = true;
+}
+
+void MinimalGame::StopCatalogLoad() {
+  if (catalogLoader_) catalogLoader_->Terminate();
+  InstallCatalogLoadServices({});
+}
+
+void MinimalGame::AddMannequins() {
+  auto* female = new DemoMannequin(kFemaleModel, kFemaleLook);
+  female->SetName(kFemaleMannequin);
+  female->SetPosition(kFemaleMannequinPlace);
+  AddOwned(GetRoot(), female);
+  auto* male = new DemoMannequin(kMaleModel, kMaleLook);
+  male->SetName(kMaleMannequin);
+  male->SetPosition(kMaleMannequinPlace);
+  AddOwned(GetRoot(), male);
 }
 
 // "Catalogue: female 11 kits, 15 items - male 9 kits, 15 items"
@@ -182,23 +218,6 @@ void MinimalGame::ShowDefinitionsLine() {
   if (!label) return;
   const TResourceHandle<std::wstring> text{istring(kDefinitionsText)};
   label->SetText(text ? *text : std::wstring(L"(no developer definitions)"));
-}
-
-// The closet definitions among the globals are levels.
-void MinimalGame::LoadGlobals() {
-  RegisterLevelFactories(GetResourceRegistry());
-  LoadResourceFile(istring(kGlobalDefinitions));
-}
-
-// Until the catalogue loader exists. A missing file defines nothing; the lines then say so. The
-// name lists start anew, so a game started again in one process numbers its stages as before.
-void MinimalGame::LoadLevelDefinitions() {
-  GetStyleRegistry().Clear();
-  GetStageList().Clear();
-  LoadResourceFile(istring(kStyleGuide));
-  LoadResourceFile(istring(kStyleComboGuide));
-  if (!IndexAttributeCombos(kAttributeCombos)) zs::DebugStream() << "demo: no attribute combos named " << kAttributeCombos;
-  LoadResourceFile(istring(kStages));
 }
 
 void MinimalGame::ShowStageLines() {
@@ -258,6 +277,13 @@ void MinimalGame::OnSplashDone() {
 
 void MinimalGame::Update() {
   Velas3::Update();
+  if (catalogLoader_ && !catalogShown_) {
+    if (catalogLoader_->IsDone()) {
+      FinishCatalogLoad();
+    } else if (loadingBar_) {
+      loadingBar_->SetPercentage(100.0f * static_cast<float>(catalogLoader_->GetSteps()) / kCatalogLoadingSteps);
+    }
+  }
   if (sounds_) sounds_->Update();
   // The page changes outside the core's update, which is where the link's callback arrives.
   if (page_ && GetCheers() != cheersShown_) ShowPage();
@@ -276,6 +302,10 @@ void MinimalGame::HandleEvent(const zs::Event& event) {
 // The root deletes the demo screen's items it owns; the page's listener outlives the page, and
 // the sounds close after the last item that could play one.
 void MinimalGame::Shutdown() {
+  // The loader reads the data and defines resources: it ends before the resource manager does.
+  StopCatalogLoad();
+  catalogLoader_.reset();
+  loadingBar_ = nullptr;
   Velas3::Shutdown();
   if (sounds_) sounds_->Close();
   sounds_.reset();

@@ -2,7 +2,8 @@
 // demo screen of the engine built from the data's XML script under the root. Over the screen it
 // shows what the engine draws besides: a start-up splash, a movie, an HTML page and a particle
 // effect, and it swaps in a gallery of every widget (F2); the button clicks over a looping
-// ambience.
+// ambience. The clothing catalogue loads on a loader thread behind a loading bar; then two
+// mannequins show demo items drawn from their layers.
 #pragma once
 
 #include <memory>
@@ -15,10 +16,12 @@
 namespace zs {
 class MovieActor;
 class ParticleRect;
+class ProgressBar;
 class SDHtmlActor;
 class SplashScreenPlayer;
 }  // namespace zs
 
+class CatalogLoaderThread;
 class DemoClickHandler;
 class DemoPageListener;
 class DemoSounds;
@@ -36,14 +39,11 @@ class MinimalGame : public Velas3 {
   static constexpr const wchar_t* kDefinitionsLabel = L"definitionsLine";
   // The label that counts the clothing catalogue's kits and items per gender.
   static constexpr const wchar_t* kCatalogLabel = L"catalogLine";
-  // The definitions loaded besides the clothing: the globals before it, the others after it in
-  // this order (combos and levels name styles, racks name items), and the list of combos
-  // indexed by style once the styles are known.
-  static constexpr const wchar_t* kGlobalDefinitions = L"config\\Globals.xml";
-  static constexpr const wchar_t* kStyleGuide = L"config\\StyleGuide.xml";
-  static constexpr const wchar_t* kStyleComboGuide = L"config\\StyleComboGuide.xml";
-  static constexpr const wchar_t* kStages = L"config\\Stages.xml";
-  static constexpr const wchar_t* kAttributeCombos = L"AllAttributeCombos";
+  // The loading bar that counts the catalogue's loading steps, and the two dressed mannequins
+  // the demo screen shows once the catalogue is loaded.
+  static constexpr const wchar_t* kLoadingBar = L"loadingBar";
+  static constexpr const wchar_t* kFemaleMannequin = L"femaleMannequin";
+  static constexpr const wchar_t* kMaleMannequin = L"maleMannequin";
   // The demo screen's lines showing the first stage with its levels and the first style card.
   static constexpr const wchar_t* kStageLabel = L"stageLine";
   static constexpr const wchar_t* kStyleCardLabel = L"styleCardLine";
@@ -69,16 +69,20 @@ class MinimalGame : public Velas3 {
   int GetCheers() const;
   GalleryHandler* GetGalleryHandler() const { return galleryHandler_.Get(); }
   DemoSounds* GetSounds() const { return sounds_.get(); }
+  // The catalogue's loading steps counted so far, and whether the screen shows the loaded catalogue.
+  int GetLoadingSteps() const;
+  bool IsCatalogShown() const { return catalogShown_; }
   // The key that toggles between the demo screen and the gallery (F2: no character, so an edit
   // field never takes it).
   static constexpr int kGalleryKey = zs::kKeyF1 + 1;
 
  private:
   void ShowDefinitionsLine();
-  void LoadGlobals();
-  void LoadClothing();
+  void StartCatalogLoad();
+  void FinishCatalogLoad();
+  void StopCatalogLoad();
   void ShowCatalogLine();
-  void LoadLevelDefinitions();
+  void AddMannequins();
   void ShowStageLines();
   void AddMovie();
   void AddPage();
@@ -99,5 +103,9 @@ class MinimalGame : public Velas3 {
   bool splashDone_ = false;
   zs::ItemRef<GalleryHandler> galleryHandler_;  // owned by the root
   std::unique_ptr<DemoSounds> sounds_;
+  // Stopped and joined before anything it uses goes (Shutdown).
+  std::unique_ptr<CatalogLoaderThread> catalogLoader_;
+  zs::ItemRef<zs::ProgressBar> loadingBar_;  // owned by the root until the load ends
+  bool catalogShown_ = false;
   zs::RefPtr<SemiFixedCycleGameTimeFilter> timeFilter_;
 };

@@ -1,7 +1,9 @@
-// The game loads the demo clothing catalogue from data.zip when it starts, and the demo screen
-// counts its kits and items per gender.
+// The game loads the whole demo catalogue from data.zip on its loader thread while a loading bar
+// counts the steps; then the demo screen counts kits and items per gender and shows two
+// mannequins whose garments are drawn from their layers in their items' colours.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -9,8 +11,9 @@
 #include "app/MinimalGame.h"
 #include "data/catalog/CatalogIds.h"
 #include "data/catalog/ClothingItemRegistry.h"
-#include "data/catalog/ClothingKitRegistry.h"
 #include "framework/RootItem.h"
+#include "levels/CatalogLoading.h"
+#include "platform/d3d8/D3D8TestHooks.h"
 #include "shell/ApplicationWin32.h"
 #include "shell/Log.h"
 #include "widgets/Label.h"
@@ -22,34 +25,65 @@ class CatalogReadingGame : public MinimalGame {
   std::wstring shown;
   std::map<int, size_t> female, male;
   bool released = false;
+  bool barWhileLoading = false;
+  int steps = 0;
+  uint32_t blouse = 0;
   int frame = 0;
+  int shownAt = 0;
+  bool quitting = false;
+
+  // One quit request: a second one would still be queued when the next game of the process runs.
+  void Quit() {
+    if (!quitting) zs::GetApplication()->PostQuit();
+    quitting = true;
+  }
 
   void Update() override {
     MinimalGame::Update();
-    if (++frame != 3) return;
+    ++frame;
+    if (quitting) return;
+    if (!IsCatalogShown()) {
+      barWhileLoading = barWhileLoading || GetRoot()->FindItem(kLoadingBar) != nullptr;
+      if (frame > 3000) Quit();
+      return;
+    }
+    if (shownAt == 0) shownAt = frame;
+    // The mannequins were drawn and presented by the frame after the one that added them.
+    if (frame < shownAt + 2) return;
+    steps = GetLoadingSteps();
+    d3d8test::Frame presented;
+    if (d3d8test::ReadPresentedFrame(presented)) blouse = presented.At(80, 186);
     if (auto* label = dynamic_cast<zs::Label*>(GetRoot()->FindItem(kCatalogLabel))) shown = label->GetText();
     for (int type = 0; type < 15; ++type) {
       female[type] = GetClothingItemRegistry().NamesOf(kGenderFemale, type).size();
       male[type] = GetClothingItemRegistry().NamesOf(kGenderMale, type).size();
     }
-    zs::GetApplication()->PostQuit();
+    Quit();
   }
   void Release() override { released = true; }
 };
 
+int Channel(uint32_t argb, int shift) { return static_cast<int>((argb >> shift) & 0xFF); }
+
 using ClothingCatalog = zs::apptest::GameRun;
 
-TEST_F(ClothingCatalog, DemoScreenCountsKitsAndItemsPerGender) {
+TEST_F(ClothingCatalog, LoadsBehindTheBarThenShowsCountsAndDressedMannequins) {
   CatalogReadingGame game;
   game.SkipSplash();
   zs::GetApplication()->Run(&game, 1);
   ASSERT_TRUE(game.released);
-  EXPECT_EQ(game.shown, L"Catalogue: female 11 kits, 15 items - male 9 kits, 15 items");
+  EXPECT_TRUE(game.barWhileLoading);
+  EXPECT_EQ(game.steps, kCatalogLoadingSteps);
+  EXPECT_EQ(game.shown, L"Catalogue: female 11 kits, 17 items - male 9 kits, 16 items");
   // Tops, bottoms, shoes, suits; accessories under their own type and all together under 5.
-  EXPECT_EQ(game.female, (std::map<int, size_t>{{0, 0}, {1, 3}, {2, 3}, {3, 2}, {4, 2}, {5, 5}, {6, 0}, {7, 1},
+  EXPECT_EQ(game.female, (std::map<int, size_t>{{0, 0}, {1, 4}, {2, 4}, {3, 2}, {4, 2}, {5, 5}, {6, 0}, {7, 1},
                                                {8, 0}, {9, 1}, {10, 0}, {11, 0}, {12, 0}, {13, 2}, {14, 1}}));
-  EXPECT_EQ(game.male, (std::map<int, size_t>{{0, 0}, {1, 4}, {2, 3}, {3, 2}, {4, 2}, {5, 4}, {6, 2}, {7, 0},
+  EXPECT_EQ(game.male, (std::map<int, size_t>{{0, 0}, {1, 5}, {2, 3}, {3, 2}, {4, 2}, {5, 4}, {6, 2}, {7, 0},
                                              {8, 0}, {9, 0}, {10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 2}}));
+  // The red blouse's white base layer, tinted "red" (200, 30, 40), in the middle of the body.
+  EXPECT_NEAR(Channel(game.blouse, 16), 200, 8);
+  EXPECT_NEAR(Channel(game.blouse, 8), 30, 8);
+  EXPECT_NEAR(Channel(game.blouse, 0), 40, 8);
   // Every accessory kit of the demo data has its drawing offset.
   bool warned = false;
   for (const std::wstring& line : zs::LockLogLines()) warned = warned || line.find(L"does not have an offset") != std::wstring::npos;

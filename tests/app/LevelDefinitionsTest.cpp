@@ -30,9 +30,11 @@ class StageReadingGame : public MinimalGame {
   bool released = false;
   int frame = 0;
 
+  // The lines are filled once the catalogue's loader has finished.
   void Update() override {
     MinimalGame::Update();
-    if (++frame != 3) return;
+    if (frame < 0 || (!IsCatalogShown() && ++frame < 3000)) return;
+    frame = -1;  // one reading and one quit request
     if (auto* label = dynamic_cast<zs::Label*>(GetRoot()->FindItem(kStageLabel))) stageLine = label->GetText();
     if (auto* label = dynamic_cast<zs::Label*>(GetRoot()->FindItem(kStyleCardLabel))) cardLine = label->GetText();
     stage = GetStageName(0);

@@ -1,5 +1,6 @@
 // Writes the interface images of the demo resource file (PNG, 32-bit with alpha) into the given
-// folder: a logo, a button strip of four cels, a cursor and a panel with a separate alpha mask.
+// folder: a logo, a button strip of four cels, a cursor, a panel with a separate alpha mask and
+// the two images of the loading bar.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -52,6 +53,24 @@ Rgba PanelMask(int x, int y) {
   return {v, v, v, 255};
 }
 
+// The loading bar: an empty groove and the same bar filled, 300 x 16 with rounded ends.
+bool InsideBar(int x, int y) {
+  const double dx = std::max(0.0, std::abs(x - 149.5) - 142.0);
+  const double dy = y - 7.5;
+  return dx * dx + dy * dy <= 7.5 * 7.5 + 1.0;
+}
+
+Rgba LoadingEmpty(int x, int y) {
+  if (!InsideBar(x, y)) return {0, 0, 0, 0};
+  return {60, 30, 50, 200};
+}
+
+Rgba LoadingFull(int x, int y) {
+  if (!InsideBar(x, y)) return {0, 0, 0, 0};
+  const double shine = 1.0 - std::abs(y - 5.0) / 10.0;
+  return {Mix(200, 255, shine), Mix(60, 150, shine), Mix(130, 200, shine), 255};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,7 +81,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path out = std::filesystem::path(argv[1]) / "art";
   const bool ok = WritePng(out / "logo.png", 256, 64, Logo) && WritePng(out / "button.png", 480, 40, Button) &&
                   WritePng(out / "cursor.png", 32, 32, Cursor) && WritePng(out / "panel.png", 200, 150, Panel) &&
-                  WritePng(out / "panel_mask.png", 200, 150, PanelMask);
+                  WritePng(out / "panel_mask.png", 200, 150, PanelMask) &&
+                  WritePng(out / "loading_empty.png", 300, 16, LoadingEmpty) &&
+                  WritePng(out / "loading_full.png", 300, 16, LoadingFull);
   if (!ok) {
     std::fprintf(stderr, "could not write the interface art into %s\n", out.string().c_str());
     return 1;

@@ -1,0 +1,9 @@
+#include "app/CatalogLoaderThread.h"
+
+#include "levels/CatalogLoading.h"
+
+int CatalogLoaderThread::Run() {
+  RegisterCatalogFactories();
+  done_.store(true, std::memory_order_release);
+  return 0;
+}

@@ -13,6 +13,7 @@
 #include "render/Display.h"
 #include "sound/ResSoundAudiere.h"
 #include "render/DisplayDX.h"
+#include "scoring/rules/DeveloperModeQuery.h"
 #include "render/ImageLoaderDX.h"
 #include "shell/Application2.h"
 #include "shell/ApplicationWin32.h"
@@ -111,6 +112,8 @@ void Velas3::DefineVersionStrings() {
 void Velas3::Start() {
   for (const wchar_t* group : kStartGroups) resources_->LoadResources(group);
   script_ = new Velas3Script();
+  // The scoring rules sit below the main flow and ask it through this, on any thread.
+  InstallDeveloperModeQuery([] { const Velas3Script* script = GetGameScript(); return script && script->GetDeveloperMode(); });
   root_->AddChild(script_);
   root_->SetSuspended(false);
   if (const auto& apply = GetGameSoundDirector().applyVolumeOptions) apply();

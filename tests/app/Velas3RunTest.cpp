@@ -22,6 +22,7 @@
 #include "game/SemiFixedCycleGameTimeFilter.h"
 #include "game/Velas3.h"
 #include "game/Velas3Script.h"
+#include "scoring/rules/DeveloperModeQuery.h"
 #include "platform/window/InputInjection.h"
 #include "platform/window/WinUser.h"
 #include "shell/ApplicationWin32.h"
@@ -248,11 +249,14 @@ TEST_F(Velas3Run, TheRightButtonExplodesTheFrameOnlyInDeveloperMode) {
       winlayer::InjectMouseButton(window, 3, true, 600, 400);
     } else if (frame == 7) {
       heldNotDeveloper = presented();
+      EXPECT_FALSE(DeveloperMode());
       g.GetScript()->SetDeveloperMode(true);
+      EXPECT_TRUE(DeveloperMode()) << "the scoring rules ask the main flow";
     } else if (frame == 10) {
       exploded = presented();
       winlayer::InjectMouseButton(window, 3, false, 600, 400);
       g.GetScript()->SetDeveloperMode(false);
+      EXPECT_FALSE(DeveloperMode());
     } else if (frame == 13) {
       released = presented();
       zs::GetApplication()->PostQuit();

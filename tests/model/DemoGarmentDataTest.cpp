@@ -15,7 +15,7 @@ using DemoGarmentDataTest = ModelTest;
 
 TEST_F(DemoGarmentDataTest, GlobalsHoldAnOffsetForEveryGenderAndCategory) {
   const std::string source = zs::test::SourceFolder();
-  if (source.empty()) GTEST_SKIP() << "no source tree known";
+  ASSERT_FALSE(source.empty()) << "no source tree known";
   std::ifstream in(std::filesystem::path(source) / "assets" / "config" / "Globals.xml", std::ios::binary);
   ASSERT_TRUE(in) << "no assets/config/Globals.xml";
   std::ostringstream text;

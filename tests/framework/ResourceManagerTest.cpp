@@ -224,16 +224,20 @@ TEST_F(ResourceManagerTest, TwoThreadsAskingForOneIdGetOneResource) {
 
 TEST_F(ResourceManagerTest, StringTableTakesWritersAndReadersAtOnce) {
   std::atomic<bool> stop{false};
+  std::atomic<bool> reading{false};
   std::thread writer([&] {
+    // On a loaded machine the writer could finish before the reader is scheduled at all.
+    while (!reading) std::this_thread::yield();
     for (int i = 0; i < 2000; ++i) resources_->DefineString(L"k" + std::to_wstring(i % 50), L"value" + std::to_wstring(i));
     stop = true;
   });
   int reads = 0;
-  while (!stop) {
+  do {
     const std::wstring text = resources_->GetString(L"k7", L"value");
     EXPECT_EQ(text.rfind(L"value", 0), 0u);
     ++reads;
-  }
+    reading = true;
+  } while (!stop);
   writer.join();
   EXPECT_GT(reads, 0);
 }

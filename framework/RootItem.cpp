@@ -23,6 +23,12 @@ RootItem::RootItem() : Actor(L"RootItem") {
 }
 
 RootItem::~RootItem() {
+  // Items queued in the last frame before the game stopped have nobody else to free them.
+  while (!deleteQueue_.empty()) {
+    Item* item = deleteQueue_.front().Get();
+    deleteQueue_.erase(deleteQueue_.begin());
+    delete item;
+  }
   // Items cannot reach a root that is gone.
   if (gRootItem == this) gRootItem = nullptr;
 }

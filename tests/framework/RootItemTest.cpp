@@ -179,6 +179,21 @@ TEST_F(RootItemTest, DeferredDeletionDeletesOnceAtTheNextRunningUpdate) {
   EXPECT_TRUE(root_->GetChildren().empty());
 }
 
+TEST_F(RootItemTest, ItemsStillQueuedForDeletionGoWithTheRoot) {
+  struct Tracked : Item {
+    explicit Tracked(int* deaths) : Item(L"tracked"), deaths_(deaths) {}
+    ~Tracked() override { ++*deaths_; }
+    int* deaths_;
+  };
+  int deaths = 0;
+  auto* item = new Tracked(&deaths);
+  root_->AddChild(item);
+  item->DeleteLater();
+  delete root_;
+  root_ = nullptr;
+  EXPECT_EQ(deaths, 1);
+}
+
 TEST_F(RootItemTest, InputAndPostedEventsAreDroppedWhileSuspended) {
   std::vector<int> kinds;
   root_->AddHandler(new Recorder(&kinds));

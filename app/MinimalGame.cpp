@@ -13,6 +13,7 @@
 #include "data/catalog/ClothingItemRegistry.h"
 #include "data/catalog/ClothingKitRegistry.h"
 #include "framework/ResourceManager.h"
+#include "levels/PlayerProfile.h"
 #include "levels/RunwayLevelData.h"
 #include "levels/StageList.h"
 #include "levels/StyleRegistry.h"
@@ -96,10 +97,8 @@ void MinimalGame::Start() {
   if (!zs::GetParticleLibrary().LoadParticleFile(kParticleFile)) zs::DebugStream() << "demo: no particles in " << kParticleFile;
   clickHandler_ = new DemoClickHandler();
   root->AddHandler(clickHandler_.Get());
-  if (sounds_) {
-    sounds_->Start(zs::GetResourceManager());
-    clickHandler_->SetOnClick([this] { sounds_->PlayClick(); });
-  }
+  if (sounds_) sounds_->Start(zs::GetResourceManager());
+  clickHandler_->SetOnClick([this] { OnDemoClick(); });
   root->AddHandler(new SplashEndHandler([this] { OnSplashDone(); }));
   galleryHandler_ = new GalleryHandler();
   root->AddHandler(galleryHandler_.Get());
@@ -176,6 +175,8 @@ void MinimalGame::FinishCatalogLoad() {
   ShowCatalogLine();
   ShowStageLines();
   AddMannequins();
+  LoadCurrentProfile();
+  ShowProgressLine();
   catalogShown_ = true;
 }
 
@@ -239,6 +240,54 @@ void MinimalGame::ShowStageLines() {
   const istring style = level->styleBoard.front().style;
   cardLabel->SetText(L"First style card of " + firstLevel + L": " + style.GetText() + L" - " +
                      GetStyleRegistry().GetStyleDescription(style));
+}
+
+// Until the main flow's boot does it: the current player of the player list (a new list gets the
+// demo player) and that player's progress, once the catalogue its closet items come from is
+// loaded. A missing or unreadable progress file leaves a new player's progress.
+void MinimalGame::LoadCurrentProfile() {
+  zs::PlayerList& players = GetSettings()->Players();
+  players.Load();
+  if (players.GetCurrentPlayerName().empty()) {
+    if (players.GetNames().empty()) players.AddPlayer(kDemoPlayer);
+    players.SetCurrentPlayer(players.GetNames().front());
+    players.Save();
+  }
+  profile_ = std::make_unique<PlayerProfile>();
+  profile_->Reset();
+  profile_->SetName(players.GetCurrentPlayerName());
+  profile_->LoadProfile();
+}
+
+// A failed save is logged by the profile; the game ends all the same.
+void MinimalGame::SaveCurrentProfile() {
+  if (profile_) profile_->SaveProfile();
+}
+
+// Clicks before the catalogue (and with it the player's progress) is loaded score nothing.
+void MinimalGame::OnDemoClick() {
+  if (sounds_) sounds_->PlayClick();
+  if (!profile_) return;
+  profile_->RecordLevelScore(0, 0, profile_->GetLevelScore(0, 0) + kDemoScorePerClick);
+  ShowProgressLine();
+}
+
+// "Demo - best score of 1 1: 600, 2 stars"
+void MinimalGame::ShowProgressLine() {
+  auto* label = dynamic_cast<zs::Label*>(GetRoot()->FindItem(kProgressLabel));
+  if (!label || !profile_) return;
+  const std::wstring level = GetLevelName(0, 0);
+  std::wstring line = profile_->GetName() + L" - ";
+  if (level.empty()) {
+    line += L"no levels";
+  } else if (!profile_->HasLevelScore(0, 0)) {
+    line += L"no score yet for " + level;
+  } else {
+    const int stars = profile_->LevelStars(0, 0);
+    line += L"best score of " + level + L": " + std::to_wstring(profile_->GetLevelScore(0, 0)) + L", " +
+            std::to_wstring(stars) + (stars == 1 ? L" star" : L" stars");
+  }
+  label->SetText(line);
 }
 
 void MinimalGame::ShowPage() {
@@ -306,6 +355,9 @@ void MinimalGame::Shutdown() {
   StopCatalogLoad();
   catalogLoader_.reset();
   loadingBar_ = nullptr;
+  // Saved first, as the main flow saves it when it goes.
+  SaveCurrentProfile();
+  profile_.reset();
   Velas3::Shutdown();
   if (sounds_) sounds_->Close();
   sounds_.reset();

@@ -3,7 +3,8 @@
 // shows what the engine draws besides: a start-up splash, a movie, an HTML page and a particle
 // effect, and it swaps in a gallery of every widget (F2); the button clicks over a looping
 // ambience. The clothing catalogue loads on a loader thread behind a loading bar; then two
-// mannequins show demo items drawn from their layers.
+// mannequins show demo items drawn from their layers, and the button raises the player's best
+// score of the first level, which the player's progress file keeps from one run to the next.
 #pragma once
 
 #include <memory>
@@ -26,6 +27,7 @@ class DemoClickHandler;
 class DemoPageListener;
 class DemoSounds;
 class GalleryHandler;
+class PlayerProfile;
 
 class MinimalGame : public Velas3 {
  public:
@@ -47,6 +49,12 @@ class MinimalGame : public Velas3 {
   // The demo screen's lines showing the first stage with its levels and the first style card.
   static constexpr const wchar_t* kStageLabel = L"stageLine";
   static constexpr const wchar_t* kStyleCardLabel = L"styleCardLine";
+  // The line showing the current player's best score of the first level and its stars.
+  static constexpr const wchar_t* kProgressLabel = L"progressLine";
+  // The player the demo plays as when the player list has none.
+  static constexpr const wchar_t* kDemoPlayer = L"Demo";
+  // What a click of the demo button adds to the best score of the first level.
+  static constexpr int kDemoScorePerClick = 300;
   // The glitter effect the demo keeps running under the buttons.
   static constexpr int kGlitterEffect = 12;
 
@@ -69,6 +77,8 @@ class MinimalGame : public Velas3 {
   int GetCheers() const;
   GalleryHandler* GetGalleryHandler() const { return galleryHandler_.Get(); }
   DemoSounds* GetSounds() const { return sounds_.get(); }
+  // The current player's progress, from the end of the catalogue load until shutdown.
+  PlayerProfile* GetProfile() const { return profile_.get(); }
   // The catalogue's loading steps counted so far, and whether the screen shows the loaded catalogue.
   int GetLoadingSteps() const;
   bool IsCatalogShown() const { return catalogShown_; }
@@ -84,6 +94,10 @@ class MinimalGame : public Velas3 {
   void ShowCatalogLine();
   void AddMannequins();
   void ShowStageLines();
+  void LoadCurrentProfile();
+  void SaveCurrentProfile();
+  void OnDemoClick();
+  void ShowProgressLine();
   void AddMovie();
   void AddPage();
   void AddParticles();
@@ -103,6 +117,7 @@ class MinimalGame : public Velas3 {
   bool splashDone_ = false;
   zs::ItemRef<GalleryHandler> galleryHandler_;  // owned by the root
   std::unique_ptr<DemoSounds> sounds_;
+  std::unique_ptr<PlayerProfile> profile_;
   // Stopped and joined before anything it uses goes (Shutdown).
   std::unique_ptr<CatalogLoaderThread> catalogLoader_;
   zs::ItemRef<zs::ProgressBar> loadingBar_;  // owned by the root until the load ends

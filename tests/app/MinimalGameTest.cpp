@@ -185,6 +185,7 @@ TEST_F(MinimalGameRun, AnimatesItsCelsAndShutdownLeavesNoFrameworkObjectsBehind)
   game.SkipSplash();
   bool frameworkUp = false;
   std::set<int> cels;
+  int firstCel = -1, previousCel = -1;
   uint32_t firstLook = 0, laterLook = 0;
   game.onFrame = [&](ObservedGame& g, int frame) {
     if (frame == 2) {
@@ -193,14 +194,18 @@ TEST_F(MinimalGameRun, AnimatesItsCelsAndShutdownLeavesNoFrameworkObjectsBehind)
                     zs::GetInstalledTimeFilter() != nullptr && !g.GetRoot()->IsSuspended();
     }
     auto* cycling = dynamic_cast<zs::Actor*>(g.GetRoot()->FindItem(L"cycling"));
-    if (cycling) cels.insert(cycling->GetCel());
-    // The frame presented last showed the cel of the update before.
+    const int cel = cycling ? cycling->GetCel() : -1;
+    if (cycling) cels.insert(cel);
+    if (frame == 2) firstCel = cel;
+    // The frame presented last showed the cel of the update before. The later look waits for a
+    // presented cel other than the first one's: slow frames may step a cel every frame.
     if (frame == 3) firstLook = PresentedPixel(kCyclingX, kCyclingY);
     // One quit only: a second one would still wait in the queue for the next game's run.
-    if (!laterLook && (cels.size() >= 3 || frame > 120)) {
+    if (!laterLook && ((frame > 3 && cels.size() >= 3 && previousCel != firstCel) || frame > 120)) {
       laterLook = PresentedPixel(kCyclingX, kCyclingY);
       zs::GetApplication()->PostQuit();
     }
+    previousCel = cel;
   };
   zs::GetApplication()->Run(&game, 1);
   EXPECT_TRUE(frameworkUp);

@@ -8,6 +8,7 @@
 #include "game/GameSoundDirector.h"
 #include "game/Velas3ItemFactory.h"
 #include "game/Velas3ModifierFactory.h"
+#include "game/cutscene/CutsceneCommands.h"
 #include "game/Velas3Script.h"
 #include "game/Menu.h"
 #include "render/Display.h"
@@ -91,6 +92,7 @@ void Velas3::CreateFramework() {
   itemFactory_ = new Velas3ItemFactory();
   zs::SetModifierFactory(modifierFactory_);
   zs::SetItemFactory(itemFactory_);
+  RegisterCutsceneCommands();
   root_ = new zs::RootItem();  // suspended until Start
   zs::SetRootItem(root_);
   resources_ = new zs::ResourceManager(application_->GetImageLoader(), application_->GetDisplay(),

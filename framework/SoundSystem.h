@@ -12,7 +12,7 @@ class SoundSystem {
   // Kept for the slot order; no class gives them behaviour and nothing calls them.
   virtual void Reserved1(int, int, int) {}
   virtual void Reserved2(int) {}
-  // Plays the sounds-table entry with the id on the effects player; unknown ids play nothing.
+  // Plays the sound resource with the id on the effects player; unknown ids play nothing.
   virtual void PlaySound(const wchar_t* id) = 0;
   // Once per frame: reports finished channels to their players.
   virtual void Update() = 0;

@@ -106,6 +106,13 @@ int ReportFinishedChannels() {
 
 void FreeChannels() { Allocate(0); }
 
+void ForgetChannelListener(const ChannelCueListener* listener) {
+  for (int i = 0; i < ChannelCount(); ++i) {
+    Channel* channel = GetChannel(i);
+    if (channel && channel->GetListener() == listener) channel->SetListener(nullptr);
+  }
+}
+
 bool OpenAudioDevice() {
   CloseAudioDevice();
   std::lock_guard<std::mutex> guard(deviceLock);

@@ -7,6 +7,7 @@
 namespace zs {
 
 class Channel;
+class ChannelCueListener;
 
 int ChannelCount();
 // Grows or shrinks the pool to n channels, numbered from 0; the last ones go first.
@@ -21,6 +22,8 @@ void ResumeSuspendedChannels();
 // suspended), once; the count of channels told.
 int ReportFinishedChannels();
 void FreeChannels();
+// Takes the listener off every channel of the pool that still names it (it is going away).
+void ForgetChannelListener(const ChannelCueListener* listener);
 
 // Opens the default output and registers the stop handler with it; false without one.
 bool OpenAudioDevice();

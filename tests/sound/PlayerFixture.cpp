@@ -1,0 +1,48 @@
+#include "PlayerFixture.h"
+
+#include "framework/XmlData.h"
+#include "platform/audio/AudioTestHooks.h"
+#include "shell/Clock.h"
+#include "sound/ChannelPool.h"
+#include "sound/ResSoundAudiere.h"
+
+namespace zs::soundtest {
+
+void PlayerFixture::SetUp() {
+  SoundFixture::SetUp();
+  clock_ = new FrameClock();
+  InstallTimeFilter(clock_);
+  root_ = new RootItem();
+  SetRootItem(root_);
+  root_->SetSuspended(false);
+  resources_ = std::make_unique<ResourceManager>(nullptr, nullptr, nullptr);
+  resources_->SetSoundFactory(&CreateSoundResource);
+  SetResourceManager(resources_.get());
+  waiter_ = std::make_unique<CueRecorder>(L"waiter");
+  root_->AddChild(waiter_.get());
+}
+
+void PlayerFixture::TearDown() {
+  waiter_.reset();
+  SetResourceManager(nullptr);
+  resources_.reset();
+  SetRootItem(nullptr);
+  delete root_;
+  InstallTimeFilter(nullptr);
+  SoundFixture::TearDown();
+}
+
+void PlayerFixture::Define(const std::string& sounds) {
+  XmlData xml;
+  ASSERT_TRUE(xml.ParseNarrow("<sounds>" + sounds + "</sounds>", L""));
+  resources_->ReadDefinitions(&xml);
+}
+
+void PlayerFixture::Frame(int ms) {
+  clock_->now += static_cast<uint32_t>(ms);
+  audiere::test::RenderMs(ms);
+  root_->Cycle();
+  ReportFinishedChannels();
+}
+
+}  // namespace zs::soundtest

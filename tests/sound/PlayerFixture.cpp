@@ -15,9 +15,10 @@ void PlayerFixture::SetUp() {
   root_ = new RootItem();
   SetRootItem(root_);
   root_->SetSuspended(false);
-  resources_ = std::make_unique<ResourceManager>(nullptr, nullptr, nullptr);
-  resources_->SetSoundFactory(&CreateSoundResource);
-  SetResourceManager(resources_.get());
+  files_ = std::make_unique<FileSystemWin32>();
+  files_->SetGameFolder(folder_.wstring());
+  files_->SetUserFolder(nullptr);
+  NewResourceManager();
   waiter_ = std::make_unique<CueRecorder>(L"waiter");
   root_->AddChild(waiter_.get());
 }
@@ -26,10 +27,18 @@ void PlayerFixture::TearDown() {
   waiter_.reset();
   SetResourceManager(nullptr);
   resources_.reset();
+  files_.reset();
   SetRootItem(nullptr);
   delete root_;
   InstallTimeFilter(nullptr);
   SoundFixture::TearDown();
+}
+
+void PlayerFixture::NewResourceManager() {
+  SetResourceManager(nullptr);
+  resources_ = std::make_unique<ResourceManager>(nullptr, nullptr, files_.get());
+  resources_->SetSoundFactory(&CreateSoundResource);
+  SetResourceManager(resources_.get());
 }
 
 void PlayerFixture::Define(const std::string& sounds) {

@@ -10,6 +10,7 @@
 #include "framework/Item.h"
 #include "framework/ResourceManager.h"
 #include "framework/RootItem.h"
+#include "shell/FileSystemWin32.h"
 #include "shell/GameTimeFilter.h"
 
 namespace zs::soundtest {
@@ -39,6 +40,8 @@ class PlayerFixture : public SoundFixture {
   void SetUp() override;
   void TearDown() override;
 
+  // A resource manager reading from the test's folder.
+  void NewResourceManager();
   // "<sounds>" + body + "</sounds>" read as resource definitions.
   void Define(const std::string& sounds);
   // One frame after ms of time: the audio renders, the tree cycles, finished channels report.
@@ -46,6 +49,7 @@ class PlayerFixture : public SoundFixture {
 
   FrameClock* clock_ = nullptr;
   RootItem* root_ = nullptr;
+  std::unique_ptr<FileSystemWin32> files_;
   std::unique_ptr<ResourceManager> resources_;
   std::unique_ptr<CueRecorder> waiter_;  // "waiter", a child of the root
 };

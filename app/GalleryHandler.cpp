@@ -168,4 +168,5 @@ void GalleryHandler::Show(bool show) {
   }
   gallery->SetVisible(show);
   showing_ = show;
+  if (onShow_) onShow_(show);
 }

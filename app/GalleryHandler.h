@@ -4,6 +4,7 @@
 // It also answers the gallery's buttons: counts their clicks and plays the burst.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -30,6 +31,8 @@ class GalleryHandler : public zs::EvtHandler {
   // Shows the gallery (building it the first time) or goes back to what the root showed before.
   void Toggle();
   bool IsShowing() const { return showing_; }
+  // Called each time the gallery shows (true) or goes (false).
+  void SetOnShow(std::function<void(bool showing)> onShow) { onShow_ = std::move(onShow); }
   zs::Item* GetGallery() const { return gallery_.Get(); }
   int GetClickCount(int clickId) const;
 
@@ -46,4 +49,5 @@ class GalleryHandler : public zs::EvtHandler {
   std::vector<zs::ItemRef<zs::Item>> hidden_;  // root children hidden while the gallery shows
   std::map<int, int> clicks_;
   bool showing_ = false;
+  std::function<void(bool)> onShow_;
 };

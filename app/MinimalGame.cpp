@@ -4,7 +4,6 @@
 #include "app/DemoClickHandler.h"
 #include "app/DemoMannequin.h"
 #include "app/DemoPageListener.h"
-#include "app/DemoSounds.h"
 #include "app/SplashEndHandler.h"
 #include "app/GalleryHandler.h"
 #include "data/TResourceHandle.h"
@@ -33,6 +32,7 @@
 #include "widgets/ProgressBar.h"
 #include "widgets/SDHtmlActor.h"
 #include "widgets/SplashScreenPlayer.h"
+#include "sound/SoundDirector.h"
 
 namespace {
 
@@ -83,11 +83,11 @@ MinimalGame::~MinimalGame() = default;
 
 int MinimalGame::GetCheers() const { return pageListener_ ? pageListener_->GetCheers() : 0; }
 
-// Without an audio device the demo runs silent.
-void MinimalGame::Configure(zs::Application2* application) {
-  Velas3::Configure(application);
-  sounds_ = std::make_unique<DemoSounds>();
-  sounds_->Open();
+void MinimalGame::Configure(zs::Application2* application) { Velas3::Configure(application); }
+
+// Ids of the sounds table that no table row names play nothing.
+void MinimalGame::PlaySound(const wchar_t* id) {
+  if (zs::SoundDirector* sound = GetSoundDirector()) sound->Play(id, -1.0f, nullptr);
 }
 
 // A missing screen is logged by the framework; the demo still starts.
@@ -97,10 +97,10 @@ void MinimalGame::Start() {
   if (!zs::GetParticleLibrary().LoadParticleFile(kParticleFile)) zs::DebugStream() << "demo: no particles in " << kParticleFile;
   clickHandler_ = new DemoClickHandler();
   root->AddHandler(clickHandler_.Get());
-  if (sounds_) sounds_->Start(zs::GetResourceManager());
   clickHandler_->SetOnClick([this] { OnDemoClick(); });
   root->AddHandler(new SplashEndHandler([this] { OnSplashDone(); }));
   galleryHandler_ = new GalleryHandler();
+  galleryHandler_->SetOnShow([this](bool showing) { PlaySound(showing ? kGalleryMusic : kMenuMusic); });
   root->AddHandler(galleryHandler_.Get());
   root->RunScript(kDemoScreenScript, std::wstring());
   ShowDefinitionsLine();
@@ -266,7 +266,7 @@ void MinimalGame::SaveCurrentProfile() {
 
 // Clicks before the catalogue (and with it the player's progress) is loaded score nothing.
 void MinimalGame::OnDemoClick() {
-  if (sounds_) sounds_->PlayClick();
+  PlaySound(kButtonVoice);
   if (!profile_) return;
   profile_->RecordLevelScore(0, 0, profile_->GetLevelScore(0, 0) + kDemoScorePerClick);
   ShowProgressLine();
@@ -322,6 +322,7 @@ void MinimalGame::OnSplashDone() {
   splash_ = nullptr;
   splashDone_ = true;
   if (movie_ && movie_->HasMovie()) movie_->Play(1.0f);
+  PlaySound(kMenuMusic);
 }
 
 void MinimalGame::Update() {
@@ -333,7 +334,6 @@ void MinimalGame::Update() {
       loadingBar_->SetPercentage(100.0f * static_cast<float>(catalogLoader_->GetSteps()) / kCatalogLoadingSteps);
     }
   }
-  if (sounds_) sounds_->Update();
   // The page changes outside the core's update, which is where the link's callback arrives.
   if (page_ && GetCheers() != cheersShown_) ShowPage();
 }
@@ -348,8 +348,7 @@ void MinimalGame::HandleEvent(const zs::Event& event) {
   Velas3::HandleEvent(event);
 }
 
-// The root deletes the demo screen's items it owns; the page's listener outlives the page, and
-// the sounds close after the last item that could play one.
+// The root deletes the demo screen's items it owns; the page's listener outlives the page.
 void MinimalGame::Shutdown() {
   // The loader reads the data and defines resources: it ends before the resource manager does.
   StopCatalogLoad();
@@ -359,8 +358,6 @@ void MinimalGame::Shutdown() {
   SaveCurrentProfile();
   profile_.reset();
   Velas3::Shutdown();
-  if (sounds_) sounds_->Close();
-  sounds_.reset();
   clickHandler_ = nullptr;
   splash_ = nullptr;
   movie_ = nullptr;

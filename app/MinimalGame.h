@@ -1,10 +1,11 @@
 // The program's game until the main flow shows the game's own screens: the game object, with a
 // demo screen of the engine built from the data's XML script under the root. Over the screen it
 // shows what the engine draws besides: a start-up splash, a movie, an HTML page and a particle
-// effect, and it swaps in a gallery of every widget (F2); the button clicks over a looping
-// ambience. The clothing catalogue loads on a loader thread behind a loading bar; then two
-// mannequins show demo items drawn from their layers, and the button raises the player's best
-// score of the first level, which the player's progress file keeps from one run to the next.
+// effect, and it swaps in a gallery of every widget (F2). Menu music plays after the splash and
+// cross-fades to the gallery's music and back; buttons click and the demo button sings. The
+// clothing catalogue loads on a loader thread behind a loading bar; then two mannequins show
+// demo items drawn from their layers, and the button raises the player's best score of the
+// first level, which the player's progress file keeps from one run to the next.
 #pragma once
 
 #include <memory>
@@ -25,7 +26,6 @@ class SplashScreenPlayer;
 class CatalogLoaderThread;
 class DemoClickHandler;
 class DemoPageListener;
-class DemoSounds;
 class GalleryHandler;
 class PlayerProfile;
 
@@ -55,6 +55,11 @@ class MinimalGame : public Velas3 {
   static constexpr const wchar_t* kDemoPlayer = L"Demo";
   // What a click of the demo button adds to the best score of the first level.
   static constexpr int kDemoScorePerClick = 300;
+  // The sounds-table rows the demo plays: the menu music after the splash, the gallery's music
+  // (cross-faded in when the gallery shows, out when it goes) and the demo button's voice line.
+  static constexpr const wchar_t* kMenuMusic = L"MUSIC_MainMenu";
+  static constexpr const wchar_t* kGalleryMusic = L"Seaside_0";
+  static constexpr const wchar_t* kButtonVoice = L"VOICE_Hello";
   // The glitter effect the demo keeps running under the buttons.
   static constexpr int kGlitterEffect = 12;
 
@@ -76,7 +81,6 @@ class MinimalGame : public Velas3 {
   zs::ParticleRect* GetParticles() const { return particles_.Get(); }
   int GetCheers() const;
   GalleryHandler* GetGalleryHandler() const { return galleryHandler_.Get(); }
-  DemoSounds* GetSounds() const { return sounds_.get(); }
   // The current player's progress, from the end of the catalogue load until shutdown.
   PlayerProfile* GetProfile() const { return profile_.get(); }
   // The catalogue's loading steps counted so far, and whether the screen shows the loaded catalogue.
@@ -104,6 +108,7 @@ class MinimalGame : public Velas3 {
   void StartSplash();
   void OnSplashDone();
   void ShowPage();
+  void PlaySound(const wchar_t* id);
 
   zs::ItemRef<DemoClickHandler> clickHandler_;  // owned by the root
   // The items below are owned by the root; the splash only until it ends and deletes itself.
@@ -116,7 +121,6 @@ class MinimalGame : public Velas3 {
   bool splashEnabled_ = true;
   bool splashDone_ = false;
   zs::ItemRef<GalleryHandler> galleryHandler_;  // owned by the root
-  std::unique_ptr<DemoSounds> sounds_;
   std::unique_ptr<PlayerProfile> profile_;
   // Stopped and joined before anything it uses goes (Shutdown).
   std::unique_ptr<CatalogLoaderThread> catalogLoader_;

@@ -13,6 +13,8 @@
 #include "game/Menu.h"
 #include "render/Display.h"
 #include "sound/ResSoundAudiere.h"
+#include "sound/SoundDirector.h"
+#include "sound/SoundSystemZS.h"
 #include "render/DisplayDX.h"
 #include "scoring/rules/DeveloperModeQuery.h"
 #include "render/ImageLoaderDX.h"
@@ -82,9 +84,46 @@ void Velas3::Configure(zs::Application2* application) {
   CreateFramework();
   application->SetWindowTitle(kWindowTitle);
   application->SetFullScreen(zs::TextToBool(settings_.Options().GetValue(GameSettings::kFullScreen)));
-  // The sound system and the sound director are made here once the sound library has them;
-  // until then no audio device opens and no sound plays (GetGameSoundDirector has nothing
-  // installed).
+  CreateSound();
+}
+
+// Without an audio device the game runs silent: the players take requests and play nothing.
+void Velas3::CreateSound() {
+  soundSystem_ = new zs::SoundSystemZS();
+  soundSystem_->Initialize(root_);
+  zs::SetSoundSystem(soundSystem_);
+  zs::SetSoundOptions(&settings_.Options());
+  soundDirector_ = new zs::SoundDirector();
+  zs::SetSoundDirector(soundDirector_);
+  // A director installed before the game configures (a test's recorder) keeps its place.
+  if (HasGameSoundDirector()) return;
+  installedSoundSeam_ = true;
+  GameSoundDirector director;
+  director.play = [](const std::wstring& id, float volume, const std::wstring& cue) {
+    if (zs::SoundDirector* sound = zs::GetSoundDirector()) sound->Play(id, volume, &cue);
+  };
+  director.applyVolumeOptions = [] {
+    if (zs::SoundDirector* sound = zs::GetSoundDirector()) sound->ApplyVolumeOptions();
+  };
+  director.update = [](float seconds) {
+    if (zs::SoundDirector* sound = zs::GetSoundDirector()) sound->Update(seconds);
+  };
+  InstallGameSoundDirector(director);
+}
+
+// After the root, which the players leave as it goes: the system (closing the device and freeing
+// the channels), then the director.
+void Velas3::DeleteSound() {
+  if (zs::GetSoundSystem() == soundSystem_) zs::SetSoundSystem(nullptr);
+  delete soundSystem_;
+  soundSystem_ = nullptr;
+  if (installedSoundSeam_) InstallGameSoundDirector({});
+  installedSoundSeam_ = false;
+  if (!soundDirector_) return;
+  if (zs::GetSoundDirector() == soundDirector_) zs::SetSoundDirector(nullptr);
+  delete soundDirector_;
+  soundDirector_ = nullptr;
+  if (zs::GetSoundOptions() == &settings_.Options()) zs::SetSoundOptions(nullptr);
 }
 
 void Velas3::CreateFramework() {
@@ -113,6 +152,11 @@ void Velas3::DefineVersionStrings() {
 // A missing resource group is logged by the resource manager; the game still starts.
 void Velas3::Start() {
   for (const wchar_t* group : kStartGroups) resources_->LoadResources(group);
+  // The sounds table and the players, until a boot loader reads them behind the loading bar.
+  if (soundDirector_) {
+    soundDirector_->LoadSoundDefinitions();
+    soundDirector_->AttachPlayers();
+  }
   script_ = new Velas3Script();
   // The scoring rules sit below the main flow and ask it through this, on any thread.
   InstallDeveloperModeQuery([] { const Velas3Script* script = GetGameScript(); return script && script->GetDeveloperMode(); });
@@ -254,6 +298,7 @@ void Velas3::Shutdown() {
   zs::SetRootItem(nullptr);
   delete root_;
   root_ = nullptr;
+  DeleteSound();
   zs::SetGameTextSource(nullptr);
   // A filter left behind would hold the clock at this game's last frame for the rest of the
   // process.

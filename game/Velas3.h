@@ -19,6 +19,8 @@ class ItemFactory;
 class ModifierFactory;
 class ResourceManager;
 class RootItem;
+class SoundDirector;
+class SoundSystemZS;
 }  // namespace zs
 
 class Velas3Script;
@@ -50,6 +52,8 @@ class Velas3 : public zs::Game {
 
   Velas3Script* GetScript() const { return script_; }
   zs::RootItem* GetRoot() const { return root_; }
+  zs::SoundSystemZS* GetSoundSystem() const { return soundSystem_; }
+  zs::SoundDirector* GetSoundDirector() const { return soundDirector_; }
   bool IsDeveloperMode() const;
   // Milliseconds added to the game time of every frame (the scoring show's fast-forward).
   int32_t GetTimeOffset() const { return timeFilter_->GetTimeOffset(); }
@@ -60,6 +64,9 @@ class Velas3 : public zs::Game {
 
  private:
   void CreateFramework();
+  // The sound system and the sound director, published for the rest of the game.
+  void CreateSound();
+  void DeleteSound();
   void DefineVersionStrings();
   void HandleKey(const zs::Event& event);
   void FeedDeveloperSequence(int key);
@@ -79,6 +86,9 @@ class Velas3 : public zs::Game {
   zs::ModifierFactory* modifierFactory_ = nullptr;
   zs::RootItem* root_ = nullptr;
   zs::ResourceManager* resources_ = nullptr;
+  zs::SoundSystemZS* soundSystem_ = nullptr;
+  zs::SoundDirector* soundDirector_ = nullptr;
+  bool installedSoundSeam_ = false;
 };
 
 // The main flow of the game the application runs, or null (before Start, after Shutdown, or

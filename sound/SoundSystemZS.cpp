@@ -23,7 +23,8 @@ bool SoundSystemZS::Initialize(RootItem* root) {
 }
 
 void SoundSystemZS::PlaySound(const wchar_t* id) {
-  if (!id) return;
+  // An empty id (a widget without a sound) names no resource: no lookup, no log line.
+  if (!id || !*id) return;
   // The request just made, not an older one of the id that may be fading already; a request the
   // player dropped fades nothing.
   const int before = sfx_.GetLastRequestHandle();

@@ -1,8 +1,10 @@
-// Writes the demo's sounds: a click, a group of three pickup chirps in three WAV encodings and
-// a looping Ogg Vorbis ambience of soft noise over a hum.
+// Writes the demo's sounds: a click, a group of three pickup chirps in three WAV encodings, a
+// looping Ogg Vorbis ambience of soft noise over a hum, the interface button's blip, three
+// looping music pieces (Ogg Vorbis) and a short sung voice line.
 // Usage: zs_make_demo_sounds <output folder>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -90,6 +92,66 @@ Clip Ambience() {
   return clip;
 }
 
+// The buttons' sound: two short notes a fifth apart, soft at both ends.
+Clip Blip() {
+  Clip clip{44100, 1, {}};
+  const int frames = clip.rate * 180 / 1000;
+  for (int i = 0; i < frames; ++i) {
+    const float t = float(i) / clip.rate;
+    const float pitch = i < frames / 3 ? 880.0f : 1320.0f;
+    const float envelope = std::min(1.0f, t * 400.0f) * std::exp(-t * 14.0f);
+    clip.samples.push_back(0.45f * envelope * std::sin(kTwoPi * pitch * t));
+  }
+  return clip;
+}
+
+// One note of a plucked, slightly hollow timbre that has died away by the note's end, so a piece
+// of whole notes loops without a seam.
+void AddNote(std::vector<float>& out, int rate, float frequency, float seconds, float level) {
+  const int frames = int(seconds * rate);
+  for (int i = 0; i < frames; ++i) {
+    const float t = float(i) / rate;
+    const float fade = 1.0f - float(i) / frames;
+    const float envelope = std::min(1.0f, t * 200.0f) * std::exp(-t * 3.0f) * fade;
+    const float wave = std::sin(kTwoPi * frequency * t) + 0.3f * std::sin(kTwoPi * 2.0f * frequency * t) +
+                       0.15f * std::sin(kTwoPi * 3.0f * frequency * t);
+    out.push_back(level * envelope * wave);
+  }
+}
+
+// A looping piece: each chord's notes rise one after another over a held root an octave down.
+Clip Piece(const std::vector<std::vector<float>>& chords, float noteSeconds) {
+  Clip clip{22050, 1, {}};
+  for (const auto& chord : chords) {
+    std::vector<float> melody, bass;
+    for (float note : chord) AddNote(melody, clip.rate, note, noteSeconds, 0.28f);
+    AddNote(bass, clip.rate, chord.front() / 2.0f, noteSeconds * float(chord.size()), 0.22f);
+    for (size_t i = 0; i < melody.size(); ++i) clip.samples.push_back(melody[i] + (i < bass.size() ? bass[i] : 0.0f));
+  }
+  return clip;
+}
+
+// A sung "la-la" line: harmonics of a gliding pitch with vibrato, shaped like a vowel.
+Clip Voice() {
+  Clip clip{22050, 1, {}};
+  const int frames = clip.rate * 900 / 1000;
+  float phase = 0.0f;
+  for (int i = 0; i < frames; ++i) {
+    const float t = float(i) / clip.rate;
+    const float progress = float(i) / frames;
+    const float pitch = (progress < 0.5f ? 330.0f : 392.0f) * (1.0f + 0.015f * std::sin(kTwoPi * 5.5f * t));
+    phase += kTwoPi * pitch / clip.rate;
+    const float syllable = std::sin(3.14159265f * std::fmod(progress * 2.0f, 1.0f));
+    float sample = 0.0f;
+    for (int h = 1; h <= 6; ++h) {
+      const float formant = std::exp(-std::pow((h * pitch - 800.0f) / 500.0f, 2.0f)) + 0.3f / h;
+      sample += formant * std::sin(phase * h);
+    }
+    clip.samples.push_back(0.3f * syllable * sample);
+  }
+  return clip;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,6 +166,20 @@ int main(int argc, char** argv) {
                   Write(folder / "pickup1.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, Chirp(22050, 1, 600.0f)) &&
                   Write(folder / "pickup2.wav", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, Chirp(22050, 1, 700.0f)) &&
                   Write(folder / "pickup3.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, Chirp(44100, 2, 800.0f)) &&
-                  Write(folder / "ambience.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, Ambience());
+                  Write(folder / "ambience.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, Ambience()) &&
+                  Write(folder / "button.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Blip()) &&
+                  Write(folder / "menu_theme.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS,
+                        Piece({{261.6f, 329.6f, 392.0f, 523.3f}, {220.0f, 261.6f, 329.6f, 440.0f},
+                               {174.6f, 220.0f, 261.6f, 349.2f}, {196.0f, 246.9f, 293.7f, 392.0f}},
+                              0.5f)) &&
+                  Write(folder / "seaside_0.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS,
+                        Piece({{293.7f, 370.0f, 440.0f}, {246.9f, 293.7f, 370.0f}, {196.0f, 246.9f, 293.7f},
+                               {220.0f, 277.2f, 329.6f}},
+                              0.7f)) &&
+                  Write(folder / "seaside_1.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS,
+                        Piece({{329.6f, 415.3f, 493.9f}, {277.2f, 329.6f, 415.3f}, {220.0f, 277.2f, 329.6f},
+                               {246.9f, 311.1f, 370.0f}},
+                              0.6f)) &&
+                  Write(folder / "hello.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Voice());
   return ok ? 0 : 1;
 }

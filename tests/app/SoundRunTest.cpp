@@ -50,7 +50,7 @@ class SoundRun : public zs::apptest::GameRun {
   void SetUp() override {
     GameRun::SetUp();
     if (IsSkipped()) return;
-    if (!std::filesystem::exists(bin_ / "sounds" / "menu_theme.ogg")) GTEST_SKIP() << "no demo sounds built";
+    ASSERT_TRUE(std::filesystem::exists(bin_ / "sounds" / "menu_theme.ogg")) << "no demo sounds in " << bin_;
     audiere::test::SetManualClock(true);
   }
   void TearDown() override {

@@ -19,6 +19,7 @@
 #include "framework/RootItem.h"
 #include "levels/CatalogLoadServices.h"
 #include "levels/CatalogLoading.h"
+#include "model/MakeDressedModelSnapshot.h"
 #include "platform/web/WebView.h"
 #include "render/Display.h"
 #include "render/PixelFormat.h"
@@ -93,6 +94,8 @@ void MinimalGame::PlaySound(const wchar_t* id) {
 // A missing screen is logged by the framework; the demo still starts.
 void MinimalGame::Start() {
   Velas3::Start();
+  // Outline effects trace dressed models, and the model gallery makes its saved models.
+  InstallDressedModelHooks();
   zs::RootItem* root = GetRoot();
   if (!zs::GetParticleLibrary().LoadParticleFile(kParticleFile)) zs::DebugStream() << "demo: no particles in " << kParticleFile;
   clickHandler_ = new DemoClickHandler();

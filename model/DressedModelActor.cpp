@@ -12,6 +12,7 @@
 #include "data/catalog/Outfit.h"
 #include "data/catalog/SpecialCaseTable.h"
 #include "framework/TypeIds.h"
+#include "model/MakeDressedModelSnapshot.h"
 #include "model/ModelFaultLog.h"
 #include "shell/DebugStream.h"
 #include "shell/TextConvert.h"
@@ -76,6 +77,8 @@ void ApplyKitPriority(KitViewActor& view) {
 }  // namespace
 
 DressedModelActor::DressedModelActor() {
+  // Outline particle effects trace models through these hooks.
+  EnsureDressedModelHooks();
   SetName(L"DressedModelActor");
   body_.SetPriority(ModelBodyPriority());
   AddChild(&body_);
@@ -497,7 +500,7 @@ void DressedModelActor::Cycle() {
 
 void DressedModelActor::Draw(const zs::DrawContext& context) {
   ApplyPropertyChanges();
-  UpdateLayerPriorities();
+  if (!frozenOrder_) UpdateLayerPriorities();
   OutlineableActor::Draw(context);
 }
 

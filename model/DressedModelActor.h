@@ -145,6 +145,8 @@ class DressedModelActor : public HitTestChildrenActor {
   void SetAccessoriesOutlineColor(const zs::Color& color);
 
   uint32_t GetDirtyBits() const { return dirty_; }
+  // From now on drawing keeps the order the last application left (a snapshot's copy).
+  void FreezeDrawingOrder() { frozenOrder_ = true; }
 
  private:
   // A text stored before its signal fires, so that the underwear rules run in between.
@@ -198,6 +200,7 @@ class DressedModelActor : public HitTestChildrenActor {
   TextProperty style_;
   // The model's own edits of its views are not the outside edits the view listeners follow.
   bool showingClothes_ = false;
+  bool frozenOrder_ = false;
   std::vector<boost::signals2::scoped_connection> listeners_;
 };
 

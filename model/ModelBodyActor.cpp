@@ -55,6 +55,8 @@ ModelBodyActor::ModelBodyActor() {
   face_.SetPriority(kFacePriority);
   hair_.SetName(L"hair");
   hair_.SetPriority(kHairPriority);
+  // A layer without an image takes no room (the model's bounds are its visible images).
+  for (zs::Actor* layer : {&bodyLayer_, &topUnderwear_, &bottomUnderwear_, &face_, &hair_}) layer->SetSize(zs::Point(0, 0));
   AddChild(&topUnderwear_);
   AddChild(&bottomUnderwear_);
   AddChild(&face_);

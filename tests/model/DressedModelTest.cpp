@@ -2,10 +2,15 @@
 // type, outfits in and out, copying a look, and what one application of many changes rebuilds.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/catalog/Outfit.h"
+#include "levels/ModelHolder.h"
+#include "model/MakeDressedModelSnapshot.h"
+#include "model/ModelRecordDressing.h"
+#include "widgets/DressedModelServices.h"
 #include "model/DressedModelActor.h"
 #include "tests/model/DressedModelFixture.h"
 
@@ -239,6 +244,34 @@ TEST_F(DressedModelTest, EditsOfTheViewsAndTheBodyFlowBackIntoTheProperties) {
   EXPECT_EQ(model.GetBottom(), L"skirt_kit");
   model.GetBody().SetDescription(L"looks.xml:desc_female");
   EXPECT_EQ(model.GetModelDescription(), L"looks.xml:desc_female");
+}
+
+TEST_F(DressedModelTest, ASavedRecordDressesAModelWithItsOwnLook) {
+  ModelRecord record;
+  record.modelDescription = L"looks.xml:desc_female";
+  record.hair = L"looks.xml:hair_short";
+  record.face = L"looks.xml:face_b";
+  record.items[1] = L"top_item";
+  record.items[3] = L"shoes_item";
+  record.items[7] = L"pearls_item";
+  record.score = 1200;
+  InstallDressedModelHooks();
+  ModelHolder holder;
+  holder.Add(&record);
+  std::unique_ptr<zs::Actor> actor(holder.CreateModelActor(0));
+  auto* model = dynamic_cast<DressedModelActor*>(actor.get());
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->GetModelDescription(), L"looks.xml:desc_female");
+  EXPECT_EQ(model->GetBody().GetHair(), L"looks.xml:hair_short");  // not the description's draw
+  EXPECT_EQ(model->GetBody().GetFace(), L"looks.xml:face_b");
+  EXPECT_EQ(model->GetTop(), L"top_item");
+  EXPECT_EQ(model->GetShoes(), L"shoes_item");
+  EXPECT_EQ(model->GetAccessoryNames(), Names{L"pearls_item"});
+  EXPECT_TRUE(model->GetTopKit().IsVisible());  // applied at once
+  // Randomly dressed models are not made here.
+  EXPECT_EQ(holder.CreateModelActor(1), nullptr);
+  ModelHolder::SetModelActorMaker(nullptr);
+  zs::InstallDressedModelServices({});
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // What to draw comes from the path and the id: the type folder (tops, bottoms, shoes, suit,
 // accessories) and the gender folder, the layer the id ends with (_base, _shading, _accent,
 // _accent_shading, _pattern_<name>) and, for accessories and skirts, a word of the kit's name;
-// model images are named by "body", "face" or "hair".
+// model images are named by "body", "face" or "hair" (a "_hat" hair is the part a hat leaves, a
+// "smile" face smiles); an image with "cels" is a strip of that many model-sized cels, each a
+// step of the body's sway.
 #include <tinyxml.h>
 
 #include <algorithm>
@@ -110,6 +112,14 @@ Shape AccessoryShape(const std::string& id) {
     };
     return {hat, Band(hat, 7, 10)};
   }
+  if (Has(id, "hair")) {
+    // A hair piece: a full crown of curls falling to the shoulders.
+    const Mask wig = [](double x, double y) {
+      const double dx = std::abs(x - kCentre);
+      return (InEllipse(x, y, kCentre, 14, 13, 10) && y < 18) || (y >= 14 && y < 44 && dx >= 8 && dx < 14.5);
+    };
+    return {wig, [](double x, double y) { return y >= 38 && y < 44 && std::abs(x - kCentre) >= 8; }};
+  }
   if (Has(id, "necklace")) {
     const Mask ring = [](double x, double y) {
       const double r = std::hypot(x - kCentre, y - 28);
@@ -196,8 +206,10 @@ Rgba GarmentPixel(const Shape& shape, const std::string& id, int px, int py) {
   return kWhite;
 }
 
-Rgba ModelPixel(const std::string& name, int px, int py) {
-  const double x = px + 0.5, y = py + 0.5;
+Rgba ModelPixel(const std::string& name, int px, int py, int cel) {
+  // Each cel leans the figure a little further, then back.
+  static const int kSway[] = {0, 1, 2, 3, 2, 1};
+  const double x = px + 0.5 - kSway[cel % 6], y = py + 0.5;
   const bool female = !Has(name, "male") || Has(name, "female");
   const int variant = Has(name, "_2") ? 2 : 1;
   if (Has(name, "body")) {
@@ -208,14 +220,26 @@ Rgba ModelPixel(const std::string& name, int px, int py) {
   if (Has(name, "face")) {
     if (InEllipse(x, y, 36, 19, 1.3, 1.6) || InEllipse(x, y, 44, 19, 1.3, 1.6)) return Rgba{40, 30, 30, 255};
     const double mouth = std::hypot(x - kCentre, y - 21);
-    if (y > 24 && mouth >= 3.5 && mouth < 4.6) return variant == 2 ? Rgba{200, 40, 80, 255} : Rgba{150, 60, 60, 255};
+    if (Has(name, "smile")) {
+      if (y > 22.5 && mouth < 4.8 && y < 26) return Rgba{190, 50, 70, 255};
+    } else if (y > 24 && mouth >= 3.5 && mouth < 4.6) {
+      return variant == 2 ? Rgba{200, 40, 80, 255} : Rgba{150, 60, 60, 255};
+    }
     if (female && (InEllipse(x, y, 33, 23, 2, 1.2) || InEllipse(x, y, 47, 23, 2, 1.2))) return Rgba{240, 140, 150, 160};
     return kClear;
   }
   if (Has(name, "hair")) {
     const Rgba colour = variant == 2 ? Rgba{60, 35, 20, 255} : (female ? Rgba{150, 90, 40, 255} : Rgba{40, 30, 25, 255});
     const bool cap = InEllipse(x, y, kCentre, 15, female ? 11 : 11.5, 8) && y < 15;
-    if (!female) return cap ? colour : kClear;
+    if (Has(name, "_hat")) {
+      // Under a hat only what hangs below the brim shows.
+      if (y < 15.5) return kClear;
+      if (!female) return y < 22 && std::abs(std::abs(x - kCentre) - 10) < 1.2 ? colour : kClear;
+    }
+    if (!female) {
+      if (variant == 2) return cap || InEllipse(x, y, kCentre + 3, 7, 7, 3) ? colour : kClear;  // a quiff
+      return cap ? colour : kClear;
+    }
     if (variant == 2) return cap || InEllipse(x, y, kCentre, 4, 5, 4) ? colour : kClear;  // a bun
     const bool sides = y >= 12 && y < 46 && std::abs(x - kCentre) >= 8.5 && std::abs(x - kCentre) < 13;
     return cap || sides ? colour : kClear;
@@ -247,15 +271,18 @@ bool DrawImagesOf(const std::filesystem::path& resourceFile, const std::filesyst
     if (id == nullptr || file == nullptr) continue;
     const std::string path = Slashed(file);
     const std::string name = std::filesystem::path(path).stem().string();
+    int cels = 1;
+    image->QueryIntAttribute("cels", &cels);
+    cels = std::clamp(cels, 1, 6);
     artpaint::Painter paint;
     if (Has(path, "game_screen_images/")) {
       const Shape shape = GarmentShape(path, id);
       const std::string layer = id;
       paint = [shape, layer](int x, int y) { return GarmentPixel(shape, layer, x, y); };
     } else {
-      paint = [name](int x, int y) { return ModelPixel(name, x, y); };
+      paint = [name](int x, int y) { return ModelPixel(name, x % kWidth, y, x / kWidth); };
     }
-    if (!artpaint::WritePng(output / path, kWidth, kHeight, paint)) {
+    if (!artpaint::WritePng(output / path, kWidth * cels, kHeight, paint)) {
       std::fprintf(stderr, "cannot write %s\n", (output / path).string().c_str());
       return false;
     }

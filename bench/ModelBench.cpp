@@ -29,10 +29,12 @@ namespace fs = std::filesystem;
 
 constexpr int kWidth = 80, kHeight = 160;
 
-// A garment shape per piece, white (the views tint it), over the model-sized canvas.
+// A garment or model shape per piece, white (the views tint garments), over the model-sized canvas.
 bool InPiece(const std::string& piece, int x, int y) {
   const int dx = std::abs(x - 40);
   if (piece == "body") return (y < 30 && dx < 10) || (y >= 30 && y < 150 && dx < 15);
+  if (piece == "hair") return y < 14 && dx < 11;
+  if (piece == "face") return y >= 17 && y < 20 && dx >= 3 && dx < 5;
   if (piece == "top") return y >= 33 && y < 84 && dx < 19;
   if (piece == "pants") return y >= 78 && y < 148 && dx < 13;
   if (piece == "shoes") return y >= 146 && dx < 14;
@@ -42,7 +44,7 @@ bool InPiece(const std::string& piece, int x, int y) {
   return false;
 }
 
-const char* const kPieces[] = {"body", "top", "pants", "shoes", "hat", "necklace", "bag"};
+const char* const kPieces[] = {"body", "hair", "face", "top", "pants", "shoes", "hat", "necklace", "bag"};
 
 class ModelScene {
  public:
@@ -110,7 +112,8 @@ class ModelScene {
     for (const char* piece : kPieces) images += std::string("<image id=\"") + piece + "\" file=\"" + piece + ".png\"/>";
     Write("images.xml", images + "</resources>");
     if (!resources_->LoadResources(L"images.xml")) return false;
-    Write("looks.xml", R"(<looks><body anim="body"/><desc gender="female" body="looks.xml:body"/></looks>)");
+    Write("looks.xml", R"(<looks><body anim="body"/><hair anim="hair"/><face anim="face"/>
+      <desc gender="female" body="looks.xml:body" hair="FEMALE_MODEL_HAIRS" face="FEMALE_MODEL_FACES"/></looks>)");
     GetResourceRegistry().ResetForTests();
     RegisterClothingFactories(GetResourceRegistry());
     GetResourceRegistry().RegisterFactory(istring(L"imagelist"), std::make_shared<ImageListFactory>());
@@ -119,6 +122,8 @@ class ModelScene {
       <n value="800"/></intarray><int name="ModelBodyPriority" value="100"/>
       <float name="ModelEnterAnimProbability" value="0"/><int name="ModelIdleAnimDelay" value="6000"/>
       <int name="ModelIdleAnimDelayRand" value="4000"/>
+      <wstringarray name="FEMALE_MODEL_HAIRS"><v value="looks.xml:hair"/></wstringarray>
+      <wstringarray name="FEMALE_MODEL_FACES"><v value="looks.xml:face"/></wstringarray>
       <colorDefinition name="red" r="200" g="30" b="40"/><colorDefinition name="blue" r="40" g="70" b="190"/>)";
     struct Kit {
       const char* name;

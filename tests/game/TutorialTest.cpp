@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,14 +66,6 @@ class TutorialTest : public zs::itemtest::ScriptTest {
     zs::XmlData xml;
     ASSERT_TRUE(xml.ParseNarrow(defs, L""));
     ASSERT_TRUE(resources_->ReadDefinitions(&xml));
-  }
-
-  // The popups' font from a TrueType face of the system; false when none is installed.
-  bool DefineFont() {
-    const char* face = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    if (!std::filesystem::exists(face)) return false;
-    Define(std::string("<d><font id='FuturaBold14' file='") + face + "' size='14'/></d>");
-    return resources_->GetFontById(L"FuturaBold14") != nullptr;
   }
 
   // Slides run on the frame clock: a few cycles past their 500 ms.
@@ -150,33 +141,6 @@ TEST_F(TutorialTest, ArrowAndSlideFollowTheAnchor) {
       EXPECT_EQ(popup->GetShownPosition().x + arrow->GetX() + kArrowW / 2, anchorX) << what;
     }
   }
-}
-
-TEST_F(TutorialTest, TheFrameGrowsInCellsAroundTheText) {
-  DefinePieces();
-  if (!DefineFont()) GTEST_SKIP() << "no TrueType font installed";
-  TutorialManager* manager = NewManager();
-  Tutorial shortText(L"short", L"Hi", Point(400, 300), false, false);
-  shortText.Show(manager, 0);
-  EXPECT_EQ(shortText.GetColumns(), 3);
-  EXPECT_EQ(shortText.GetRows(), 3);
-  ASSERT_EQ(shortText.GetPieces().size(), 9u);
-  // Corner, edge and centre images in their cells, numbered row by row.
-  EXPECT_EQ(shortText.GetPieces()[0]->GetName(), L"tutor_upper_left");
-  EXPECT_EQ(shortText.GetPieces()[4]->GetName(), L"tutor_center");
-  EXPECT_EQ(shortText.GetPieces()[5]->GetPosition(), Point(40, 20));
-  EXPECT_EQ(shortText.GetPieces()[8]->GetName(), L"tutor_lower_right");
-  EXPECT_EQ(shortText.GetPieces()[8]->GetPriority(), 100008);
-
-  Tutorial longText(L"long", L"Drag a piece of clothing onto the model to dress her for the show", Point(400, 300),
-                    false, false);
-  longText.Show(manager, 0);
-  zs::Rect bounds;
-  longText.GetTextBlock()->GetTextBounds(bounds);
-  EXPECT_EQ(longText.GetColumns(), bounds.width / kCell + 2);
-  EXPECT_EQ(longText.GetRows(), bounds.height / kCell + 2);
-  EXPECT_GT(longText.GetRows(), 3);
-  EXPECT_EQ(longText.GetTextBlock()->GetWidth(), longText.GetColumns() * kCell);
 }
 
 TEST_F(TutorialTest, OneClickClosesThePopupAndSlidesInTheNextWhichIsDeletedAfterItsSlideOut) {

@@ -4,6 +4,7 @@
 
 int CatalogLoaderThread::Run() {
   RegisterCatalogFactories();
+  if (afterLoad_) afterLoad_();
   done_.store(true, std::memory_order_release);
   return 0;
 }

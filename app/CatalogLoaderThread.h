@@ -3,11 +3,16 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
+#include <utility>
 
 #include "shell/Thread.h"
 
 class CatalogLoaderThread : public zs::Thread {
  public:
+  // afterLoad runs on the loader too, once the catalogue is loaded (images the screen will show
+  // are decoded there rather than in a frame of the main thread).
+  explicit CatalogLoaderThread(std::function<void()> afterLoad = nullptr) : afterLoad_(std::move(afterLoad)) {}
   int Run() override;
 
   // From the load's step counter, on this thread.
@@ -17,6 +22,7 @@ class CatalogLoaderThread : public zs::Thread {
   bool IsDone() const { return done_.load(std::memory_order_acquire); }
 
  private:
+  std::function<void()> afterLoad_;
   std::atomic<int> steps_{0};
   std::atomic<bool> done_{false};
 };

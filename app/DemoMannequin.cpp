@@ -1,5 +1,8 @@
 #include "app/DemoMannequin.h"
 
+#include "data/TResourceHandle.h"
+#include "data/catalog/ClothingItemData.h"
+#include "data/catalog/ClothingKit.h"
 #include "framework/Actor.h"
 #include "framework/ResourceManager.h"
 #include "model/KitViewActor.h"
@@ -24,5 +27,23 @@ DemoMannequin::DemoMannequin(const std::vector<std::wstring>& modelImages, const
     garment->ShowClothing(item);
     AddChild(garment);
     AddOwnedItem(garment);
+  }
+}
+
+void DemoMannequin::LoadImages(const std::vector<std::wstring>& modelImages, const std::vector<std::wstring>& items) {
+  zs::ResourceManager* resources = zs::GetResourceManager();
+  if (resources == nullptr) return;
+  std::vector<std::wstring> images = modelImages;
+  for (const std::wstring& name : items) {
+    const TResourceHandle<ClothingItemData> item{istring(name)};
+    const TResourceHandle<ClothingKit> kit{item ? item->kit : istring()};
+    if (!kit) continue;
+    for (const istring& listName : {kit->GetFrontImageList(), kit->GetPatternImageList()}) {
+      const TResourceHandle<std::vector<std::wstring>> list{listName};
+      if (list) images.insert(images.end(), list->begin(), list->end());
+    }
+  }
+  for (const std::wstring& image : images) {
+    if (!image.empty() && resources->HasDefinition(image)) resources->GetAnim(image);
   }
 }

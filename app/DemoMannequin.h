@@ -12,4 +12,7 @@ class DemoMannequin : public zs::Item {
  public:
   // Images and items that are not defined are left out.
   DemoMannequin(const std::vector<std::wstring>& modelImages, const std::vector<std::wstring>& items);
+
+  // Loads the images such a mannequin shows, so that building it decodes nothing (any thread).
+  static void LoadImages(const std::vector<std::wstring>& modelImages, const std::vector<std::wstring>& items);
 };

@@ -158,7 +158,10 @@ void MinimalGame::StartCatalogLoad() {
   loadingBar_->SetPosition(kLoadingBarPlace);
   loadingBar_->SetPriority(kLoadingBarPriority);
   AddOwned(GetRoot(), loadingBar_.Get());
-  catalogLoader_ = std::make_unique<CatalogLoaderThread>();
+  catalogLoader_ = std::make_unique<CatalogLoaderThread>([] {
+    DemoMannequin::LoadImages(kFemaleModel, kFemaleLook);
+    DemoMannequin::LoadImages(kMaleModel, kMaleLook);
+  });
   CatalogLoaderThread* loader = catalogLoader_.get();
   InstallCatalogLoadServices({[loader] { loader->AdvanceLoadingStep(); }, nullptr});
   catalogLoader_->Start();

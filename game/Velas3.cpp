@@ -10,7 +10,7 @@
 #include "game/Velas3ModifierFactory.h"
 #include "game/cutscene/CutsceneCommands.h"
 #include "game/Velas3Script.h"
-#include "game/Menu.h"
+#include "game/menus/Menu.h"
 #include "render/Display.h"
 #include "sound/ResSoundAudiere.h"
 #include "sound/SoundDirector.h"
@@ -152,18 +152,16 @@ void Velas3::DefineVersionStrings() {
 // A missing resource group is logged by the resource manager; the game still starts.
 void Velas3::Start() {
   for (const wchar_t* group : kStartGroups) resources_->LoadResources(group);
-  // The sounds table and the players, until a boot loader reads them behind the loading bar.
-  if (soundDirector_) {
-    soundDirector_->LoadSoundDefinitions();
-    soundDirector_->AttachPlayers();
-  }
-  script_ = new Velas3Script();
+  // The sounds table and the players come with the main flow's boot loader.
+  script_ = CreateMainFlow();
   // The scoring rules sit below the main flow and ask it through this, on any thread.
   InstallDeveloperModeQuery([] { const Velas3Script* script = GetGameScript(); return script && script->GetDeveloperMode(); });
   root_->AddChild(script_);
   root_->SetSuspended(false);
   if (const auto& apply = GetGameSoundDirector().applyVolumeOptions) apply();
 }
+
+Velas3Script* Velas3::CreateMainFlow() { return new Velas3Script(); }
 
 // Every clock reading of the frame, the items' included, answers the frame's start plus the
 // game's time offset.
@@ -309,4 +307,9 @@ void Velas3::Shutdown() {
 Velas3Script* GetGameScript() {
   auto* game = dynamic_cast<Velas3*>(zs::GetApplication()->GetGame());
   return game ? game->GetScript() : nullptr;
+}
+
+GameSettings* GetGameSettings() {
+  auto* game = dynamic_cast<Velas3*>(zs::GetApplication()->GetGame());
+  return game ? game->GetSettings() : nullptr;
 }

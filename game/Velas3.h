@@ -62,6 +62,10 @@ class Velas3 : public zs::Game {
   // The distributor named in "CFG/vendor.cfg", "Zuvo" when the file or the name is missing.
   static std::wstring ReadVendorName(zs::FileSystem* files);
 
+ protected:
+  // The main flow Start puts under the root (a test game may give one that boots nothing).
+  virtual Velas3Script* CreateMainFlow();
+
  private:
   void CreateFramework();
   // The sound system and the sound director, published for the rest of the game.
@@ -94,3 +98,5 @@ class Velas3 : public zs::Game {
 // The main flow of the game the application runs, or null (before Start, after Shutdown, or
 // when the application runs another game).
 Velas3Script* GetGameScript();
+// The settings (player list and options) of the game the application runs, or null.
+GameSettings* GetGameSettings();

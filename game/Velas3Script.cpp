@@ -1,39 +1,526 @@
 #include "game/Velas3Script.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "data/TResourceHandle.h"
+#include "data/ZuvoResourceRegistry.h"
+#include "framework/Actor.h"
+#include "framework/ResourceManager.h"
 #include "framework/RootItem.h"
+#include "game/GameSettings.h"
 #include "game/GameSoundDirector.h"
+#include "game/Velas3.h"
+#include "platform/window/WinUser.h"
+#include "shell/Application2.h"
+#include "shell/ApplicationWin32.h"
+#include "shell/Clock.h"
+#include "shell/DebugStream.h"
 #include "shell/Event.h"
+#include "shell/FileSystem.h"
 #include "sound/ChannelPool.h"
+#include "widgets/ParticleLibrary.h"
+#include "widgets/ProgressBar.h"
+#include "widgets/SplashScreenPlayer.h"
 #include "widgets/Velas3Node.h"
 
 namespace {
 
 constexpr int32_t kScreenRootPriority = 500;
+constexpr int32_t kOpeningPriority = 10000;
+// The splash shows over the loading screen it leads into.
+constexpr int32_t kSplashPriority = 20000;
+constexpr int32_t kLoaderPollMs = 100;
+constexpr int32_t kBackToMenuMs = 2000;
+constexpr int kVirtualKeyControl = 17;
+constexpr int kKeyF1 = 282;
+constexpr int kKeyF6 = 287;
+constexpr int kKeyF8 = 289;
+constexpr int kModCtrl = 0x40 | 0x80;
+
+std::atomic<int32_t> gBootMinimumMs{5000};
+
+std::wstring& SplashListId() {
+  static std::wstring id = Velas3Script::kSplashList;
+  return id;
+}
+
+std::wstring Opening(const wchar_t* label) { return std::wstring(Velas3Script::kOpeningScript) + L":" + label; }
+
+// The resource groups of the boot, step by step (each inner list is one step of the bar).
+const std::vector<std::vector<const wchar_t*>>& MenuGroups() {
+  static const std::vector<std::vector<const wchar_t*>> groups = {
+      {L"config/LocalizedText.xml:LocalizedText"},
+      {L"config/LocalizedText.xml:AttributesMap", L"config/LocalizedText.xml:StylesMap", L"xml/GameDefines.xml:Defines",
+       L"xml/scripts/globalScripts.xml:resources"},
+      {L"xml/scripts/MainMenu.xml:MainMenuResources", L"xml/scripts/OptionsMenuScript.xml:OptionsMenuResources"},
+      {L"xml/scripts/IngameMenuScript.xml:IngameMenuResources"},
+      {L"xml/scripts/PlayerProfile.xml:PlayerProfileResources",
+       L"xml/scripts/PlayerProfile_AddPlayer.xml:PlayerProfileAddPlayerResources"},
+      {L"xml/scripts/PlayerProfile_DeletePlayer.xml:PlayerProfileDeletePlayerResources"},
+      {L"xml/scripts/StyleCardScript.xml:StyleCardResources", L"xml/scripts/QuitGame.xml:QuitGameResources"},
+      {L"xml/scripts/Credits.xml:CreditsResources", L"xml/scripts/Help.xml:HelpResources",
+       L"xml/scripts/SweeptakesMenuScript.xml:MenuResources"},
+  };
+  return groups;
+}
+
+// Each mode's own resources, in the groups its loader reads them.
+const std::vector<std::vector<const wchar_t*>>& ModeGroups() {
+  static const std::vector<std::vector<const wchar_t*>> groups = {
+      {L"xml/scripts/CutsceneMode.xml:resources", L"xml/scripts/LevelSelectionMode.xml:resources"},
+      {L"xml/scripts/LevelIntroMode.xml:resources", L"xml/scripts/ClothingEditorMode.xml:resources"},
+      {L"xml/scripts/ChooseStyleMode.xml:resources", L"xml/scripts/LevelOutroMode.xml:resources"},
+      {L"xml/scripts/ScoringMode.xml:resources"},
+      {L"xml/scripts/RunwayMode.xml:resources"},
+      {L"xml/scripts/DONOTREMOVE_SpecialDesignerMode.xml:resources", L"xml/scripts/ScoringMode2.xml:resources",
+       L"xml/scripts/EndGameMode.xml:resources"},
+  };
+  return groups;
+}
+
+void LoadGroups(const std::vector<const wchar_t*>& ids) {
+  zs::ResourceManager* resources = zs::GetResourceManager();
+  if (!resources) return;
+  for (const wchar_t* id : ids) resources->LoadResources(id);
+}
+
+// A piece of the game that is not built yet: said once in the log, nothing happens.
+void NotBuilt(const wchar_t* what) { zs::DebugStream() << L"main flow: " << what << L" is not built yet"; }
 
 }  // namespace
 
+void Velas3Script::SetBootMinimumMs(int32_t ms) { gBootMinimumMs.store(ms); }
+
+void Velas3Script::SetSplashList(const std::wstring& id) { SplashListId() = id; }
+
 Velas3Script::Velas3Script() {
   SetName(kName);
-  screenRoot_ = new zs::Velas3Node();
-  screenRoot_->SetPriority(kScreenRootPriority);
-  screenRoot_->AddChild(&menu_);
-  AddChild(screenRoot_);
+  GotoState(kBoot, 0);
 }
 
-// The modes still under the screen root finish (cueing this script) and delete themselves; the
-// menu is a member and only leaves the tree.
+// The loader writes the screen root and the developer flag: it is stopped and joined first.
 Velas3Script::~Velas3Script() {
-  screenRoot_->RemoveChild(&menu_);
-  delete screenRoot_;
-  screenRoot_ = nullptr;
+  StopAndWait();
+  SaveCurrentProfile();
+  // Out of the tree first: the panel scripts that end with the menu find no script to cue, and
+  // leaving the tree does not finish this machine again.
+  finished_ = true;
+  if (zs::Item* parent = GetParent()) parent->RemoveChild(this);
+  if (menu_.GetParent()) menu_.GetParent()->RemoveChild(&menu_);
+  delete screenRoot_.exchange(nullptr);
+  delete openingItem_;
+  openingItem_ = nullptr;
+  delete splash_.Get();
 }
 
 void Velas3Script::StartModeInScreenRoot(zs::StateMachine& mode, int32_t priority) {
   if (priority == -1) priority = menu_.GetPriority() + kModePriorityOverMenu;
   mode.SetPriority(priority);
-  mode.StartInParent(screenRoot_, GetName());
+  mode.StartInParent(GetScreenRoot(), GetName());
 }
 
+// --- States ---------------------------------------------------------------------------------
+
+void Velas3Script::DoState() {
+  switch (GetState()) {
+    case kBoot:
+      Start();
+      StartSplash();
+      RunOpeningScript();
+      GotoState(kPollLoader, 0);
+      break;
+    case kPollLoader:
+      if (GetScreenRoot()) {
+        GotoState(kMenuAttached, 0);
+      } else {
+        GotoState(kBootBarStep, kLoaderPollMs);
+      }
+      break;
+    case kBootBarStep:
+      StepBootBar();
+      GotoState(kPollLoader, 0);
+      break;
+    case kMenuAttached:
+      AttachMenu();
+      break;
+    case kRunwayLoaded:
+    case kEditorLoaded:
+      // The small loading screen belongs to the runway and the clothing editor.
+      NotBuilt(L"the small loading screen's hand-over");
+      GotoState(kInMode, 0);
+      break;
+    case kLoadingClosed:
+      CloseLoadingScreen();
+      GotoState(kMainMenu, 0);
+      break;
+    case kMainMenu:
+      ShowMenu(true);
+      menu_.Boot();
+      menu_.ShowMainControls();
+      break;
+    case kPlayPressed:
+      StartLevelSelection();
+      break;
+    case kMenuDetached:
+      ShowMenu(false);
+      menu_.ReleaseMainMenuResources();
+      GotoState(kInMode, 0);
+      break;
+    case kInMode:
+      // The in-game menu over a paused runway comes with the runway.
+      paused_ = false;
+      break;
+    case kBackToMainMenu:
+      menu_.ShowLargePanel();
+      menu_.HideMainControls(true);
+      GotoState(kMainMenu, kBackToMenuMs);
+      break;
+    default:
+      break;
+  }
+}
+
+void Velas3Script::StartSplash() {
+  auto* splash = new zs::SplashScreenPlayer();
+  splash->SetName(L"splash");
+  splash->SetPriority(kSplashPriority);
+  splash->Load(SplashListId());
+  splash->SetAutoDelete(true);
+  splash_ = splash;
+  splashStarted_ = true;
+  // Owned first: a game closed during the splash deletes it; an empty list lets go of it as soon
+  // as it is added.
+  AddOwnedItem(splash);
+  AddChild(splash);
+}
+
+void Velas3Script::RunOpeningScript() {
+  openingItem_ = new zs::Item(L"openingItem");
+  openingItem_->SetPriority(kOpeningPriority);
+  AddChild(openingItem_);
+  openingItem_->RunScript(Opening(L"startOpeningScript"), std::wstring());
+  loadingBar_ = dynamic_cast<zs::ProgressBar*>(openingItem_->FindItem(L"loadingBar"));
+  loadingLogo_ = dynamic_cast<zs::Actor*>(openingItem_->FindItem(L"load_logo_fakey_faker_anim"));
+  if (loadingBar_) loadingBar_->SetType(1);
+}
+
+// The player deletes itself after its last image: gone or empty, every splash was shown.
+void Velas3Script::StepBootBar() {
+  const uint32_t now = zs::GetTimeMs();
+  const uint32_t elapsed = bootBarStepped_ ? now - lastBootBarStep_ : 0;
+  lastBootBarStep_ = now;
+  bootBarStepped_ = true;
+  std::lock_guard<std::mutex> lock(loadingLock_);
+  const bool splashShown = splashStarted_ && (!splash_ || splash_->IsEmpty());
+  if (splashShown && endValue_ == 0.0f) endValue_ = shownPercent_ + 5.0f;
+  Grow(elapsed, 0.025f);
+  ShowBar();
+}
+
+void Velas3Script::Grow(uint32_t elapsed, float perMs) {
+  const float shown = shownPercent_.load();
+  if (static_cast<float>(PercentLocked()) > shown) shownPercent_.store(shown + static_cast<float>(elapsed) * perMs);
+}
+
+float Velas3Script::BarValue() const {
+  const float x = shownPercent_.load() / 100.0f;
+  return 100.0f * x + (1.0f - x) * endValue_;
+}
+
+// The boot bar is drawn emptying (its full image covers the picture), the small one filling.
+void Velas3Script::ShowBar() {
+  if (!loadingBar_) return;
+  const float v = BarValue();
+  loadingBar_->SetPercentage(smallLoadingBar_ ? v : 100.0f - v);
+  if (loadingLogo_) loadingBar_->SetCel(loadingLogo_->GetCel());
+}
+
+// The loader has made the screen root with the menu in it: from now on they are in the tree.
+void Velas3Script::AttachMenu() {
+  zs::Velas3Node* screenRoot = GetScreenRoot();
+  AddChild(screenRoot);
+  if (!menu_.GetParent()) screenRoot->AddChild(&menu_);
+  menu_.Boot();
+  if (openingItem_) {
+    openingItem_->RunScript(Opening(L"finishOpeningScript"), GetName());
+  } else {
+    GotoState(kLoadingClosed, 0);
+  }
+}
+
+void Velas3Script::ForgetOpeningItem() {
+  if (openingItem_) openingItem_->DeleteLater();
+  openingItem_ = nullptr;
+  loadingLogo_ = nullptr;
+  loadingBar_ = nullptr;
+}
+
+void Velas3Script::CloseLoadingScreen() {
+  ForgetOpeningItem();
+  if (zs::ResourceManager* resources = zs::GetResourceManager()) {
+    for (const wchar_t* id : {L"load_bg", L"load_logo"}) {
+      if (zs::Res* loaded = resources->FindLoaded(id)) resources->ReleaseAndForget(loaded);
+    }
+  }
+  const GameSoundDirector& sound = GetGameSoundDirector();
+  if (sound.applyVolumeOptions) sound.applyVolumeOptions();
+  if (sound.play) sound.play(L"MUSIC_MainMenu", -1.0f, std::wstring());
+}
+
+// --- The flow between the modes -----------------------------------------------------------
+
+void Velas3Script::StartLevelSelection() {
+  if (GetDeveloperMode() && (GetKeyState(kVirtualKeyControl) & 0x8000)) {
+    NotBuilt(L"the special designer mode");
+    return;
+  }
+  NotBuilt(L"the level selection");
+}
+
+void Velas3Script::StartLevelIntro() { NotBuilt(L"the level intro"); }
+
+void Velas3Script::StartLevel() { NotBuilt(L"the level flow"); }
+
+void Velas3Script::StartRunway() { NotBuilt(L"the runway"); }
+
+void Velas3Script::StartClothingEditor() { NotBuilt(L"the clothing editor"); }
+
+// The player's progress object comes with the levels library; until then no progress file is
+// read or written.
+void Velas3Script::LoadCurrentProfile() {
+  GameSettings* settings = GetGameSettings();
+  if (!settings) return;
+  const std::wstring name = settings->Players().GetCurrentPlayerName();
+  if (!name.empty()) NotBuilt(L"the player's progress (LoadProfile)");
+}
+
+void Velas3Script::SaveCurrentProfile() {}
+
+void Velas3Script::ShowMenu(bool show) {
+  zs::Velas3Node* screenRoot = GetScreenRoot();
+  if (show) {
+    if (!menu_.GetParent() && screenRoot) screenRoot->AddChild(&menu_);
+  } else if (zs::Item* parent = menu_.GetParent()) {
+    parent->RemoveChild(&menu_);
+  }
+}
+
+void Velas3Script::ShowPanelHost(bool show) {
+  zs::Item* host = menu_.GetFirstHost();
+  zs::Velas3Node* screenRoot = GetScreenRoot();
+  if (show) {
+    if (!host->GetParent() && screenRoot) screenRoot->AddChild(host);
+  } else if (zs::Item* parent = host->GetParent()) {
+    parent->RemoveChild(host);
+  }
+}
+
+// --- Loading bar ----------------------------------------------------------------------------
+
+void Velas3Script::SetLoadingStepCount(int32_t count) {
+  std::lock_guard<std::mutex> lock(loadingLock_);
+  stepCount_ = count;
+}
+
+void Velas3Script::AdvanceLoadingStep() {
+  std::lock_guard<std::mutex> lock(loadingLock_);
+  ++stepsDone_;
+}
+
+int32_t Velas3Script::GetLoadingPercent() {
+  std::lock_guard<std::mutex> lock(loadingLock_);
+  return PercentLocked();
+}
+
+int32_t Velas3Script::PercentLocked() {
+  if (stepsDone_ > stepCount_) stepsDone_ = stepCount_;
+  return stepCount_ > 0 ? stepsDone_ * 100 / stepCount_ : 0;
+}
+
+bool Velas3Script::IsLoadingBarFull() const { return shownPercent_ > 99.9f; }
+
+void Velas3Script::ResetLoadingBar() {
+  std::lock_guard<std::mutex> lock(loadingLock_);
+  shownPercent_ = 0.0f;
+  stepsDone_ = 0;
+  endValue_ = 0.0f;
+  barClock_ = zs::GetTimeMs();
+}
+
+// --- The boot loader (its own thread) ------------------------------------------------------
+
+// Real time, not the game's frame clock: the wait is about how long the splash and the bar show.
+bool Velas3Script::WaitUnlessStopped(std::chrono::steady_clock::time_point until) {
+  while (std::chrono::steady_clock::now() < until) {
+    if (IsStopRequested()) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return !IsStopRequested();
+}
+
+int Velas3Script::Run() {
+  // 1.
+  const auto start = std::chrono::steady_clock::now();
+  ResetLoadingBar();
+  SetLoadingStepCount(kBootStepCount);
+  // 2. to 9.: texts, definitions and the menu panels.
+  for (const auto& step : MenuGroups()) {
+    if (IsStopRequested()) return -1;
+    LoadGroups(step);
+    AdvanceLoadingStep();
+  }
+  // 10.
+  NotBuilt(L"the sounds table (LoadSoundDefinitions)");
+  AdvanceLoadingStep();
+  // 11.
+  NotBuilt(L"the clothing, style and stage catalogue (RegisterCatalogFactories)");
+  AdvanceLoadingStep();
+  // 12.
+  for (const auto& step : ModeGroups()) {
+    if (IsStopRequested()) return -1;
+    LoadGroups(step);
+    AdvanceLoadingStep();
+  }
+  // 13.
+  LoadResourceFile(istring(L"xml/constants.xml"));
+  zs::GetParticleLibrary().LoadParticleFile(L"xml/Particles.xml");
+  AdvanceLoadingStep();
+  // 14.
+  if (!WaitUnlessStopped(start + std::chrono::milliseconds(std::max(0, gBootMinimumMs.load())))) return -1;
+  AdvanceLoadingStep();
+  // 15. The screen root is published last, complete with the menu; the sound players only ask
+  // to be attached, which the main thread does.
+  auto* screenRoot = new zs::Velas3Node();
+  screenRoot->SetPriority(kScreenRootPriority);
+  screenRoot->AddChild(&menu_);
+  NotBuilt(L"the sound players (AttachPlayers)");
+  const TResourceHandle<bool> cheats{istring(L"EnableCheats")};
+  developerMode_.store(cheats && *cheats);
+  screenRoot_.store(screenRoot, std::memory_order_release);
+  AdvanceLoadingStep();
+  // 16.
+  if (GameSettings* settings = GetGameSettings()) settings->Players().Load();
+  LoadCurrentProfile();
+  AdvanceLoadingStep();
+  // 17.
+  if (GetGameSettings()) zs::GetApplication()->GetFileSystem()->CreateDirectory(L"saves", false);
+  AdvanceLoadingStep();
+  AdvanceLoadingStep();
+  return 0;
+}
+
+// --- Input and cues --------------------------------------------------------------------------
+
+bool Velas3Script::HandleEvent(zs::Event& event) {
+  const int32_t kind = event.GetEventType();
+  const int32_t state = GetState();
+  const bool menuForwarding = !menuInputLock_ && (state == kMainMenu || state == kIngameMenu ||
+                                                  state == kSecondIngamePanel || state == kIngameMenuUnpaused);
+  if (kind == zs::kEventKeyDown) {
+    if (menuForwarding) {
+      menu_.HandleClick(static_cast<int32_t>(event.GetEventInt(zs::kPropFrameworkP0)),
+                        static_cast<int32_t>(event.GetEventInt(zs::kPropFrameworkP1)));
+    }
+    const int key = static_cast<int>(event.GetEventInt(zs::kPropKeyCode));
+    const int modifiers = static_cast<int>(event.GetEventInt(zs::kPropModifiers));
+    if (GetDeveloperMode() && (modifiers & kModCtrl)) {
+      if (key == 'c' || key == 'v' || key == 'b' || key == 'n') NotBuilt(L"the layer swap keys");
+      if (key == kKeyF6) NotBuilt(L"reading the layering rules");
+      if (key == kKeyF8) NotBuilt(L"writing the layering rules");
+    }
+    if (key == kKeyF1 && GetDeveloperMode()) {
+      static bool overlay = false;
+      overlay = !overlay;
+      zs::GetApplication()->SetDebugOverlay(overlay);
+      return true;
+    }
+  } else if (kind == zs::kEventButtonClick || kind == zs::kEventButtonDoubleClick || kind == zs::kEventSliderChanged) {
+    if (menuForwarding) {
+      menu_.HandleClick(static_cast<int32_t>(event.GetEventInt(zs::kPropFrameworkP0)),
+                        static_cast<int32_t>(event.GetEventInt(zs::kPropFrameworkP1)));
+    }
+  } else if (kind == kEventQuitGame && state == kQuitConfirmation &&
+             event.GetEventInt(zs::kPropFrameworkP0) == kQuitGameCode) {
+    QuitGame();
+  } else if (kind == kEventOpeningDone) {
+    GotoState(kLoadingClosed, 0);
+  } else if (kind == kEventSmallOpeningDone) {
+    ForgetOpeningItem();
+  }
+  return StateMachine::HandleEvent(event);
+}
+
+// The screen root is cleared as it goes, so the destructor does not delete it again.
+void Velas3Script::QuitGame() {
+  if (zs::Velas3Node* screenRoot = screenRoot_.exchange(nullptr)) {
+    screenRoot->RemoveItem(true);
+    delete screenRoot;
+  }
+  GetResourceRegistry().Clear();
+  zs::GetApplication()->RequestQuit();
+}
+
+bool Velas3Script::DispatchEvent(zs::Event& event) {
+  if (paused_ && event.GetEventType() == zs::kEventMouseMotion) return true;
+  return StateMachine::DispatchEvent(event);
+}
+
+void Velas3Script::Cue(zs::Base* sender, int32_t, intptr_t) {
+  const std::wstring name = sender ? sender->GetName() : std::wstring();
+  const int32_t state = GetState();
+  if (sender) {
+    if (name == L"xml/scripts/MainMenu.xml:HideAllMainControlsScript") {
+      menuInputLock_ = false;
+      menu_.SetMainControlsActive(false);
+    } else if (name == L"xml/scripts/MainMenu.xml:ShowAllMainControlsScript") {
+      menu_.SetMainControlsActive(true);
+    } else if (name == L"xml/scripts/PlayerProfile_AddPlayer.xml:Hide") {
+      menuInputLock_ = false;
+      if (menu_.IsFirstRunFlow()) menu_.PostClick(menu_.HasCurrentPlayer() ? Menu::kProfilesOk : Menu::kProfilesCancel);
+    } else if (name == L"xml/scripts/PlayerProfile.xml:Hide") {
+      menuInputLock_ = false;
+      if (menu_.IsFirstRunFlow()) {
+        menu_.EndFirstRunFlow();
+        if (menu_.HasCurrentPlayer()) menu_.PostClick(Menu::kPlay);
+      }
+    } else if (name == L"xml/scripts/Credits.xml:Hide" && state == kSecondIngamePanel) {
+      NotBuilt(L"the credits panel");
+    }
+  }
+  if (state == kPlayPressed && name == L"xml/scripts/MainMenu.xml:HideAllMainControlsScript") {
+    GotoState(kMenuDetached, 0);
+    return;
+  }
+  if (state == kIngameMenu || state == kSecondIngamePanel || state == kIngameMenuUnpaused) {
+    NotBuilt(L"the in-game menu");
+  }
+}
+
+void Velas3Script::Cycle() {
+  if (loadingBar_) {
+    std::lock_guard<std::mutex> lock(loadingLock_);
+    const uint32_t now = zs::GetTimeMs();
+    const uint32_t elapsed = now - barClock_;
+    barClock_ = now;
+    Grow(elapsed, 0.032f);
+    ShowBar();
+  }
+  StateMachine::Cycle();
+}
+
+bool Velas3Script::HandleCommand(const std::wstring& name, zs::XmlData* xml) {
+  if (name == L"GameModeSFX") {
+    PlayGameModeSfx(xml);
+    return true;
+  }
+  return StateMachine::HandleCommand(name, xml);
+}
+
+// --- Activation -------------------------------------------------------------------------------
+
+// Without a running mode the whole tree stops; the modes that pause themselves come later.
 void Velas3Script::OnDeactivate() {
   paused_ = true;
   if (zs::RootItem* root = zs::GetRootItem()) root->Pause(true);
@@ -45,18 +532,3 @@ void Velas3Script::OnReactivate() {
   if (zs::RootItem* root = zs::GetRootItem()) root->Pause(false);
   zs::ResumeSuspendedChannels();
 }
-
-bool Velas3Script::HandleCommand(const std::wstring& name, zs::XmlData* xml) {
-  if (name == L"GameModeSFX") {
-    PlayGameModeSfx(xml);
-    return true;
-  }
-  return StateMachine::HandleCommand(name, xml);
-}
-
-bool Velas3Script::DispatchEvent(zs::Event& event) {
-  if (paused_ && event.GetEventType() == zs::kEventMouseMotion) return true;
-  return StateMachine::DispatchEvent(event);
-}
-
-void Velas3Script::Cue(zs::Base*, int32_t, intptr_t) {}

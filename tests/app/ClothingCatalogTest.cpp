@@ -8,7 +8,7 @@
 #include <string>
 
 #include "GameRunFixture.h"
-#include "app/MinimalGame.h"
+#include "tests/app/demo/MinimalGame.h"
 #include "data/catalog/CatalogIds.h"
 #include "data/catalog/ClothingItemRegistry.h"
 #include "framework/RootItem.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "GameRunFixture.h"
-#include "app/MinimalGame.h"
+#include "tests/app/demo/MinimalGame.h"
 #include "data/TResourceHandle.h"
 #include "framework/RootItem.h"
 #include "shell/ApplicationWin32.h"

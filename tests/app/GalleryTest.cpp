@@ -15,8 +15,8 @@
 #include <string>
 
 #include "GameRunFixture.h"
-#include "app/GalleryHandler.h"
-#include "app/MinimalGame.h"
+#include "tests/app/demo/GalleryHandler.h"
+#include "tests/app/demo/MinimalGame.h"
 #include "framework/Actor.h"
 #include "framework/RootItem.h"
 #include "platform/d3d8/D3D8TestHooks.h"

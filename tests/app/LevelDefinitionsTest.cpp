@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "GameRunFixture.h"
-#include "app/MinimalGame.h"
+#include "tests/app/demo/MinimalGame.h"
 #include "data/TResourceHandle.h"
 #include "data/catalog/ClothingColor.h"
 #include "data/catalog/ClothingItemData.h"

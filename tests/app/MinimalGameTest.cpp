@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "GameRunFixture.h"
-#include "app/DemoClickHandler.h"
-#include "app/MinimalGame.h"
+#include "tests/app/demo/DemoClickHandler.h"
+#include "tests/app/demo/MinimalGame.h"
 #include "framework/ItemFactory.h"
 #include "framework/ModifierFactory.h"
 #include "framework/ResAnim.h"

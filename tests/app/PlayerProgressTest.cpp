@@ -10,7 +10,7 @@
 #include <string>
 
 #include "GameRunFixture.h"
-#include "app/MinimalGame.h"
+#include "tests/app/demo/MinimalGame.h"
 #include "framework/RootItem.h"
 #include "levels/PlayerProfile.h"
 #include "platform/window/InputInjection.h"

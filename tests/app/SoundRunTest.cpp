@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "GameRunFixture.h"
-#include "app/MinimalGame.h"
+#include "tests/app/demo/MinimalGame.h"
 #include "framework/EventManager.h"
 #include "framework/RootItem.h"
 #include "platform/audio/AudioTestHooks.h"

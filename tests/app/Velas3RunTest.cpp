@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "GameRunFixture.h"
-#include "app/MinimalGame.h"
+#include "tests/app/demo/MinimalGame.h"
 #include "framework/ItemFactory.h"
 #include "framework/ModifierFactory.h"
 #include "framework/ResourceManager.h"
@@ -84,7 +84,10 @@ TEST_F(Velas3Run, TitleClockKeysActivationAndShutdown) {
   std::vector<std::wstring> sounds;
   std::vector<float> updates;
   GameSoundDirector director;
-  director.play = [&](const std::wstring& id, float, const std::wstring&) { sounds.push_back(id); };
+  // The developer sequence's sounds; the main menu's music may start meanwhile.
+  director.play = [&](const std::wstring& id, float, const std::wstring&) {
+    if (id.rfind(L"MUSIC_", 0) != 0) sounds.push_back(id);
+  };
   director.update = [&](float seconds) { updates.push_back(seconds); };
   InstallGameSoundDirector(director);
   const fs::path options = fs::path(user_) / "Zuvo" / "Velas3" / "options.cfg";

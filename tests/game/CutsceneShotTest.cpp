@@ -90,7 +90,7 @@ class CutsceneShotTest : public zs::itemtest::FrameworkTest {
     resources_ = std::make_unique<zs::ResourceManager>(images_.get(), device_.get(), files_.get());
     zs::SetResourceManager(resources_.get());
     return resources_->LoadResources(L"fonts.xml") && resources_->LoadResources(L"xml/Resources.xml:appResources") &&
-           resources_->LoadResources(L"config/LocalizedText.xml");
+           resources_->LoadResources(L"config/LocalizedText.xml:LocalizedText");
   }
 
   // The stage's content item with nubs for every slot and balloon size.

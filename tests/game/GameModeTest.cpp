@@ -12,6 +12,7 @@
 #include "game/LiveModeInstance.h"
 #include "game/Velas3Script.h"
 #include "tests/framework/ScriptFixture.h"
+#include "shell/Clock.h"
 #include "widgets/Velas3Node.h"
 
 namespace {
@@ -123,8 +124,17 @@ TEST_F(GameModeTest, PhaseScriptsMoveTheModeOnWhenTheyEnd) {
 }
 
 TEST_F(GameModeTest, StartModePutsTheModeAboveTheMenuUnderTheScreenRoot) {
+  // The boot makes the screen root on its loader thread; the main flow then puts it in the tree.
+  Velas3Script::SetBootMinimumMs(0);
   auto* script = new Velas3Script();
   root_->AddChild(script);
+  for (int i = 0; i < 500 && !(script->GetScreenRoot() && script->GetScreenRoot()->GetParent()); ++i) {
+    SetFrameTime(static_cast<uint32_t>(i) * 50);
+    root_->Cycle();
+    zs::SleepMs(2);
+  }
+  Velas3Script::SetBootMinimumMs(5000);
+  ASSERT_NE(script->GetScreenRoot(), nullptr);
   ProbeMode* byDefault = script->StartMode<ProbeMode>();
   ProbeMode* given = script->StartMode<ProbeMode>(42);
 

@@ -1,12 +1,13 @@
-#include "app/MinimalGame.h"
+#include "tests/app/demo/MinimalGame.h"
 
-#include "app/CatalogLoaderThread.h"
-#include "app/DemoClickHandler.h"
-#include "app/DemoMannequin.h"
-#include "app/DemoPageListener.h"
-#include "app/SplashEndHandler.h"
-#include "app/GalleryHandler.h"
+#include "tests/app/demo/CatalogLoaderThread.h"
+#include "tests/app/demo/DemoClickHandler.h"
+#include "tests/app/demo/DemoMannequin.h"
+#include "tests/app/demo/DemoPageListener.h"
+#include "tests/app/demo/SplashEndHandler.h"
+#include "tests/app/demo/GalleryHandler.h"
 #include "data/TResourceHandle.h"
+#include "game/Velas3Script.h"
 #include "data/ZuvoResourceRegistry.h"
 #include "data/catalog/CatalogIds.h"
 #include "data/catalog/ClothingItemRegistry.h"
@@ -77,7 +78,17 @@ void AddOwned(zs::RootItem* root, zs::Item* item) {
 
 }  // namespace
 
-zs::Game* CreateGame() { return new MinimalGame(); }
+
+namespace {
+
+class IdleMainFlow : public Velas3Script {
+ public:
+  void DoState() override {}
+};
+
+}  // namespace
+
+Velas3Script* MinimalGame::CreateMainFlow() { return new IdleMainFlow(); }
 
 MinimalGame::MinimalGame() = default;
 MinimalGame::~MinimalGame() = default;
@@ -96,6 +107,11 @@ void MinimalGame::Start() {
   Velas3::Start();
   // Outline effects trace dressed models, and the model gallery makes its saved models.
   InstallDressedModelHooks();
+  // The demo has no boot loader to read the sounds table and attach the players.
+  if (zs::SoundDirector* sound = GetSoundDirector()) {
+    sound->LoadSoundDefinitions();
+    sound->AttachPlayers();
+  }
   zs::RootItem* root = GetRoot();
   if (!zs::GetParticleLibrary().LoadParticleFile(kParticleFile)) zs::DebugStream() << "demo: no particles in " << kParticleFile;
   clickHandler_ = new DemoClickHandler();

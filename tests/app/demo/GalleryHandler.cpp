@@ -1,4 +1,4 @@
-#include "app/GalleryHandler.h"
+#include "tests/app/demo/GalleryHandler.h"
 
 #include <string>
 

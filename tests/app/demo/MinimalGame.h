@@ -1,4 +1,4 @@
-// The program's game until the main flow shows the game's own screens: the game object, with a
+// The engine's demo for the tests that drive it: the game object, without its boot and menu, with a
 // demo screen of the engine built from the data's XML script under the root. Over the screen it
 // shows what the engine draws besides: a start-up splash, a movie, an HTML page and a particle
 // effect, and it swaps in a gallery of every widget (F2). Menu music plays after the splash and
@@ -89,6 +89,10 @@ class MinimalGame : public Velas3 {
   // The key that toggles between the demo screen and the gallery (F2: no character, so an edit
   // field never takes it).
   static constexpr int kGalleryKey = zs::kKeyF1 + 1;
+
+ protected:
+  // The demo shows no boot and no menu: its main flow enters no state.
+  Velas3Script* CreateMainFlow() override;
 
  private:
   void ShowDefinitionsLine();

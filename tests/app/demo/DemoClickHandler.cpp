@@ -1,4 +1,4 @@
-#include "app/DemoClickHandler.h"
+#include "tests/app/demo/DemoClickHandler.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "app/SplashEndHandler.h"
+#include "tests/app/demo/SplashEndHandler.h"
 
 #include "shell/Event.h"
 

@@ -1,4 +1,4 @@
-#include "app/DemoMannequin.h"
+#include "tests/app/demo/DemoMannequin.h"
 
 #include "data/TResourceHandle.h"
 #include "data/catalog/ClothingItemData.h"

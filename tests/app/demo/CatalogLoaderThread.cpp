@@ -1,4 +1,4 @@
-#include "app/CatalogLoaderThread.h"
+#include "tests/app/demo/CatalogLoaderThread.h"
 
 #include "levels/CatalogLoading.h"
 

@@ -1,3 +1,0 @@
-#include "game/Menu.h"
-
-Menu::Menu() : Item(L"Menu") { SetPriority(kPriority); }

@@ -190,9 +190,7 @@ void Velas3Script::StartSplash() {
   splash->SetAutoDelete(true);
   splash_ = splash;
   splashStarted_ = true;
-  // Owned first: a game closed during the splash deletes it; an empty list lets go of it as soon
-  // as it is added.
-  AddOwnedItem(splash);
+  // Not owned: it deletes itself when done, and the destructor deletes it while it lasts.
   AddChild(splash);
 }
 

@@ -19,6 +19,7 @@
 #include "shell/FileNames.h"
 #include "shell/FileSystem.h"
 #include "framework/EventManager.h"
+#include "framework/EvtHandler.h"
 #include "widgets/ClickableLabelHandler.h"
 #include "widgets/Edit.h"
 #include "widgets/Label.h"
@@ -292,7 +293,11 @@ void Menu::FillPlayerRows() {
       if (names[i] == current && radio) radio->SelectByName(RowName(i));
     } else {
       row->SetVisible(false);
-      row->RemoveHandlersOfKind(zs::kTypeButtonHandler);
+      // Taken off and deleted: the row owns its handlers.
+      while (zs::EvtHandler* handler = row->GetHandler(zs::kTypeButtonHandler)) {
+        row->RemoveHandler(handler);
+        delete handler;
+      }
     }
   }
   const int count = static_cast<int>(names.size());

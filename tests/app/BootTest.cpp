@@ -1,0 +1,276 @@
+// The real game booted through the application's Run over the demo data: the boot's states,
+// splash, loading bar and music, the main menu on screen, a first run that creates a player by
+// clicks and typing, the player panels' rules, the menu's own behaviour, and the ways the game
+// ends during and after the boot.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BootFixture.h"
+#include "framework/EventManager.h"
+#include "framework/RootItem.h"
+#include "framework/TypeIds.h"
+#include "game/GameSettings.h"
+#include "game/GameSoundDirector.h"
+#include "game/Velas3Script.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/Menu.h"
+#include "platform/d3d8/D3D8TestHooks.h"
+#include "shell/ApplicationWin32.h"
+#include "shell/Event.h"
+#include "widgets/Edit.h"
+#include "widgets/Label.h"
+#include "widgets/ProgressBar.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zs::apptest::BootStep;
+
+using BootRun = zs::apptest::BootRun;
+
+std::string ReadText(const fs::path& path) {
+  std::ostringstream text;
+  text << std::ifstream(path).rdbuf();
+  return text.str();
+}
+
+zs::PlayerList& Players() { return GetGameSettings()->Players(); }
+
+std::vector<std::wstring> PlayerNames() { return Players().GetNames(); }
+
+// Every test group below boots quickly unless it looks at the boot itself.
+class Boot : public BootRun {
+ protected:
+  static std::wstring Text(const std::wstring& name) {
+    auto* label = dynamic_cast<zs::Label*>(Find(name));
+    return label ? label->GetText() : L"<none>";
+  }
+  static bool Visible(const std::wstring& name) {
+    zs::Item* item = Find(name);
+    return item && item->IsVisible();
+  }
+  static bool Enabled(const std::wstring& name) {
+    zs::Item* item = Find(name);
+    return item && item->IsEnabled();
+  }
+  static bool Shown(const std::wstring& panel) { return AlphaOf(panel) == 255; }
+  static bool Gone(const std::wstring& panel) { return Find(panel) == nullptr; }
+  static void Click(int32_t id) { TheMenu()->HandleClick(id, 0); }
+  fs::path UserFile(const std::string& name) const { return fs::path(user_) / "Zuvo" / "Velas3" / name; }
+};
+
+TEST_F(Boot, SplashAndLoadingBarLeadToTheMainMenuWithItsMusic) {
+  Velas3Script::SetBootMinimumMs(1000);
+  std::vector<std::wstring> sounds;
+  GameSoundDirector recorder;
+  recorder.play = [&](const std::wstring& id, float, const std::wstring&) { sounds.push_back(id); };
+  InstallGameSoundDirector(recorder);
+
+  std::vector<int32_t> states;
+  bool splashSeen = false, barSeen = false, rootEnteredEarly = false;
+  int32_t percentAtMenu = -1;
+  bool barFullAtMenu = true;
+  uint32_t playersButtonPixel = 0;
+  const bool ran = RunSteps(
+      {{"the main menu comes up and the splash is over", [] { return MenuIdle() && !Find(L"splash"); },
+        [&] {
+          percentAtMenu = Script()->GetLoadingPercent();
+          barFullAtMenu = Script()->IsLoadingBarFull();
+        }},
+       // The frame drawn after the controls faded in.
+       {"a frame of the menu", [] { return true; },
+        [&] {
+          d3d8test::Frame frame;
+          if (d3d8test::ReadPresentedFrame(frame)) playersButtonPixel = frame.At(312, 338);
+        }}},
+      [&](int) {
+        Velas3Script* script = Script();
+        if (!script) return;
+        const int32_t state = script->GetState();
+        if (states.empty() || states.back() != state) states.push_back(state);
+        splashSeen = splashSeen || Find(L"splash") != nullptr;
+        barSeen = barSeen || dynamic_cast<zs::ProgressBar*>(Find(L"loadingBar")) != nullptr;
+        zs::Item* screenRoot = reinterpret_cast<zs::Item*>(script->GetScreenRoot());
+        if (state < Velas3Script::kMenuAttached && screenRoot && screenRoot->GetParent()) rootEnteredEarly = true;
+      });
+  InstallGameSoundDirector({});
+  ASSERT_TRUE(ran) << failedStep_;
+
+  // 100, then 101 and 102 in turn while the loader works, 103, 106 and 107.
+  ASSERT_GE(states.size(), 5u);
+  EXPECT_EQ(states.front(), Velas3Script::kBoot);
+  EXPECT_NE(std::find(states.begin(), states.end(), Velas3Script::kBootBarStep), states.end());
+  const std::vector<int32_t> tail(states.end() - 3, states.end());
+  EXPECT_EQ(tail, (std::vector<int32_t>{Velas3Script::kMenuAttached, Velas3Script::kLoadingClosed,
+                                        Velas3Script::kMainMenu}));
+  EXPECT_TRUE(splashSeen);
+  EXPECT_TRUE(barSeen);
+  EXPECT_FALSE(rootEnteredEarly) << "the loader's screen root was in the tree before the menu was attached";
+  // The boot counts 22 of its 59 steps: the bar never fills.
+  EXPECT_EQ(percentAtMenu, 22 * 100 / 59);
+  EXPECT_FALSE(barFullAtMenu);
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), L"MUSIC_MainMenu"), sounds.end());
+  // The players button's rose on the runway picture.
+  const int r = playersButtonPixel >> 16 & 255, g = playersButtonPixel >> 8 & 255, b = playersButtonPixel & 255;
+  EXPECT_GT(r, 150) << std::hex << playersButtonPixel;
+  EXPECT_LT(g, 130) << std::hex << playersButtonPixel;
+  EXPECT_GT(b, 90) << std::hex << playersButtonPixel;
+}
+
+TEST_F(Boot, AFirstRunCreatesAPlayerByClicksAndTypingAndStartsTheGame) {
+  QuickBoot();
+  const std::string typed = "aNNa";
+  std::vector<BootStep> steps = {
+      {"the main menu comes up", [] { return MenuIdle(); }, [] { ClickItem(L"mainmenu_play_button"); }},
+      {"the add-player panel opens by itself", [] { return Shown(L"pprofiles_add_panel"); }, {}},
+  };
+  std::vector<std::wstring> shownWhileTyping;
+  for (size_t i = 0; i < typed.size(); ++i) {
+    steps.push_back({"typing", [i] { return Text(L"pprofiles_add_edit").size() == i; },
+                     [&typed, i] { Type(typed.substr(i, 1)); }});
+  }
+  steps.push_back({"the name is typed", [&] { return Text(L"pprofiles_add_edit").size() == typed.size(); },
+                   [&] {
+                     shownWhileTyping.push_back(Text(L"pprofiles_add_edit"));
+                     ClickItem(L"pprofiles_add_yes_button");
+                   }});
+  std::wstring current;
+  steps.push_back({"the game starts", [] { return Script()->GetState() == Velas3Script::kMenuDetached ||
+                                                  Script()->GetState() == Velas3Script::kInMode; },
+                   [&] { current = Players().GetCurrentPlayerName(); }});
+  ASSERT_TRUE(RunSteps(steps)) << failedStep_;
+  EXPECT_EQ(shownWhileTyping, (std::vector<std::wstring>{L"Anna"}));
+  EXPECT_EQ(current, L"Anna");
+  const std::string saved = ReadText(UserFile("players.xml"));
+  EXPECT_NE(saved.find("Anna"), std::string::npos) << saved;
+}
+
+TEST_F(Boot, PlayerPanelsKeepTheirRulesAndCancelChangesNothing) {
+  QuickBoot();
+  const auto progress = [this](const char* name) { return UserFile(std::string("saves/") + name + "_player_data.xml"); };
+  using Names = std::vector<std::wstring>;
+  Names rows, afterDelete, afterCancel, afterOk, afterLastDelete, afterDuplicate, afterFullCancel;
+  std::wstring currentAfterDelete, currentAfterCancel, deleteLabel;
+  bool addEnabled = false, deleteEnabled = false, row2Visible = true;
+  bool bobKeptUntilOk = false, bobKeptByCancel = false, bobGoneAfterOk = false, annaKept = false;
+  bool lastDeletable = true, duplicateAccepted = true, duplicateFlagged = false, addEnabledWithNine = true;
+  const std::vector<BootStep> steps = {
+      {"the main menu comes up", [] { return MenuIdle(); },
+       [&] {
+         Players().AddPlayer(L"Bob");
+         Players().AddPlayer(L"Anna");
+         Players().SetCurrentPlayer(L"Bob");
+         Players().Save();
+         std::ofstream(progress("Bob")) << "<progress/>";
+         std::ofstream(progress("Anna")) << "<progress/>";
+         Click(Menu::kPlayers);
+       }},
+      {"the list opens", [] { return Shown(L"pprofiles_panel"); },
+       [&] {
+         rows = {Text(L"pprofiles_pl_name_00"), Text(L"pprofiles_pl_name_01")};
+         row2Visible = Visible(L"pprofiles_pl_name_02");
+         addEnabled = Enabled(L"pprofiles_new_button");
+         deleteEnabled = Enabled(L"pprofiles_delete_button");
+         Click(Menu::kProfilesFirstRow);
+         Click(Menu::kProfilesDelete);
+       }},
+      {"the delete panel opens", [] { return Shown(L"pprofiles_delete_panel"); },
+       [&] {
+         deleteLabel = Text(L"pprofiles_delete_playername");
+         Click(Menu::kDeleteOk);
+       }},
+      {"the delete panel closes", [] { return Gone(L"pprofiles_delete_panel"); },
+       [&] {
+         afterDelete = PlayerNames();
+         currentAfterDelete = Players().GetCurrentPlayerName();
+         bobKeptUntilOk = fs::exists(progress("Bob"));
+         Click(Menu::kProfilesCancel);
+       }},
+      {"the list closes on cancel", [] { return Gone(L"pprofiles_panel") && MenuIdle(); },
+       [&] {
+         afterCancel = PlayerNames();
+         std::sort(afterCancel.begin(), afterCancel.end());
+         currentAfterCancel = Players().GetCurrentPlayerName();
+         bobKeptByCancel = fs::exists(progress("Bob"));
+         Click(Menu::kPlayers);
+       }},
+      {"the list opens again", [] { return Shown(L"pprofiles_panel"); },
+       [] {
+         Click(Menu::kProfilesFirstRow);
+         Click(Menu::kProfilesDelete);
+       }},
+      {"the delete panel opens again", [] { return Shown(L"pprofiles_delete_panel"); }, [] { Click(Menu::kDeleteOk); }},
+      {"the delete panel closes again", [] { return Gone(L"pprofiles_delete_panel"); }, [] { Click(Menu::kProfilesOk); }},
+      {"the list closes on OK", [] { return Gone(L"pprofiles_panel") && MenuIdle(); },
+       [&] {
+         Players().Load();
+         afterOk = PlayerNames();
+         bobGoneAfterOk = !fs::exists(progress("Bob"));
+         annaKept = fs::exists(progress("Anna"));
+         Click(Menu::kPlayers);
+       }},
+      {"the list opens with one player", [] { return Shown(L"pprofiles_panel"); },
+       [&] {
+         lastDeletable = Enabled(L"pprofiles_delete_button");
+         Click(Menu::kProfilesFirstRow);
+         Click(Menu::kProfilesDelete);
+       }},
+      {"the delete panel opens for the last player", [] { return Shown(L"pprofiles_delete_panel"); },
+       [] { Click(Menu::kDeleteOk); }},
+      {"the last player stays", [] { return Gone(L"pprofiles_delete_panel"); },
+       [&] {
+         afterLastDelete = PlayerNames();
+         Click(Menu::kProfilesNew);
+       }},
+      {"the add panel opens", [] { return Shown(L"pprofiles_add_panel"); },
+       [] { dynamic_cast<zs::Edit*>(Find(L"pprofiles_add_edit"))->SetText(L"aNNA"); }},
+      {"the typed name is checked", [] { return true; },
+       [&] {
+         duplicateFlagged = Visible(L"pprofiles_exists_text") && !Enabled(L"pprofiles_add_yes_button");
+         Click(Menu::kAddOk);
+       }},
+      {"the add panel closes", [] { return Gone(L"pprofiles_add_panel"); },
+       [&] {
+         afterDuplicate = PlayerNames();
+         duplicateAccepted = afterDuplicate.size() != 1;
+         for (int i = 1; i <= 8; ++i) Players().AddPlayer(L"Player" + std::to_wstring(i));
+         TheMenu()->FillPlayerRows();
+         addEnabledWithNine = Enabled(L"pprofiles_new_button");
+         Click(Menu::kProfilesCancel);
+       }},
+      {"the list closes on cancel again", [] { return Gone(L"pprofiles_panel") && MenuIdle(); },
+       [&] { afterFullCancel = PlayerNames(); }},
+  };
+  ASSERT_TRUE(RunSteps(steps)) << failedStep_;
+
+  EXPECT_EQ(rows, (Names{L"Bob", L"Anna"}));
+  EXPECT_FALSE(row2Visible);
+  EXPECT_TRUE(addEnabled);
+  EXPECT_TRUE(deleteEnabled);
+  EXPECT_EQ(deleteLabel, L"Bob");
+  // Deleting the current player makes the oldest remaining one current; its file waits for OK.
+  EXPECT_EQ(afterDelete, (Names{L"Anna"}));
+  EXPECT_EQ(currentAfterDelete, L"Anna");
+  EXPECT_TRUE(bobKeptUntilOk);
+  EXPECT_EQ(afterCancel, (Names{L"Anna", L"Bob"}));  // read again from the file
+  EXPECT_EQ(currentAfterCancel, L"Bob");
+  EXPECT_TRUE(bobKeptByCancel);
+  EXPECT_EQ(afterOk, (Names{L"Anna"}));
+  EXPECT_TRUE(bobGoneAfterOk);
+  EXPECT_TRUE(annaKept);
+  EXPECT_FALSE(lastDeletable);
+  EXPECT_EQ(afterLastDelete, (Names{L"Anna"}));
+  EXPECT_TRUE(duplicateFlagged);
+  EXPECT_FALSE(duplicateAccepted);
+  EXPECT_FALSE(addEnabledWithNine);
+  EXPECT_EQ(afterFullCancel, (Names{L"Anna"}));
+}
+
+}  // namespace

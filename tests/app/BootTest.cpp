@@ -23,6 +23,7 @@
 #include "game/menus/Menu.h"
 #include "platform/d3d8/D3D8TestHooks.h"
 #include "shell/ApplicationWin32.h"
+#include "shell/Clock.h"
 #include "shell/Event.h"
 #include "widgets/Edit.h"
 #include "widgets/Label.h"
@@ -271,6 +272,101 @@ TEST_F(Boot, PlayerPanelsKeepTheirRulesAndCancelChangesNothing) {
   EXPECT_FALSE(duplicateAccepted);
   EXPECT_FALSE(addEnabledWithNine);
   EXPECT_EQ(afterFullCancel, (Names{L"Anna"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Boot, TheMenuWelcomesIgnoresStrayClicksAndIsRebuiltOnceOnReentry) {
+  QuickBoot();
+  bool labelHiddenWithoutPlayers = false, plateHiddenWithoutPlayers = false;
+  bool strayIdsIgnored = false, clickWhileHidingIgnored = false;
+  std::wstring welcome, welcomeLabel;
+  size_t mainMenus = 0, trails = 0;
+  bool motionSwallowed = false, treePaused = false;
+  const std::vector<BootStep> steps = {
+      {"the main menu comes up", [] { return MenuIdle(); },
+       [&] {
+         labelHiddenWithoutPlayers = !Visible(L"playerLabel");
+         plateHiddenWithoutPlayers = !Visible(L"player_welcome");
+         Click(10002);
+         Click(11003);
+         strayIdsIgnored = Script()->GetState() == Velas3Script::kMainMenu &&
+                           !TheMenu()->GetFirstHost()->GetParent() && !Script()->IsMenuInputLocked();
+         // A click that arrives while the controls hide is not dispatched.
+         TheMenu()->HideMainControls(true);
+         zs::GetRootItem()->PostEvent(zs::kEventButtonClick, Menu::kPlayers, 0, 0);
+       }},
+      {"the click was dropped", [] { return true; },
+       [&] {
+         clickWhileHidingIgnored = !TheMenu()->GetFirstHost()->GetParent();
+         Players().AddPlayer(L"Anna");
+         Players().SetCurrentPlayer(L"Anna");
+         Players().Save();
+         Script()->GotoState(Velas3Script::kMainMenu, 0);
+       }},
+      {"the menu is entered a second time", [] { return true; },
+       [] { Script()->GotoState(Velas3Script::kMainMenu, 0); }},
+      {"the menu is up again", [] { return MenuIdle() && Visible(L"playerLabel"); },
+       [&] {
+         welcome = Text(L"playerLabel");
+         welcomeLabel = TheMenu()->GetMainMenu()->GetWelcomeLabel()->GetText();
+         std::vector<zs::Item*> found;
+         zs::GetRootItem()->CollectByKind(found, zs::kTypeMainMenu);
+         mainMenus = found.size();
+         found.clear();
+         zs::GetRootItem()->CollectByKind(found, zs::kTypeParticleRect);
+         trails = found.size();
+         // While the window is inactive the tree stops and mouse motion goes nowhere.
+         Script()->OnDeactivate();
+         zs::Event motion;
+         motion.SetEventType(zs::kEventMouseMotion);
+         motionSwallowed = Script()->DispatchEvent(motion);
+         const int32_t ticks = zs::GetRootItem()->GetTicks();
+         zs::SleepMs(20);
+         treePaused = zs::GetRootItem()->GetTicks() == ticks;
+         Script()->OnReactivate();
+       }},
+  };
+  ASSERT_TRUE(RunSteps(steps)) << failedStep_;
+  EXPECT_TRUE(labelHiddenWithoutPlayers);
+  EXPECT_TRUE(plateHiddenWithoutPlayers);
+  EXPECT_TRUE(strayIdsIgnored);
+  EXPECT_TRUE(clickWhileHidingIgnored);
+  EXPECT_EQ(welcome, L"Welcome, Anna");
+  EXPECT_EQ(welcomeLabel, L"Now playing: Anna");
+  EXPECT_EQ(mainMenus, 1u);
+  EXPECT_EQ(trails, 1u);
+  EXPECT_TRUE(motionSwallowed);
+  EXPECT_TRUE(treePaused);
+}
+
+// Closing while the loader still waits stops and joins it at once; the data's quit event in the
+// quit confirmation state ends the game, and the screen root it deleted is not deleted again.
+TEST_F(Boot, ClosingDuringTheBootAndTheQuitEventEndTheGameCleanly) {
+  Velas3Script::SetSplashList(L"splash/none.xml");
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(RunSteps({{"the boot has begun", [] { return Script() && Script()->GetState() >= Velas3Script::kPollLoader; }, {}}}))
+      << failedStep_;
+  const auto boot = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  EXPECT_LT(boot.count(), 4000) << "the game waited for the loader's 5000 ms";
+
+  QuickBoot();
+  frames_ = 0;
+  int postedAt = -1;
+  // The run ends inside the steps: the last one never becomes ready and must not time out.
+  RunSteps({{"the main menu comes up", [] { return MenuIdle(); },
+             [] { Script()->GotoState(Velas3Script::kQuitConfirmation, 0); }},
+            {"the quit confirmation state", [] { return Script()->GetState() == Velas3Script::kQuitConfirmation; },
+             [&] {
+               postedAt = frames_;
+               zs::GetRootItem()->PostEvent(Velas3Script::kEventQuitGame, Velas3Script::kQuitGameCode, 0, 0);
+             }},
+            {"the game has ended", [] { return false; }, {}, 60}});
+  EXPECT_TRUE(failedStep_.empty()) << "the quit event did not end the game";
+  EXPECT_GE(postedAt, 0);
+  EXPECT_LE(frames_ - postedAt, 2);
 }
 
 }  // namespace

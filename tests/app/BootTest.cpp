@@ -104,10 +104,11 @@ TEST_F(Boot, SplashAndLoadingBarLeadToTheMainMenuWithItsMusic) {
   InstallGameSoundDirector({});
   ASSERT_TRUE(ran) << failedStep_;
 
-  // 100, then 101 and 102 in turn while the loader works, 103, 106 and 107.
+  // 100, then 101 (and 102 in turn) while the loader works, 103, 106 and 107.
   ASSERT_GE(states.size(), 5u);
   EXPECT_EQ(states.front(), Velas3Script::kBoot);
-  EXPECT_NE(std::find(states.begin(), states.end(), Velas3Script::kBootBarStep), states.end());
+  // (102 steps the bar between polls; a slow first frame may find the loader already done.)
+  EXPECT_EQ(states[1], Velas3Script::kPollLoader);
   const std::vector<int32_t> tail(states.end() - 3, states.end());
   EXPECT_EQ(tail, (std::vector<int32_t>{Velas3Script::kMenuAttached, Velas3Script::kLoadingClosed,
                                         Velas3Script::kMainMenu}));
@@ -346,11 +347,13 @@ TEST_F(Boot, TheMenuWelcomesIgnoresStrayClicksAndIsRebuiltOnceOnReentry) {
 // quit confirmation state ends the game, and the screen root it deleted is not deleted again.
 TEST_F(Boot, ClosingDuringTheBootAndTheQuitEventEndTheGameCleanly) {
   Velas3Script::SetSplashList(L"splash/none.xml");
+  // A loader that could not be stopped would hold the game for a minute.
+  Velas3Script::SetBootMinimumMs(60000);
   const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(RunSteps({{"the boot has begun", [] { return Script() && Script()->GetState() >= Velas3Script::kPollLoader; }, {}}}))
       << failedStep_;
   const auto boot = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-  EXPECT_LT(boot.count(), 4000) << "the game waited for the loader's 5000 ms";
+  EXPECT_LT(boot.count(), 20000) << "the game waited for the loader";
 
   QuickBoot();
   frames_ = 0;

@@ -12,6 +12,9 @@
 #include "game/GameSettings.h"
 #include "game/GameSoundDirector.h"
 #include "game/Velas3.h"
+#include "levels/CatalogLoadServices.h"
+#include "levels/CatalogLoading.h"
+#include "levels/PlayerProfile.h"
 #include "platform/window/WinUser.h"
 #include "shell/Application2.h"
 #include "shell/ApplicationWin32.h"
@@ -113,6 +116,8 @@ Velas3Script::~Velas3Script() {
   delete openingItem_;
   openingItem_ = nullptr;
   delete splash_.Get();
+  delete profile_;
+  profile_ = nullptr;
 }
 
 void Velas3Script::StartModeInScreenRoot(zs::StateMachine& mode, int32_t priority) {
@@ -285,16 +290,19 @@ void Velas3Script::StartRunway() { NotBuilt(L"the runway"); }
 
 void Velas3Script::StartClothingEditor() { NotBuilt(L"the clothing editor"); }
 
-// The player's progress object comes with the levels library; until then no progress file is
-// read or written.
 void Velas3Script::LoadCurrentProfile() {
+  if (!profile_) return;
+  profile_->Reset();
   GameSettings* settings = GetGameSettings();
-  if (!settings) return;
-  const std::wstring name = settings->Players().GetCurrentPlayerName();
-  if (!name.empty()) NotBuilt(L"the player's progress (LoadProfile)");
+  const std::wstring name = settings ? settings->Players().GetCurrentPlayerName() : std::wstring();
+  if (name.empty()) return;
+  profile_->SetName(name);
+  profile_->LoadProfile();
 }
 
-void Velas3Script::SaveCurrentProfile() {}
+void Velas3Script::SaveCurrentProfile() {
+  if (profile_ && !profile_->GetName().empty()) profile_->SaveProfile();
+}
 
 void Velas3Script::ShowMenu(bool show) {
   zs::Velas3Node* screenRoot = GetScreenRoot();
@@ -372,8 +380,13 @@ int Velas3Script::Run() {
   // 10.
   NotBuilt(L"the sounds table (LoadSoundDefinitions)");
   AdvanceLoadingStep();
-  // 11.
-  NotBuilt(L"the clothing, style and stage catalogue (RegisterCatalogFactories)");
+  // 11. The catalogue counts its own steps on this bar.
+  CatalogLoadServices services = GetCatalogLoadServices();
+  services.advanceLoadingStep = [this] { AdvanceLoadingStep(); };
+  InstallCatalogLoadServices(services);
+  RegisterCatalogFactories();
+  services.advanceLoadingStep = nullptr;
+  InstallCatalogLoadServices(services);
   AdvanceLoadingStep();
   // 12.
   for (const auto& step : ModeGroups()) {
@@ -388,24 +401,24 @@ int Velas3Script::Run() {
   // 14.
   if (!WaitUnlessStopped(start + std::chrono::milliseconds(std::max(0, gBootMinimumMs.load())))) return -1;
   AdvanceLoadingStep();
-  // 15. The screen root is published last, complete with the menu; the sound players only ask
-  // to be attached, which the main thread does.
+  // 15. to 17. The screen root is published last, complete with the menu, after the profile and
+  // the player list: from then on the main thread uses them. The sound players only ask to be
+  // attached, which the main thread does.
   auto* screenRoot = new zs::Velas3Node();
   screenRoot->SetPriority(kScreenRootPriority);
   screenRoot->AddChild(&menu_);
   NotBuilt(L"the sound players (AttachPlayers)");
   const TResourceHandle<bool> cheats{istring(L"EnableCheats")};
   developerMode_.store(cheats && *cheats);
-  screenRoot_.store(screenRoot, std::memory_order_release);
   AdvanceLoadingStep();
-  // 16.
+  profile_ = new PlayerProfile();
   if (GameSettings* settings = GetGameSettings()) settings->Players().Load();
   LoadCurrentProfile();
   AdvanceLoadingStep();
-  // 17.
   if (GetGameSettings()) zs::GetApplication()->GetFileSystem()->CreateDirectory(L"saves", false);
   AdvanceLoadingStep();
   AdvanceLoadingStep();
+  screenRoot_.store(screenRoot, std::memory_order_release);
   return 0;
 }
 

@@ -23,6 +23,8 @@ class SplashScreenPlayer;
 class Velas3Node;
 }  // namespace zs
 
+class PlayerProfile;
+
 class Velas3Script : public zs::StateMachine, public zs::Thread {
  public:
   static constexpr const wchar_t* kName = L"Velas3Script";
@@ -93,7 +95,9 @@ class Velas3Script : public zs::StateMachine, public zs::Thread {
   void StartRunway();
   void StartClothingEditor();
 
-  // The current player's progress: reset and read again, or saved.
+  // The current player's progress (null until the loader made it): reset and read again, or
+  // saved.
+  PlayerProfile* GetProfile() const { return profile_; }
   void LoadCurrentProfile();
   void SaveCurrentProfile();
 
@@ -148,6 +152,7 @@ class Velas3Script : public zs::StateMachine, public zs::Thread {
   zs::ItemRef<zs::Actor> loadingLogo_;
   zs::ItemRef<zs::ProgressBar> loadingBar_;
   Menu menu_;
+  PlayerProfile* profile_ = nullptr;  // owned; made by the loader before the screen root
   std::atomic<bool> developerMode_{false};
   bool paused_ = false;
   bool smallLoadingBar_ = false;

@@ -11,12 +11,12 @@
 #include "game/Velas3Script.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/PlayerNames.h"
+#include "levels/PlayerProfile.h"
 #include "shell/Application2.h"
 #include "shell/ApplicationWin32.h"
 #include "shell/DebugStream.h"
 #include "shell/Event.h"
 #include "shell/EventQueue.h"
-#include "shell/FileNames.h"
 #include "shell/FileSystem.h"
 #include "framework/EventManager.h"
 #include "framework/EvtHandler.h"
@@ -243,10 +243,6 @@ void Menu::MountSecondHost() {
 
 // --- Player profile panels ---------------------------------------------------------------------
 
-std::wstring Menu::ProgressFileName(const std::wstring& player) {
-  return L"saves/" + zs::EscapeFileName(player) + L"_player_data.xml";
-}
-
 void Menu::OnPlay() {
   if (HasCurrentPlayer()) {
     if (Velas3Script* script = GetGameScript()) script->GotoState(Velas3Script::kPlayPressed, 0);
@@ -319,7 +315,7 @@ void Menu::ConfirmPlayerProfiles() {
   zs::PlayerList* players = Players();
   if (players && players->Save()) {
     zs::FileSystem* files = zs::GetApplication()->GetFileSystem();
-    for (const std::wstring& name : pendingDeletions_) files->DeleteFile(ProgressFileName(name));
+    for (const std::wstring& name : pendingDeletions_) files->DeleteFile(PlayerProfile::ProgressFileName(name));
   }
   pendingDeletions_.clear();
   if (Velas3Script* script = GetGameScript()) script->LoadCurrentProfile();

@@ -100,9 +100,6 @@ class Menu : public zs::Item {
   // Players deleted in the open list panel whose progress files go on its OK.
   const std::vector<std::wstring>& GetPendingDeletions() const { return pendingDeletions_; }
 
-  // "saves/" + the escaped name + "_player_data.xml": the name never leaves "saves/".
-  static std::wstring ProgressFileName(const std::wstring& player);
-
   bool HandleEvent(zs::Event& event) override;
   void Cycle() override;
 

@@ -21,6 +21,7 @@
 #include "game/Velas3Script.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/Menu.h"
+#include "levels/PlayerProfile.h"
 #include "platform/d3d8/D3D8TestHooks.h"
 #include "shell/ApplicationWin32.h"
 #include "shell/Clock.h"
@@ -77,13 +78,11 @@ TEST_F(Boot, SplashAndLoadingBarLeadToTheMainMenuWithItsMusic) {
   std::vector<int32_t> states;
   bool splashSeen = false, barSeen = false, rootEnteredEarly = false;
   int32_t percentAtMenu = -1;
-  bool barFullAtMenu = true;
   uint32_t playersButtonPixel = 0;
   const bool ran = RunSteps(
       {{"the main menu comes up and the splash is over", [] { return MenuIdle() && !Find(L"splash"); },
         [&] {
           percentAtMenu = Script()->GetLoadingPercent();
-          barFullAtMenu = Script()->IsLoadingBarFull();
         }},
        // The frame drawn after the controls faded in.
        {"a frame of the menu", [] { return true; },
@@ -115,9 +114,8 @@ TEST_F(Boot, SplashAndLoadingBarLeadToTheMainMenuWithItsMusic) {
   EXPECT_TRUE(splashSeen);
   EXPECT_TRUE(barSeen);
   EXPECT_FALSE(rootEnteredEarly) << "the loader's screen root was in the tree before the menu was attached";
-  // The boot counts 22 of its 59 steps: the bar never fills.
-  EXPECT_EQ(percentAtMenu, 22 * 100 / 59);
-  EXPECT_FALSE(barFullAtMenu);
+  // The boot counts 22 steps and the catalogue its 37: all of the 59.
+  EXPECT_EQ(percentAtMenu, 100);
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), L"MUSIC_MainMenu"), sounds.end());
   // The players button's rose on the runway picture.
   const int r = playersButtonPixel >> 16 & 255, g = playersButtonPixel >> 8 & 255, b = playersButtonPixel & 255;
@@ -159,7 +157,7 @@ TEST_F(Boot, PlayerPanelsKeepTheirRulesAndCancelChangesNothing) {
   const auto progress = [this](const char* name) { return UserFile(std::string("saves/") + name + "_player_data.xml"); };
   using Names = std::vector<std::wstring>;
   Names rows, afterDelete, afterCancel, afterOk, afterLastDelete, afterDuplicate, afterFullCancel;
-  std::wstring currentAfterDelete, currentAfterCancel, deleteLabel;
+  std::wstring currentAfterDelete, currentAfterCancel, deleteLabel, profileAfterOk;
   bool addEnabled = false, deleteEnabled = false, row2Visible = true;
   bool bobKeptUntilOk = false, bobKeptByCancel = false, bobGoneAfterOk = false, annaKept = false;
   bool lastDeletable = true, duplicateAccepted = true, duplicateFlagged = false, addEnabledWithNine = true;
@@ -170,8 +168,9 @@ TEST_F(Boot, PlayerPanelsKeepTheirRulesAndCancelChangesNothing) {
          Players().AddPlayer(L"Anna");
          Players().SetCurrentPlayer(L"Bob");
          Players().Save();
-         std::ofstream(progress("Bob")) << "<progress/>";
-         std::ofstream(progress("Anna")) << "<progress/>";
+         // Progress files as the profile writes them: a list of the one player.
+         std::ofstream(progress("Bob")) << "<root><Player name=\"Bob\" uniqueID=\"1\" current=\"1\"/></root>";
+         std::ofstream(progress("Anna")) << "<root><Player name=\"Anna\" uniqueID=\"2\" current=\"1\"/></root>";
          Click(Menu::kPlayers);
        }},
       {"the list opens", [] { return Shown(L"pprofiles_panel"); },
@@ -214,6 +213,7 @@ TEST_F(Boot, PlayerPanelsKeepTheirRulesAndCancelChangesNothing) {
        [&] {
          Players().Load();
          afterOk = PlayerNames();
+         profileAfterOk = Script()->GetProfile() ? Script()->GetProfile()->GetName() : L"<none>";
          bobGoneAfterOk = !fs::exists(progress("Bob"));
          annaKept = fs::exists(progress("Anna"));
          Click(Menu::kPlayers);
@@ -266,6 +266,7 @@ TEST_F(Boot, PlayerPanelsKeepTheirRulesAndCancelChangesNothing) {
   EXPECT_TRUE(bobKeptByCancel);
   EXPECT_EQ(afterOk, (Names{L"Anna"}));
   EXPECT_TRUE(bobGoneAfterOk);
+  EXPECT_EQ(profileAfterOk, L"Anna") << "OK loads the chosen player's progress";
   EXPECT_TRUE(annaKept);
   EXPECT_FALSE(lastDeletable);
   EXPECT_EQ(afterLastDelete, (Names{L"Anna"}));

@@ -1,12 +1,10 @@
-// The main flow's loading-bar counters and the player-name rules of the menu.
+// The main flow's loading-bar counters and the player-name rule of the menu.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/Velas3Script.h"
-#include "game/menus/Menu.h"
 #include "game/menus/PlayerNames.h"
-#include "shell/FileNames.h"
 
 namespace {
 
@@ -38,18 +36,6 @@ TEST(MainFlow, PlayerNamesAreLowerCaseWithACapitalFirstLetter) {
     NormalizePlayerName(name);
     EXPECT_EQ(name, c.shown) << std::string(c.typed.begin(), c.typed.end());
   }
-}
-
-TEST(MainFlow, AProgressFileNameStaysInsideTheSavesFolder) {
-  for (const std::wstring player : {L"Anna", L"../../options", L"a/b\\c", L"..", L"C:evil"}) {
-    const std::wstring file = Menu::ProgressFileName(player);
-    ASSERT_EQ(file.rfind(L"saves/", 0), 0u);
-    const std::wstring inside = file.substr(6);
-    EXPECT_EQ(inside.find_first_of(L"/\\:"), std::wstring::npos) << std::string(file.begin(), file.end());
-    EXPECT_TRUE(zs::IsContainedRelativeName(file));
-    EXPECT_EQ(zs::UnescapeFileName(inside.substr(0, inside.size() - std::wstring(L"_player_data.xml").size())), player);
-  }
-  EXPECT_EQ(Menu::ProgressFileName(L"Anna"), L"saves/Anna_player_data.xml");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "data/TResourceHandle.h"
+#include "data/catalog/ClothingSpecialCases.h"
 #include "data/ZuvoResourceRegistry.h"
 #include "framework/Actor.h"
 #include "framework/ResourceManager.h"
@@ -41,6 +42,7 @@ constexpr int kKeyF1 = 282;
 constexpr int kKeyF6 = 287;
 constexpr int kKeyF8 = 289;
 constexpr int kModCtrl = 0x40 | 0x80;
+constexpr const wchar_t* kSpecialCasesFile = L"config\\clothing\\ClothingSpecialCases.xml";
 
 std::atomic<int32_t> gBootMinimumMs{5000};
 
@@ -438,8 +440,9 @@ bool Velas3Script::HandleEvent(zs::Event& event) {
     const int modifiers = static_cast<int>(event.GetEventInt(zs::kPropModifiers));
     if (GetDeveloperMode() && (modifiers & kModCtrl)) {
       if (key == 'c' || key == 'v' || key == 'b' || key == 'n') NotBuilt(L"the layer swap keys");
-      if (key == kKeyF6) NotBuilt(L"reading the layering rules");
-      if (key == kKeyF8) NotBuilt(L"writing the layering rules");
+      // Not while the loader reads the catalogue.
+      if (key == kKeyF6 && !IsRunning()) ReadClothingSpecialCases(istring(kSpecialCasesFile));
+      if (key == kKeyF8 && !IsRunning()) WriteClothingSpecialCases("config\\clothing\\ClothingSpecialCases.xml");
     }
     if (key == kKeyF1 && GetDeveloperMode()) {
       static bool overlay = false;

@@ -24,6 +24,7 @@
 #include "shell/Event.h"
 #include "shell/FileSystem.h"
 #include "sound/ChannelPool.h"
+#include "sound/SoundDirector.h"
 #include "widgets/ParticleLibrary.h"
 #include "widgets/ProgressBar.h"
 #include "widgets/SplashScreenPlayer.h"
@@ -380,7 +381,7 @@ int Velas3Script::Run() {
     AdvanceLoadingStep();
   }
   // 10.
-  NotBuilt(L"the sounds table (LoadSoundDefinitions)");
+  if (zs::SoundDirector* sound = zs::GetSoundDirector()) sound->LoadSoundDefinitions();
   AdvanceLoadingStep();
   // 11. The catalogue counts its own steps on this bar.
   CatalogLoadServices services = GetCatalogLoadServices();
@@ -409,7 +410,7 @@ int Velas3Script::Run() {
   auto* screenRoot = new zs::Velas3Node();
   screenRoot->SetPriority(kScreenRootPriority);
   screenRoot->AddChild(&menu_);
-  NotBuilt(L"the sound players (AttachPlayers)");
+  if (zs::SoundDirector* sound = zs::GetSoundDirector()) sound->AttachPlayers();
   const TResourceHandle<bool> cheats{istring(L"EnableCheats")};
   developerMode_.store(cheats && *cheats);
   AdvanceLoadingStep();

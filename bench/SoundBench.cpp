@@ -55,18 +55,23 @@ void OpenCold(benchmark::State& state, const std::string& file) {
   }
 }
 
-// First play of a file: decode, then hand the data to the device, then start.
-void FirstPlay(benchmark::State& state, const std::string& file) {
-  audiere::AudioDevicePtr device = audiere::OpenDevice("autodetect");
+// Opens and starts the file once per iteration on the given device.
+void PlayEachIteration(benchmark::State& state, audiere::AudioDevice* device, const std::string& file) {
   for (auto _ : state) {
     audiere::SampleSourcePtr source = audiere::OpenSampleSource(file.c_str());
-    audiere::OutputStreamPtr stream = audiere::OpenSound(device.get(), source.get(), false);
+    audiere::OutputStreamPtr stream = audiere::OpenSound(device, source.get(), false);
     if (!stream) {
       state.SkipWithError("cannot play the file");
       return;
     }
     stream->play();
   }
+}
+
+// First play of a file: decode, then hand the data to the device, then start.
+void FirstPlay(benchmark::State& state, const std::string& file) {
+  audiere::AudioDevicePtr device = audiere::OpenDevice("autodetect");
+  PlayEachIteration(state, device.get(), file);
 }
 
 // A later play while an earlier stream of the file is still held (a channel keeps its stream
@@ -76,15 +81,7 @@ void SharedPlay(benchmark::State& state, const std::string& file) {
   audiere::SampleSourcePtr first = audiere::OpenSampleSource(file.c_str());
   audiere::OutputStreamPtr holding = audiere::OpenSound(device.get(), first.get(), false);
   first = nullptr;
-  for (auto _ : state) {
-    audiere::SampleSourcePtr source = audiere::OpenSampleSource(file.c_str());
-    audiere::OutputStreamPtr stream = audiere::OpenSound(device.get(), source.get(), false);
-    if (!stream) {
-      state.SkipWithError("cannot play the file");
-      return;
-    }
-    stream->play();
-  }
+  PlayEachIteration(state, device.get(), file);
 }
 
 }  // namespace

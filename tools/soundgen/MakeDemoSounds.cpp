@@ -1,6 +1,6 @@
 // Writes the demo's sounds: a click, a group of three pickup chirps in three WAV encodings, a
 // looping Ogg Vorbis ambience of soft noise over a hum, the interface button's blip, three
-// looping music pieces (Ogg Vorbis) and a short sung voice line.
+// looping music pieces (Ogg Vorbis), a short sung voice line and the runway's garment sounds.
 // Usage: zs_make_demo_sounds <output folder>
 #include <sndfile.h>
 
@@ -152,6 +152,25 @@ Clip Voice() {
   return clip;
 }
 
+// A garment moving: a breathy swish of filtered noise under a short glide from one pitch to
+// another, for picking a garment up (rising), putting it on (a soft low pop) or back (falling).
+Clip Swish(float from, float to, int milliseconds, uint32_t seed) {
+  Clip clip{22050, 1, {}};
+  const int frames = clip.rate * milliseconds / 1000;
+  uint32_t state = seed;
+  float smooth = 0.0f;
+  float phase = 0.0f;
+  for (int i = 0; i < frames; ++i) {
+    const float progress = float(i) / frames;
+    state = state * 1664525u + 1013904223u;
+    smooth += 0.25f * (float(state >> 8) / float(1 << 24) * 2.0f - 1.0f - smooth);
+    phase += kTwoPi * (from + (to - from) * progress) / clip.rate;
+    const float envelope = std::sin(3.14159265f * progress) * (1.0f - 0.5f * progress);
+    clip.samples.push_back(envelope * (0.35f * smooth + 0.3f * std::sin(phase)));
+  }
+  return clip;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,6 +199,9 @@ int main(int argc, char** argv) {
                         Piece({{329.6f, 415.3f, 493.9f}, {277.2f, 329.6f, 415.3f}, {220.0f, 277.2f, 329.6f},
                                {246.9f, 311.1f, 370.0f}},
                               0.6f)) &&
-                  Write(folder / "hello.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Voice());
+                  Write(folder / "hello.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Voice()) &&
+                  Write(folder / "pickup_clothes.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Swish(400.0f, 900.0f, 160, 7)) &&
+                  Write(folder / "use_clothes.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Swish(260.0f, 180.0f, 200, 11)) &&
+                  Write(folder / "drop_off_clothes.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Swish(800.0f, 350.0f, 180, 13));
   return ok ? 0 : 1;
 }

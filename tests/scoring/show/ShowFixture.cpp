@@ -1,0 +1,29 @@
+#include "tests/scoring/show/ShowFixture.h"
+
+#include <list>
+
+#include "shell/Log.h"
+
+namespace showtest {
+
+void ShowTest::SetUp() { ScriptTest::SetUp(); }
+
+void ShowTest::TearDown() { ScriptTest::TearDown(); }
+
+void ShowTest::WriteShowScripts(const std::string& labels) {
+  WriteFile("xml/scripts/ScoringMode2.xml", "<ScoringMode2>" + labels + "</ScoringMode2>");
+}
+
+int ShowTest::CountLogged(const std::wstring& text) const {
+  int count = 0;
+  bool mine = false;
+  const std::list<std::wstring>& lines = zs::LockLogLines();
+  for (const std::wstring& line : lines) {
+    if (line == marker_) mine = true;
+    if (mine && line.find(text) != std::wstring::npos) ++count;
+  }
+  zs::UnlockLogLines();
+  return count;
+}
+
+}  // namespace showtest

@@ -60,9 +60,24 @@ TEST_F(LevelDefinitions, TheDemoStageAndItsLevelsLoadWhenTheGameStarts) {
   ASSERT_TRUE(level);
   std::vector<std::wstring> board;
   for (const StyleEntry& entry : level->styleBoard) board.push_back(entry.style.GetText());
-  EXPECT_EQ(board, (std::vector<std::wstring>{L"Female Casual", L"Male Casual", L"Female Glam", L"Female Casual"}));
+  EXPECT_EQ(board, (std::vector<std::wstring>{L"Female Casual", L"Male Casual", L"Female Casual", L"Female Glam",
+                                               L"Male Casual", L"Female Casual"}));
   EXPECT_EQ(level->styleBoard[1].gender, istring(L"male"));
   EXPECT_EQ(level->numDressingRooms, 2);
+  // The first card opens the demo's style section: two casual models for 500 points.
+  EXPECT_EQ(level->styleBoard[0].section, istring(L"Female Casual"));
+  EXPECT_EQ(level->styleBoard[0].sectionNumber1, 500);
+  EXPECT_EQ(level->styleBoard[0].sectionNumber2, 2);
+  EXPECT_EQ(level->styleBoard[3].pairs, 30);
+  // The demo levels lay out one, two and three dressing rooms, and every card gives its gender.
+  int rooms[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    const TResourceHandle<RunwayLevelData> each{istring(game.levels[static_cast<size_t>(i)])};
+    ASSERT_TRUE(each) << i;
+    rooms[i] = each->numDressingRooms;
+    for (const StyleEntry& entry : each->styleBoard) EXPECT_FALSE(entry.gender.empty()) << i;
+  }
+  EXPECT_EQ((std::vector<int>(rooms, rooms + 3)), (std::vector<int>{2, 1, 3}));
   EXPECT_EQ(level->StarsForLevelScore(299), 0);
   EXPECT_EQ(level->StarsForLevelScore(950), 3);
   EXPECT_EQ(level->StarsForLevelScore(1500), 5);

@@ -1,6 +1,7 @@
 // Writes the demo's sounds: a click, a group of three pickup chirps in three WAV encodings, a
 // looping Ogg Vorbis ambience of soft noise over a hum, the interface button's blip, three
-// looping music pieces (Ogg Vorbis), a short sung voice line and the runway's garment sounds.
+// looping music pieces (Ogg Vorbis), a short sung voice line, the runway's garment sounds and
+// its crowd, warning, jingle and button sounds.
 // Usage: zs_make_demo_sounds <output folder>
 #include <sndfile.h>
 
@@ -171,6 +172,133 @@ Clip Swish(float from, float to, int milliseconds, uint32_t seed) {
   return clip;
 }
 
+// A beep of one pitch with soft edges.
+void AddBeep(std::vector<float>& out, int rate, float frequency, int ms, float level) {
+  const int frames = rate * ms / 1000;
+  for (int i = 0; i < frames; ++i) {
+    const float t = float(i) / rate;
+    const float edge = std::min(1.0f, std::min(t, float(frames - i) / rate) * 200.0f);
+    out.push_back(level * edge * (std::sin(kTwoPi * frequency * t) + 0.25f * std::sin(kTwoPi * 3.0f * frequency * t)));
+  }
+}
+
+void AddSilence(std::vector<float>& out, int rate, int ms) { out.insert(out.end(), size_t(rate * ms / 1000), 0.0f); }
+
+// The level clock's warning: short beeps of one pitch with gaps between them.
+Clip Alarm(float frequency, int beeps, int beepMs) {
+  Clip clip{22050, 1, {}};
+  for (int i = 0; i < beeps; ++i) {
+    AddBeep(clip.samples, clip.rate, frequency, beepMs, 0.4f);
+    AddSilence(clip.samples, clip.rate, beepMs / 2);
+  }
+  return clip;
+}
+
+// Notes struck one after another that ring on together, a small fanfare or chime.
+Clip Arpeggio(const std::vector<float>& notes, int stepMs, float ringSeconds) {
+  Clip clip{22050, 1, {}};
+  const int step = clip.rate * stepMs / 1000;
+  clip.samples.assign(size_t(step) * notes.size() + size_t(ringSeconds * clip.rate), 0.0f);
+  for (size_t n = 0; n < notes.size(); ++n) {
+    std::vector<float> note;
+    AddNote(note, clip.rate, notes[n], ringSeconds, 0.22f);
+    for (size_t i = 0; i < note.size() && n * step + i < clip.samples.size(); ++i) clip.samples[n * step + i] += note[i];
+  }
+  return clip;
+}
+
+// The send button: a quick rising swish of noise and a tick at its top.
+Clip SendSwish() {
+  Clip clip{22050, 1, {}};
+  const int frames = clip.rate * 220 / 1000;
+  uint32_t state = 777;
+  float smooth = 0.0f;
+  for (int i = 0; i < frames; ++i) {
+    state = state * 1664525u + 1013904223u;
+    const float progress = float(i) / frames;
+    const float noise = float(state >> 8) / float(1 << 24) * 2.0f - 1.0f;
+    smooth += (0.05f + 0.6f * progress) * (noise - smooth);  // brighter as it rises
+    const float t = float(i) / clip.rate;
+    const float tick = progress > 0.8f ? std::exp(-(progress - 0.8f) * 60.0f) * std::sin(kTwoPi * 1800.0f * t) : 0.0f;
+    clip.samples.push_back(0.5f * std::sin(3.14159265f * progress) * smooth + 0.3f * tick);
+  }
+  return clip;
+}
+
+// A crowd: many voices as smoothed noise that swells and fades; with claps, sharp noise bursts
+// at random; with flashes, high clicks of cameras. Looped, the murmur is smoothed across its end.
+Clip Crowd(int ms, float swell, int claps, int flashes, uint32_t seed, bool loop) {
+  Clip clip{22050, 2, {}};
+  const int frames = clip.rate * ms / 1000;
+  uint32_t state = seed;
+  auto noise = [&] {
+    state = state * 1664525u + 1013904223u;
+    return float(state >> 8) / float(1 << 24) * 2.0f - 1.0f;
+  };
+  std::vector<float> murmur[2] = {std::vector<float>(frames), std::vector<float>(frames)};
+  float smooth[2] = {0.0f, 0.0f};
+  for (int pass = 0; pass < (loop ? 2 : 1); ++pass) {
+    for (int i = 0; i < frames; ++i) {
+      for (int c = 0; c < 2; ++c) {
+        smooth[c] += 0.08f * (noise() - smooth[c]);
+        murmur[c][i] = smooth[c];
+      }
+    }
+  }
+  std::vector<float> hits(frames, 0.0f);
+  for (int k = 0; k < claps + flashes; ++k) {
+    const int at = int((noise() * 0.5f + 0.5f) * float(frames - clip.rate / 10));
+    const bool flash = k >= claps;
+    for (int i = 0; i < clip.rate / 25 && at + i < frames; ++i) {
+      const float t = float(i) / clip.rate;
+      hits[size_t(at + i)] += flash ? 0.25f * std::exp(-t * 300.0f) * std::sin(kTwoPi * 3500.0f * t)
+                                    : 0.2f * std::exp(-t * 90.0f) * noise();
+    }
+  }
+  for (int i = 0; i < frames; ++i) {
+    const float progress = float(i) / frames;
+    const float envelope = loop ? 1.0f : std::min(1.0f, progress * 8.0f) * (1.0f - std::pow(progress, 3.0f));
+    const float voices = 0.8f * (1.0f + swell * std::sin(3.14159265f * progress)) * envelope;
+    for (int c = 0; c < 2; ++c) clip.samples.push_back(voices * murmur[c][size_t(i)] + hits[size_t(i)]);
+  }
+  return clip;
+}
+
+// A disappointed "aww": a vowel whose pitch sinks, with a murmur under it.
+Clip Aww() {
+  Clip clip = Crowd(1400, 0.2f, 0, 0, 99, false);
+  float phase = 0.0f;
+  for (size_t i = 0; i < clip.samples.size() / 2; ++i) {
+    const float progress = float(i) / float(clip.samples.size() / 2);
+    phase += kTwoPi * (260.0f - 90.0f * progress) / clip.rate;
+    float voice = 0.0f;
+    for (int h = 1; h <= 5; ++h) voice += std::exp(-std::pow((h * 200.0f - 700.0f) / 400.0f, 2.0f)) * std::sin(phase * h);
+    const float sample = 0.15f * std::sin(3.14159265f * progress) * voice;
+    clip.samples[2 * i] += sample;
+    clip.samples[2 * i + 1] += sample;
+  }
+  return clip;
+}
+
+// The runway's sounds: the audience's murmur that loops under a level, the clock's warnings, the
+// special runs' jingles, the send button, and the crowd reactions of the scoring show.
+bool WriteRunwaySounds(const std::filesystem::path& folder) {
+  const int wav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  return Write(folder / "audience_ambient.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, Crowd(5000, 0.0f, 0, 0, 4242, true)) &&
+         Write(folder / "hurry_0.wav", wav, Alarm(988.0f, 3, 140)) &&
+         Write(folder / "hurry_1.wav", wav, Alarm(1175.0f, 4, 100)) &&
+         Write(folder / "pair_0.wav", wav, Arpeggio({523.3f, 659.3f}, 120, 0.6f)) &&
+         Write(folder / "pair_1.wav", wav, Arpeggio({587.3f, 740.0f}, 120, 0.6f)) &&
+         Write(folder / "climax_0.wav", wav, Arpeggio({392.0f, 523.3f, 659.3f, 784.0f}, 110, 0.9f)) &&
+         Write(folder / "climax_1.wav", wav, Arpeggio({440.0f, 554.4f, 659.3f, 880.0f}, 110, 0.9f)) &&
+         Write(folder / "send_to_runway_click.wav", wav, SendSwish()) &&
+         Write(folder / "cheers_cameras_2.wav", wav, Crowd(2200, 0.8f, 12, 10, 11, false)) &&
+         Write(folder / "applause_cheers.wav", wav, Crowd(2000, 0.6f, 30, 0, 22, false)) &&
+         Write(folder / "cheers_cameras.wav", wav, Crowd(1800, 0.7f, 8, 8, 33, false)) &&
+         Write(folder / "standing_ovation.wav", wav, Crowd(2600, 1.0f, 45, 14, 44, false)) &&
+         Write(folder / "terrible_score_aw.wav", wav, Aww());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -202,6 +330,7 @@ int main(int argc, char** argv) {
                   Write(folder / "hello.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Voice()) &&
                   Write(folder / "pickup_clothes.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Swish(400.0f, 900.0f, 160, 7)) &&
                   Write(folder / "use_clothes.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Swish(260.0f, 180.0f, 200, 11)) &&
-                  Write(folder / "drop_off_clothes.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Swish(800.0f, 350.0f, 180, 13));
+                  Write(folder / "drop_off_clothes.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Swish(800.0f, 350.0f, 180, 13)) &&
+                  WriteRunwaySounds(folder);
   return ok ? 0 : 1;
 }

@@ -11,9 +11,15 @@ class Item;
 class XmlData;
 }  // namespace zs
 
+class Velas3Script;
+
 struct GameServices {
   // The scoring show's items by class name; null for names it does not know.
   std::function<zs::Item*(const std::wstring& type, zs::XmlData* xml)> createScoringItem;
+  // The runway: starts a runway level's mode under the main flow, and registers the runway's
+  // resources and constants once on the boot loader thread.
+  std::function<void(Velas3Script& flow)> startRunway;
+  std::function<void()> registerRunwayResources;
 };
 
 // Replaces the installed services; empty members stay unanswered.

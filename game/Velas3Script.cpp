@@ -10,6 +10,7 @@
 #include "framework/Actor.h"
 #include "framework/ResourceManager.h"
 #include "framework/RootItem.h"
+#include "game/GameServices.h"
 #include "game/GameSettings.h"
 #include "game/GameSoundDirector.h"
 #include "game/Velas3.h"
@@ -79,12 +80,14 @@ const std::vector<std::vector<const wchar_t*>>& ModeGroups() {
       {L"xml/scripts/LevelIntroMode.xml:resources", L"xml/scripts/ClothingEditorMode.xml:resources"},
       {L"xml/scripts/ChooseStyleMode.xml:resources", L"xml/scripts/LevelOutroMode.xml:resources"},
       {L"xml/scripts/ScoringMode.xml:resources"},
-      {L"xml/scripts/RunwayMode.xml:resources"},
+      {},  // the runway registers its own (kRunwayGroup)
       {L"xml/scripts/DONOTREMOVE_SpecialDesignerMode.xml:resources", L"xml/scripts/ScoringMode2.xml:resources",
        L"xml/scripts/EndGameMode.xml:resources"},
   };
   return groups;
 }
+
+constexpr size_t kRunwayGroup = 4;
 
 void LoadGroups(const std::vector<const wchar_t*>& ids) {
   zs::ResourceManager* resources = zs::GetResourceManager();
@@ -155,8 +158,9 @@ void Velas3Script::DoState() {
       break;
     case kRunwayLoaded:
     case kEditorLoaded:
-      // The small loading screen belongs to the runway and the clothing editor.
-      NotBuilt(L"the small loading screen's hand-over");
+      // The small loading screen fades out; closing the mode that handed over comes with it.
+      if (openingItem_) openingItem_->RunScript(Opening(L"finishSmallOpeningScript"), GetName());
+      NotBuilt(L"closing the mode that handed over");
       GotoState(kInMode, 0);
       break;
     case kLoadingClosed:
@@ -289,7 +293,29 @@ void Velas3Script::StartLevelIntro() { NotBuilt(L"the level intro"); }
 
 void Velas3Script::StartLevel() { NotBuilt(L"the level flow"); }
 
-void Velas3Script::StartRunway() { NotBuilt(L"the runway"); }
+// The small loading screen over the mode that hands over, then the runway, whose loader fills
+// the bar.
+void Velas3Script::StartRunway() {
+  const auto startRunway = GetGameServices().startRunway;
+  if (!startRunway) {
+    NotBuilt(L"the runway");
+    return;
+  }
+  ForgetOpeningItem();
+  openingItem_ = new zs::Item(L"openingItem");
+  openingItem_->SetPriority(kOpeningPriority);
+  AddChild(openingItem_);
+  openingItem_->RunScript(Opening(L"startSmallOpeningScript"), std::wstring());
+  loadingBar_ = dynamic_cast<zs::ProgressBar*>(openingItem_->FindItem(L"small_loadingBar"));
+  loadingLogo_ = dynamic_cast<zs::Actor*>(openingItem_->FindItem(L"cycling_actor"));
+  if (loadingBar_) {
+    loadingBar_->SetPercentage(0.0f);
+    loadingBar_->SetType(1);
+  }
+  smallLoadingBar_ = true;
+  ResetLoadingBar();
+  startRunway(*this);
+}
 
 void Velas3Script::StartClothingEditor() { NotBuilt(L"the clothing editor"); }
 
@@ -392,9 +418,11 @@ int Velas3Script::Run() {
   InstallCatalogLoadServices(services);
   AdvanceLoadingStep();
   // 12.
-  for (const auto& step : ModeGroups()) {
+  const auto registerRunwayResources = GetGameServices().registerRunwayResources;
+  for (size_t i = 0; i < ModeGroups().size(); ++i) {
     if (IsStopRequested()) return -1;
-    LoadGroups(step);
+    LoadGroups(ModeGroups()[i]);
+    if (i == kRunwayGroup && registerRunwayResources) registerRunwayResources();
     AdvanceLoadingStep();
   }
   // 13.

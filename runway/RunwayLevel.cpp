@@ -1,0 +1,62 @@
+#include "runway/RunwayLevel.h"
+
+#include <climits>
+
+#include "data/catalog/CatalogIds.h"
+#include "levels/PlayerProfile.h"
+#include "levels/StageList.h"
+
+std::wstring RunwayLevel::Load() {
+  const PlayerProfile* profile = GetCurrentProfile();
+  const std::wstring name = profile ? GetLevelName(profile->curStage, profile->curLevel) : std::wstring();
+  Bind(name);
+  return name;
+}
+
+void RunwayLevel::Bind(const std::wstring& levelName) {
+  data_ = TResourceHandle<RunwayLevelData>();
+  if (!levelName.empty()) data_.Bind(istring(levelName));
+  allMale_ = true;
+  if (!data_) return;
+  for (const StyleEntry& entry : data_->styleBoard) {
+    if (entry.gender != kGenderMale) {
+      allMale_ = false;
+      break;
+    }
+  }
+}
+
+int32_t RunwayLevel::StartTimeMs() const { return data_ ? static_cast<int32_t>(data_->startTime * 1000.0f) : 0; }
+
+int32_t RunwayLevel::MaxTimeMs(bool doubleTimeActive) const {
+  const int32_t ms = data_ ? static_cast<int32_t>(data_->maxTime * 1000.0f) : 0;
+  return doubleTimeActive ? ms / 2 : ms;
+}
+
+int32_t RunwayLevel::ModelTimeBonusMs() const {
+  return data_ ? static_cast<int32_t>(data_->modelTimeBonus * 1000.0f) : 0;
+}
+
+int RunwayLevel::StyleEntryCount() const { return data_ ? static_cast<int>(data_->styleBoard.size()) : 0; }
+
+StyleEntry RunwayLevel::GetStyleEntry(int index) const {
+  if (index < 0 || index >= StyleEntryCount()) return StyleEntry();
+  return data_->styleBoard[static_cast<size_t>(index)];
+}
+
+int RunwayLevel::LevelStarsForScore(int32_t score) const { return data_ ? data_->StarsForLevelScore(score) : 0; }
+
+int RunwayLevel::OutfitStarsForScore(int32_t score) const { return data_ ? data_->StarsForOutfitScore(score) : 0; }
+
+int32_t RunwayLevel::OutfitStarThreshold(int n) const {
+  if (!data_ || n < 1 || n > OutfitStarThresholdCount()) return INT32_MAX;
+  return data_->outfitStarPoints[static_cast<size_t>(n - 1)];
+}
+
+int RunwayLevel::OutfitStarThresholdCount() const {
+  return data_ ? static_cast<int>(data_->outfitStarPoints.size()) : 0;
+}
+
+std::wstring RunwayLevel::GetCity() const { return data_ ? data_->bg : std::wstring(); }
+
+std::wstring RunwayLevel::GetImageFolder() const { return L"images/modes/runway/cities/" + GetCity() + L"/"; }

@@ -1,0 +1,622 @@
+#include "runway/RunwayMode.h"
+
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "data/TResourceHandle.h"
+#include "data/catalog/ClothingItemData.h"
+#include "data/catalog/ClothingKit.h"
+#include "data/catalog/GameResourceHelpers.h"
+#include "data/catalog/ModelLooks.h"
+#include "framework/ClockHandler.h"
+#include "framework/EventManager.h"
+#include "framework/ResourceManager.h"
+#include "framework/TypeIds.h"
+#include "framework/XmlData.h"
+#include "game/GameSoundDirector.h"
+#include "game/Velas3.h"
+#include "game/Velas3Script.h"
+#include "levels/PlayerProfile.h"
+#include "shell/Clock.h"
+#include "shell/DebugStream.h"
+#include "shell/Event.h"
+#include "shell/Random.h"
+#include "widgets/Label.h"
+
+namespace {
+
+constexpr int32_t kTutorialPriority = 20000;
+constexpr int32_t kHurryUpMs = 10000;
+constexpr int32_t kShowcaseMs = 3000;
+constexpr int32_t kBarPollMs = 50;
+constexpr int kLastLevelOfStage = 9;
+
+// The interface pictures every runway preloads, in loading order.
+const wchar_t* const kInterfaceIds[] = {
+    L"runway_pause_button", L"runway_power_ups_panel", L"send_all_2_2_button", L"send_all_2_3_button",
+    L"send_all_3_3_button", L"runway_signature_star", L"runway_signature_poster", L"runway_accessories_panel",
+    L"runway_accessories_panel_shadow", L"runway_closet_button", L"runway_closet_panel",
+    L"runway_closet_panel_shadow", L"runway_closet_rack_selection", L"runway_scoreBoard_star",
+    L"runway_models_and_time_panel", L"runway_power_ups_slot", L"runway_powerUp_choose_model_bg",
+    L"runway_powerUp_shuffleAll", L"runway_model_pairs", L"runway_show_climax", L"runway_double_time",
+    L"highlightTag_left", L"highlightTag_right", L"style_card_bg", L"style_card_ok_button", L"ingamemenu_bg",
+    L"ingamemenu_resume_button", L"ingamemenu_level_select_button", L"ingamemenu_main_menu_button",
+    L"ingamemenu_options_button", L"ingamemenu_help_button", L"ingamemenu_txt_pause", L"runway_signatures_button",
+    L"runway_signature_star_big", L"runway_spotlight_effect", L"runway_style_panel", L"runway_send_button",
+};
+
+constexpr const wchar_t* kFemaleSignatureModel = L"xml/model_image_resources.xml:female_signature_model_description";
+constexpr const wchar_t* kMaleSignatureModel = L"xml/model_image_resources.xml:male_signature_model_description";
+
+std::atomic<int> gRunwayCounter{0};
+RunwayMode* gCurrent = nullptr;
+
+// Filled by the loaders, emptied by the shutdown phases; the two never overlap, the lock only
+// keeps readers honest.
+std::mutex gPreloadedLock;
+std::vector<std::wstring> gPreloadedKitImages;
+
+std::wstring ScriptId(const wchar_t* label) { return std::wstring(RunwayMode::kScript) + L":" + label; }
+
+bool ConstantIsTrue(const wchar_t* name) {
+  const TResourceHandle<bool> value{istring(name)};
+  return value && *value;
+}
+
+void ReleaseIfLoaded(zs::ResourceManager& resources, const std::wstring& id) {
+  if (zs::Res* loaded = resources.FindLoaded(id)) resources.Release(loaded);
+}
+
+}  // namespace
+
+RunwayMode* RunwayMode::GetCurrent() { return gCurrent; }
+
+std::vector<std::wstring> RunwayMode::GetPreloadedKitImages() {
+  std::lock_guard<std::mutex> lock(gPreloadedLock);
+  return gPreloadedKitImages;
+}
+
+RunwayMode::RunwayMode() {
+  SetName(L"RunwayMode" + std::to_wstring(gRunwayCounter.fetch_add(1)));
+  gCurrent = this;
+  SetCurrentRunway(this);
+  const TResourceHandle<int> frequency{istring(L"OnePieceRackRefillFrequency")};
+  if (!frequency) zs::DebugStream() << L"RunwayMode: OnePieceRackRefillFrequency is not defined, refilling after every scoring";
+  onePieceRefillCountdown = zs::RandomInRange(1, frequency ? *frequency : 1);
+  ReloadXmlReloadables(istring(L"RunwayModeXMLReloadables"));
+  AddHandler(new zs::ClockHandler());
+  lastTicks = GetTicks();
+  startDelayMs = 0;
+  levelName = level.Load();
+  for (int i = 0; i < level.StyleEntryCount(); ++i) {
+    modelDescriptionQueue.push_back(PickRandomModelDescription(level.GetStyleEntry(i).gender));
+  }
+}
+
+// The loader reads the level and the description queue: it stops before they go.
+RunwayMode::~RunwayMode() {
+  if (gCurrent == this) gCurrent = nullptr;
+  ClearCurrentRunway(this);
+  StopAndWait();
+  if (tutorialManager.GetParent()) tutorialManager.GetParent()->RemoveChild(&tutorialManager);
+}
+
+// --- Phases and states -------------------------------------------------------------------------
+
+std::wstring RunwayMode::GetSetupScriptId() const { return ScriptId(L"setup"); }
+std::wstring RunwayMode::GetOpenScriptId() const { return ScriptId(L"open"); }
+std::wstring RunwayMode::GetCloseScriptId() const { return ScriptId(L"close"); }
+std::wstring RunwayMode::GetShutdownScriptId() const { return ScriptId(L"shutdown"); }
+
+void RunwayMode::OnBoot() {
+  Velas3Script* flow = GetGameScript();
+  if (!level.Data()) {
+    // Such a level cannot be played: the player goes back to the level selection.
+    zs::DebugStream() << L"RunwayMode: no level \"" << levelName << L"\" to play, back to the level selection";
+    // Nothing was loaded or set up: the small loading screen closes and the mode simply ends.
+    levelOver = true;
+    if (flow) {
+      flow->GotoState(Velas3Script::kRunwayLoaded, 0);
+      flow->StartLevelSelection();
+    }
+    GotoState(kEnd, 0);
+    return;
+  }
+  Start();
+}
+
+void RunwayMode::SetupDone() {
+  GameMode::SetupDone();
+  PrepareLevel();
+  if (PlayerProfile* profile = GetCurrentProfile()) {
+    for (int slot = 0; slot < 3; ++slot) profile->ClearLevelOutfit(profile->curStage, profile->curLevel, slot);
+  }
+  tutorialManager.SetPriority(kTutorialPriority);
+  if (!tutorialManager.GetParent()) AddChild(&tutorialManager);
+  ShowCityImages();
+  dressingRooms.ClearEntries();
+  dressingRooms.FillEmptyRooms();
+  AttachRunwayObjects();
+  scoreAndResults.RefreshPanel();
+  if (Velas3Script* flow = GetGameScript()) flow->SaveCurrentProfile();
+}
+
+void RunwayMode::OnClose() {
+  if (endingToOutro) return;
+  GameMode::OnClose();
+}
+
+void RunwayMode::OnShutdown() {
+  if (zs::ResourceManager* resources = zs::GetResourceManager()) {
+    const PlayerProfile* profile = GetCurrentProfile();
+    if (profile && profile->curLevel == kLastLevelOfStage) {
+      for (const std::wstring& file : BuildImageFiles()) ReleaseIfLoaded(*resources, file);
+    }
+    std::vector<std::wstring> kitImages;
+    {
+      std::lock_guard<std::mutex> lock(gPreloadedLock);
+      kitImages.swap(gPreloadedKitImages);
+    }
+    for (const std::wstring& id : kitImages) ReleaseIfLoaded(*resources, id);
+  }
+  if (!modelsSent) GameMode::OnShutdown();
+  if (exitToMainMenu) {
+    exitToMainMenu = false;
+    if (Velas3Script* flow = GetGameScript()) flow->GotoState(Velas3Script::kMainMenu, 0);
+  }
+}
+
+void RunwayMode::DoState() {
+  EnterState(GetState());
+  // Last: the end phase deletes the mode.
+  GameMode::DoState();
+}
+
+void RunwayMode::EnterState(int32_t state) {
+  switch (state) {
+    case kStarted:
+      CueTarget(-1, 0);
+      GotoState(kPlaying, 0);
+      break;
+    case kToScoring:
+      if (ConstantIsTrue(L"WIP_ScoringMode2")) {
+        GotoState(kScoring, 0);
+      } else {
+        RunScript(ScriptId(L"transitionToScoringMode"), GetName());
+      }
+      break;
+    case kToScoringScriptDone:
+      GotoState(kScoring, 0);
+      break;
+    case kFromScoring:
+      if (ConstantIsTrue(L"WIP_ScoringMode2")) {
+        GotoState(kBackFromScoring, 0);
+      } else {
+        RunScript(ScriptId(L"transitionFromScoringMode"), GetName());
+      }
+      break;
+    case kBackFromScoring:
+      Pause(false);
+      tutorialsPending = false;
+      GotoState(kPlaying, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void RunwayMode::Cue(zs::Base* sender, int32_t kind, intptr_t data) {
+  if (sender) {
+    const std::wstring name = sender->GetName();
+    if (name == ScriptId(L"transitionToScoringMode")) {
+      GotoState(kToScoringScriptDone, 0);
+      return;
+    }
+    if (name == ScriptId(L"transitionFromScoringMode")) {
+      GotoState(kBackFromScoring, 0);
+      return;
+    }
+  }
+  GameMode::Cue(sender, kind, data);
+}
+
+// --- The level clock -----------------------------------------------------------------------------
+
+void RunwayMode::Cycle() {
+  const int32_t now = GetTicks();
+  const int32_t delta = now - lastTicks;
+  lastTicks = now;
+  if (GetState() == kPlaying) {
+    bool held = false;
+    if (!IsPaused()) {
+      if (startDelayMs > 0) {
+        startDelayMs -= delta;
+        if (startDelayMs <= 0) EndStartDelay();
+      }
+      if (!styleCardQueue.empty()) {
+        // RUNWAY-MENU: Menu::ShowNextStyleCard shows and removes the first queued card once the
+        // style cards are built.
+      } else if (levelOver) {
+        held = true;
+      } else if (tutorialsPending && tutorialManager.ShowNext()) {
+        tutorialsPending = false;
+        held = true;
+      }
+    }
+    if (!held && !levelOver && !scoringMode && startDelayMs == 0 && !tutorialManager.IsShowing()) {
+      scoreAndResults.TickClock(delta);
+      scoreAndResults.ShowClock();
+      if (scoreAndResults.ModelsRemaining() > 0) {
+        const int32_t t = scoreAndResults.GetLevelClockMs();
+        if (t > 0) {
+          if (t <= kHurryUpMs && dressingRooms.GetHurryRoom() < 0) dressingRooms.StartHurryUp();
+        } else if (dressingRooms.GetHurryRoom() >= 0) {
+          const std::vector<int> rooms{dressingRooms.GetHurryRoom()};
+          dressingRooms.PrepareForScoring(rooms);
+          SendModelsToScoring(rooms);
+          dressingRooms.ClearHurryUp();
+        }
+      } else {
+        EndLevel();
+      }
+    }
+  }
+  GameMode::Cycle();
+}
+
+void RunwayMode::EndStartDelay() {
+  startDelayMs = 0;
+  scoreAndResults.EndDazzle();
+  dressingRooms.EndDazzle();
+}
+
+void RunwayMode::Pause(bool pause) { GameMode::Pause(pause); }
+
+bool RunwayMode::IsPaused() const {
+  const auto* clock = dynamic_cast<const zs::ClockHandler*>(GetHandler(zs::kTypeClockHandler));
+  return clock && clock->GetPauseCount() > 0;
+}
+
+// --- Input ---------------------------------------------------------------------------------------
+
+bool RunwayMode::HandleEvent(zs::Event& event) {
+  const int32_t kind = event.GetEventType();
+  const int32_t state = GetState();
+  if (kind == zs::kEventMouseMotion) {
+    if (DispatchManagerEvent(zs::kEventMouseMotion, zs::GetEventMousePoint(event))) return true;
+  } else if (kind == zs::kEventButtonDown && state == kPlaying) {
+    if (DispatchManagerEvent(zs::kEventButtonDown, zs::GetEventMousePoint(event))) return true;
+  } else if ((kind == zs::kEventButtonClick || kind == zs::kEventButtonDoubleClick) && state == kPlaying) {
+    const auto id = static_cast<int32_t>(event.GetEventInt(zs::kPropFrameworkP0));
+    if (id >= kSendRoom0 && id <= kSendRoom2) {
+      const std::vector<int> rooms{id - kSendRoom0};
+      dressingRooms.PrepareForScoring(rooms);
+      SendModelsToScoring(rooms);
+      return true;
+    }
+    if (id >= kSendAllFirst && id <= kSendAllLast) {
+      std::vector<int> rooms;
+      dressingRooms.CollectReadyRooms(rooms);
+      dressingRooms.PrepareForScoring(rooms);
+      SendModelsToScoring(rooms);
+    } else if (id == kShowSignatureOutfits) {
+      RunScript(ScriptId(L"show_signature_outfits"), std::wstring());
+      ShowSignatureOutfits();
+      return true;
+    } else if (id == kPauseButton) {
+      // RUNWAY-MENU: Menu::ShowIngameMenu opens the in-game menu once it is built.
+      return true;
+    } else if (id == kClosetButton) {
+      closetRack.ToggleCloset();
+      return true;
+    } else if (id >= kPowerUpSlotFirst && id <= kPowerUpSlotLast) {
+      powerUpSlots.Use(id - kPowerUpSlotFirst);
+      return true;
+    }
+  }
+  return GameMode::HandleEvent(event);
+}
+
+bool RunwayMode::DispatchManagerEvent(int32_t kind, zs::Point point) {
+  racks.ResetItemLooks();
+  mouseDrugger.HandleEvent(kind, point);
+  RunwayManagerEvent* handlers[] = {&dressingRooms, &racks, &closetRack, &scoreAndResults};
+  for (RunwayManagerEvent* handler : handlers) {
+    if (handler->HandleEvent(kind, point)) return true;
+  }
+  if (kind == zs::kEventButtonDown) {
+    mouseDrugger.CancelDrag();
+    if (targetPowerUpPending) {
+      powerUpSlots.Add(pendingPowerUpType);
+      pendingPowerUpType = -1;
+      SetPendingPowerUp(false, std::wstring());
+    }
+  }
+  return false;
+}
+
+bool RunwayMode::DispatchEvent(zs::Event& event) {
+  if (signatureShowcase && zs::EventManager::ModalBlocks(event)) {
+    SignatureShowcaseFilter(event);
+    return true;
+  }
+  return GameMode::DispatchEvent(event);
+}
+
+// --- The signature showcase ----------------------------------------------------------------------
+
+void RunwayMode::ShowSignatureOutfits() {
+  signatureShowcase = true;
+  tutorialsPending = false;
+  levelOver = true;
+  signatureHideTimeMs = static_cast<float>(GetTicks() + kShowcaseMs);
+}
+
+void RunwayMode::SignatureShowcaseFilter(zs::Event& event) {
+  if (static_cast<float>(GetTicks()) >= signatureHideTimeMs) {
+    signatureShowcase = false;
+    tutorialsPending = true;
+    levelOver = false;
+    RunScript(ScriptId(L"hide_signature_outfits"), Velas3Script::kName);
+    if (zs::Item* fade = FindItem(L"fadeBackground_rw")) fade->SetModal(true);
+  } else if (event.GetEventType() == zs::kEventButtonDown) {
+    signatureHideTimeMs = -1.0f;
+  }
+}
+
+// --- Level set-up --------------------------------------------------------------------------------
+
+void RunwayMode::PrepareLevel() {
+  levelOver = false;
+  StartLevel();
+  std::set<std::wstring> cards;
+  if (const RunwayLevelData* data = level.Data()) {
+    for (const StyleEntry& entry : data->showCardEntries) cards.insert(entry.style.GetText());
+  }
+  styleCardQueue.assign(cards.begin(), cards.end());
+  // RUNWAY-MENU: Menu::PrepareStyleCard for every distinct style of the board, in character-code
+  // order, once the style cards are built.
+  scoreAndResults.RefreshPanel();
+}
+
+void RunwayMode::StartLevel() {
+  TriggerLevelTips();
+  scoreAndResults.Reset();
+  dressingRooms.Init();
+  racks.Init();
+  closetRack.Reset();
+  powerUpSlots.Reset();
+  mouseDrugger.Setup();
+}
+
+void RunwayMode::TriggerLevelTips() {
+  struct Tip {
+    const wchar_t* level;
+    int trigger;
+    zs::Point at;
+    bool flag;
+  };
+  static const Tip kTips[] = {
+      {L"1 1", 0, {305, 15}, false},  {L"1 1", 1, {200, 500}, true}, {L"1 2", 11, {785, 530}, false},
+      {L"1 3", 7, {240, 45}, true},   {L"1 3", 8, {696, 138}, false},
+  };
+  if (levelName == L"1 2") {
+    const PlayerProfile* profile = GetCurrentProfile();
+    if (profile && profile->GetTutorTrigger(11)) tutorialItemsUsed = 0;
+  }
+  for (const Tip& tip : kTips) {
+    if (levelName == tip.level) tutorialManager.Trigger(tip.trigger, tip.at, true, tip.flag, signatureShowcase);
+  }
+}
+
+void RunwayMode::AttachRunwayObjects() {
+  zs::Item* content = FindItem(L"rwm_content");
+  dressingRooms.AttachTo(content);
+  scoreAndResults.AttachTo(content);
+  racks.AttachTo(content);
+  closetRack.UpdateReminder();
+  powerUpSlots.AttachTo(content);
+  mouseDrugger.AttachTo(content);
+  if (zs::Item* closetButton = FindItem(L"runway_closet_button")) {
+    closetButton->SetVisible(level.Data() && level.Data()->editor);
+  }
+  if (auto* label = dynamic_cast<zs::Label*>(FindItem(L"runway_levelname_label"))) label->SetVisible(false);
+}
+
+void RunwayMode::ShowCityImages() {}
+
+// --- Scoring and power-ups -------------------------------------------------------------------------
+
+void RunwayMode::SendModelsToScoring(const std::vector<int>& rooms) {
+  // RUNWAY-SCORING: the scoring show takes the sent models once it is built.
+  sentRooms = rooms;
+}
+
+void RunwayMode::SetPendingPowerUp(bool on, const std::wstring&) { targetPowerUpPending = on; }
+
+// --- The ways out ----------------------------------------------------------------------------------
+
+void RunwayMode::EndLevel() {
+  if (Velas3Script* flow = GetGameScript()) flow->SaveCurrentProfile();
+  levelOver = true;
+  endingToOutro = true;
+  // RUNWAY-OUTRO: StartMode<LevelOutroMode>() here once the level outro is on main; until then
+  // nothing releases the close hold.
+  GotoState(kClose, 0);
+}
+
+void RunwayMode::QuitToLevelSelection(bool scoringShowRunning) {
+  endingToOutro = false;
+  modelsSent = false;
+  levelOver = true;
+  GotoState(scoringShowRunning ? kShutdown : kClose, 0);
+  if (Velas3Script* flow = GetGameScript()) flow->StartLevelSelection();
+}
+
+void RunwayMode::ExitToMainMenu() {
+  levelOver = true;
+  Pause(false);
+  endingToOutro = false;
+  modelsSent = false;
+  const GameSoundDirector& sound = GetGameSoundDirector();
+  if (sound.play) sound.play(L"MUSIC_MainMenu", -1.0f, std::wstring());
+  GotoState(kClose, 0);
+  exitToMainMenu = true;
+}
+
+// --- What others read ------------------------------------------------------------------------------
+
+bool RunwayMode::IsLevelPassed() const { return level.LevelStarsForScore(GetLevelScore()) > 2; }
+
+void RunwayMode::SetRackItemsVisible(int rack, bool visible) { racks.SetItemsVisible(rack, visible); }
+
+ModelRecord RunwayMode::GetSignatureOutfit(int index) const {
+  return scoreAndResults.GetSignatureOutfits().GetRecord(index);
+}
+
+istring RunwayMode::GetSignatureOutfitGender(int index) const {
+  return scoreAndResults.GetSignatureOutfits().GetGender(index);
+}
+
+bool RunwayMode::AnySignatureOutfitVisible() const {
+  return scoreAndResults.GetSignatureOutfits().AnyMannequinVisible();
+}
+
+std::wstring RunwayMode::PickModelDescription(const istring& gender) const {
+  if (zs::ResourceManager* resources = zs::GetResourceManager()) {
+    for (const std::wstring& id : modelDescriptionQueue) {
+      zs::XmlData* description = id.empty() ? nullptr : resources->GetXml(id);
+      std::wstring text;
+      if (description && description->GetString(L"gender", text, L"") &&
+          CompareIStringNoCase(istring(text), gender.GetText().c_str()) == 0) {
+        return id;
+      }
+    }
+  }
+  return PickRandomModelDescription(gender);
+}
+
+// --- The loader ------------------------------------------------------------------------------------
+
+std::vector<std::wstring> RunwayMode::BuildImageFiles() const {
+  std::vector<std::wstring> names = {
+      L"platform_panel.png",           L"platform_panel_shadow.png",   L"accessories_panel.png",
+      L"accessories_panel_shadow.png", L"BG.jpg",                      L"female_shirt_bust_shadow.png",
+      L"female_pants_bust_shadow.png", L"female_shoes_bust.png",       L"female_shoes_bust_shadow.png",
+      L"female_suit_bust.png",         L"female_suit_bust_shadow.png", L"poster.png",
+      L"f_signature.png",              L"f_signatureBig.png",
+  };
+  if (level.GetCity() == L"LosAngeles") {
+    for (const wchar_t* piece : {L"shirt", L"pants"}) {
+      for (int i = 1; i <= 5; ++i) {
+        names.push_back(std::wstring(L"female_") + piece + L"_bust" + std::to_wstring(i) + L".png");
+      }
+    }
+  } else {
+    names.push_back(L"female_shirt_bust.png");
+    names.push_back(L"female_pants_bust.png");
+  }
+  const std::wstring folder = level.GetImageFolder();
+  static const std::wstring kFemale = L"female_";
+  std::vector<std::wstring> files;
+  files.reserve(names.size());
+  for (std::wstring& name : names) {
+    if (level.IsAllMale() && name.compare(0, kFemale.size(), kFemale) == 0) name = L"male_" + name.substr(kFemale.size());
+    files.push_back(folder + name);
+  }
+  return files;
+}
+
+std::wstring RunwayMode::BodyAnimOf(const std::wstring& descriptionId) {
+  zs::ResourceManager* resources = zs::GetResourceManager();
+  zs::XmlData* description = resources ? resources->GetXml(descriptionId) : nullptr;
+  if (!description) {
+    zs::DebugStream() << L"RunwayMode: no model description " << descriptionId << L" to preload";
+    return std::wstring();
+  }
+  std::wstring body;
+  description->GetString(L"body", body, L"");
+  if (body.empty()) return std::wstring();
+  zs::XmlData* bodyXml = resources->GetXml(body);
+  if (!bodyXml) {
+    zs::DebugStream() << L"RunwayMode: no model body " << body << L" to preload";
+    return std::wstring();
+  }
+  std::wstring anim;
+  bodyXml->GetString(L"anim", anim, L"");
+  return anim;
+}
+
+int RunwayMode::Run() {
+  const uint32_t start = zs::GetTimeMs();
+  std::vector<std::wstring> imageFiles;
+  std::vector<std::wstring> resourceIds;
+  imageFiles.reserve(16);
+  resourceIds.reserve(32);
+  // 2. The interface pictures.
+  resourceIds.insert(resourceIds.end(), std::begin(kInterfaceIds), std::end(kInterfaceIds));
+  // 3. The city's pictures.
+  imageFiles = BuildImageFiles();
+  // 4. The pictures of every garment the racks may offer.
+  std::vector<std::wstring> kitImages;
+  if (const RunwayLevelData* data = level.Data()) {
+    for (const RackDefinition& rack : data->racks) {
+      for (const ClothingDistribution& entry : rack.distribution) {
+        const TResourceHandle<ClothingItemData> item{istring(entry.item)};
+        if (!item) continue;
+        const TResourceHandle<ClothingKit> kit{item->kit};
+        if (!kit) continue;
+        for (const istring& listName : {kit->GetFrontImageList(), kit->GetPatternImageList()}) {
+          const TResourceHandle<std::vector<std::wstring>> list{listName};
+          if (list) kitImages.insert(kitImages.end(), list->begin(), list->end());
+        }
+      }
+    }
+  }
+  resourceIds.insert(resourceIds.end(), kitImages.begin(), kitImages.end());
+  {
+    std::lock_guard<std::mutex> lock(gPreloadedLock);
+    gPreloadedKitImages.insert(gPreloadedKitImages.end(), kitImages.begin(), kitImages.end());
+  }
+  // 5. The signature model's body.
+  const std::wstring signatureAnim = BodyAnimOf(level.IsAllMale() ? kMaleSignatureModel : kFemaleSignatureModel);
+  if (!signatureAnim.empty()) resourceIds.push_back(signatureAnim);
+  // 6. The body of each drawn model, standing and idle.
+  for (const std::wstring& id : modelDescriptionQueue) {
+    if (id.empty()) continue;
+    const std::wstring anim = BodyAnimOf(id);
+    if (anim.empty()) continue;
+    resourceIds.push_back(anim);
+    resourceIds.push_back(anim + L"_idle");
+  }
+  // 7. to 9.
+  Velas3Script* flow = GetGameScript();
+  if (flow) flow->SetLoadingStepCount(static_cast<int32_t>(imageFiles.size() + resourceIds.size()));
+  zs::ResourceManager* resources = zs::GetResourceManager();
+  for (const std::wstring& file : imageFiles) {
+    if (IsStopRequested()) return -1;
+    if (resources && !file.empty()) {
+      const bool background = file.find(L"BG") != std::wstring::npos;
+      resources->GetImage(file, std::wstring(), 1, 1, file, background ? L"565" : L"", std::wstring());
+    }
+    if (flow) flow->AdvanceLoadingStep();
+  }
+  for (const std::wstring& id : resourceIds) {
+    if (IsStopRequested()) return -1;
+    if (resources && !id.empty()) resources->GetAnim(id);
+    if (flow) flow->AdvanceLoadingStep();
+  }
+  // 10. The bar shows full before the runway comes up; a closing game does not wait for it.
+  while (flow && !flow->IsLoadingBarFull()) {
+    if (IsStopRequested()) return -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kBarPollMs));
+  }
+  // 11.
+  if (flow) flow->GotoState(Velas3Script::kRunwayLoaded, 0);
+  GotoState(kSetup, 0);
+  // 12.
+  zs::DebugStream() << L">>> Loading took " << (zs::GetTimeMs() - start) << L" ticks";
+  return 0;
+}

@@ -1,0 +1,176 @@
+// The mode in which one runway level is played. It loads the level's pictures on its own thread
+// behind the main flow's small loading bar, builds the runway screen from its setup script, runs
+// the level clock, routes the mouse to the runway objects it owns, hands models to the scoring
+// show and leaves the level by its end, the level selection or the main menu.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/istring.h"
+#include "game/GameMode.h"
+#include "game/RunwayAccess.h"
+#include "game/TutorialManager.h"
+#include "runway/ClosetRack.h"
+#include "runway/DressingRooms.h"
+#include "runway/MouseDrugger.h"
+#include "runway/PowerUpSlots.h"
+#include "runway/Racks.h"
+#include "runway/RunwayLevel.h"
+#include "runway/ScoreAndResults.h"
+#include "shell/Thread.h"
+
+namespace zs {
+class ClockHandler;
+}
+
+class RunwayMode : public GameMode, public zs::Thread, public RunwayAccess {
+ public:
+  static constexpr const wchar_t* kScript = L"xml/scripts/RunwayMode.xml";
+  // Click ids of the runway screen's buttons.
+  enum ClickId : int32_t {
+    kSendRoom0 = 2100,
+    kSendRoom2 = 2102,
+    kSendAllFirst = 2200,
+    kSendAllLast = 2203,
+    kShowSignatureOutfits = 2300,
+    kPauseButton = 3000,
+    kClosetButton = 3001,
+    kPowerUpSlotFirst = 4000,
+    kPowerUpSlotLast = 4005,
+  };
+
+  // The live runway as the runway objects know it, or null.
+  static RunwayMode* GetCurrent();
+
+  RunwayMode();
+  ~RunwayMode() override;
+  RunwayMode(const RunwayMode&) = delete;
+  RunwayMode& operator=(const RunwayMode&) = delete;
+
+  // Game mode.
+  void Cue(zs::Base* sender, int32_t kind, intptr_t data) override;
+  void Cycle() override;
+  bool HandleEvent(zs::Event& event) override;
+  bool DispatchEvent(zs::Event& event) override;
+  void Pause(bool pause) override;
+  void DoState() override;
+  std::wstring GetSetupScriptId() const override;
+  std::wstring GetOpenScriptId() const override;
+  std::wstring GetCloseScriptId() const override;
+  std::wstring GetShutdownScriptId() const override;
+  void OnBoot() override;
+  void OnClose() override;
+  void OnShutdown() override;
+  void SetupDone() override;
+
+  // RunwayAccess.
+  GameMode& AsMode() override { return *this; }
+  bool IsPaused() const override;
+  void SetRackItemsVisible(int rack, bool visible) override;
+  void EndLevel() override;
+  void QuitToLevelSelection(bool scoringShowRunning) override;
+  void ExitToMainMenu() override;
+  bool IsEndingToOutro() const override { return endingToOutro; }
+  void SetEndingToOutro(bool on) override { endingToOutro = on; }
+  bool AreModelsSent() const override { return modelsSent; }
+  void SetModelsSent(bool on) override { modelsSent = on; }
+  std::wstring GetLevelName() const override { return levelName; }
+  int32_t GetLevelScore() const override { return scoreAndResults.GetLevelScore(); }
+  int LevelStarsForScore(int32_t score) const override { return level.LevelStarsForScore(score); }
+  bool IsLevelPassed() const override;
+  int StyleEntryCount() const override { return level.StyleEntryCount(); }
+  StyleEntry GetStyleEntry(int index) const override { return level.GetStyleEntry(index); }
+  const ModelHolder& GetModelHolder() const override { return scoreAndResults.GetBestModels(); }
+  ModelRecord GetSignatureOutfit(int index) const override;
+  istring GetSignatureOutfitGender(int index) const override;
+  bool AnySignatureOutfitVisible() const override;
+  std::wstring PickModelDescription(const istring& gender) const override;
+  std::vector<std::wstring>& StyleCardQueue() override { return styleCardQueue; }
+
+  // Mouse input for the runway objects, in their fixed order; true when one took it.
+  bool DispatchManagerEvent(int32_t kind, zs::Point point);
+  // The signature-outfit showcase (click 2300).
+  void ShowSignatureOutfits();
+  // Level set-up and start.
+  void PrepareLevel();
+  void StartLevel();
+  void AttachRunwayObjects();
+  // The city's pictures on the runway background and the accessory panel.
+  void ShowCityImages();
+  // Ends a Dazzle countdown.
+  void EndStartDelay();
+  // Hands the listed rooms' models to the scoring show.
+  void SendModelsToScoring(const std::vector<int>& rooms);
+  void SetPendingPowerUp(bool on, const std::wstring& imageName);
+
+  const RunwayLevel& GetLevel() const { return level; }
+  ScoreAndResults& GetScoreAndResults() { return scoreAndResults; }
+  DressingRooms& GetDressingRooms() { return dressingRooms; }
+  Racks& GetRacks() { return racks; }
+  ClosetRack& GetClosetRack() { return closetRack; }
+  PowerUpSlots& GetPowerUpSlots() { return powerUpSlots; }
+  MouseDrugger& GetMouseDrugger() { return mouseDrugger; }
+  TutorialManager& GetTutorialManager() { return tutorialManager; }
+  const std::deque<std::wstring>& GetModelDescriptionQueue() const { return modelDescriptionQueue; }
+  bool IsLevelOver() const { return levelOver; }
+  bool IsSignatureShowcaseUp() const { return signatureShowcase; }
+  int32_t GetStartDelayMs() const { return startDelayMs; }
+  void SetStartDelayMs(int32_t ms) { startDelayMs = ms; }
+
+  // The kit images that runway loaders have loaded and no runway has released yet.
+  static std::vector<std::wstring> GetPreloadedKitImages();
+
+  // Shared by the dressing rooms and the drag's tutorial hints.
+  int voHintCounter = 1;
+  int tutorialItemsUsed = 0;
+  int tutorialHintStep = 0;
+
+ protected:
+  // The loader: preloads the level's pictures behind the small loading bar.
+  int Run() override;
+
+ private:
+  // The loader's picture list (also built again to release it).
+  std::vector<std::wstring> BuildImageFiles() const;
+  // A model description's body animation id, or empty.
+  static std::wstring BodyAnimOf(const std::wstring& descriptionId);
+  // The tips of the tutorial levels.
+  void TriggerLevelTips();
+  // Swallows a blocked event while the showcase is up; closes it when its time has come.
+  void SignatureShowcaseFilter(zs::Event& event);
+  void EnterState(int32_t state);
+
+ public:
+  // Members, in the order the runway builds them.
+  bool endingToOutro = false;
+  bool modelsSent = false;
+  bool exitToMainMenu = false;
+  bool levelOver = false;
+  bool tutorialsPending = true;
+  int32_t lastTicks = 0;
+  int32_t startDelayMs = 0;
+  std::vector<std::wstring> styleCardQueue;
+  TutorialManager tutorialManager;
+  std::wstring levelName;
+  RunwayLevel level;
+  ScoreAndResults scoreAndResults;
+  DressingRooms dressingRooms;
+  Racks racks;
+  ClosetRack closetRack;
+  PowerUpSlots powerUpSlots;
+  MouseDrugger mouseDrugger;
+  std::vector<int> sentRooms;
+  bool targetPowerUpPending = false;
+  int pendingPowerUpType = -1;
+  float signatureHideTimeMs = -1.0f;
+  std::deque<std::wstring> modelDescriptionQueue;
+  int onePieceRefillCountdown = 1;
+  GameMode* scoringMode = nullptr;
+  bool signatureShowcase = false;
+  std::map<istring, bool, IStringLessOp> usedClosetStyles;
+};

@@ -1,6 +1,6 @@
 // Writes the interface images of the demo resource file (PNG, 32-bit with alpha) into the given
 // folder: a logo, a button strip of four cels, a cursor, a panel with a separate alpha mask and
-// the two images of the loading bar.
+// the two images of the loading bar, and the round highlight the developer's score buttons show.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -71,6 +71,16 @@ Rgba LoadingFull(int x, int y) {
   return {Mix(200, 255, shine), Mix(60, 150, shine), Mix(130, 200, shine), 255};
 }
 
+// A glowing yellow disc with a dark rim, 64 x 64: drawn at a quarter size it is a small round
+// button.
+Rgba PowerUpHighlight(int x, int y) {
+  const double d = std::sqrt((x - 31.5) * (x - 31.5) + (y - 31.5) * (y - 31.5));
+  if (d > 31.5) return {0, 0, 0, 0};
+  if (d > 27.0) return {90, 50, 0, 255};
+  const double t = d / 27.0;
+  return {255, Mix(250, 170, t), Mix(170, 20, t), 255};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,7 +93,8 @@ int main(int argc, char** argv) {
                   WritePng(out / "cursor.png", 32, 32, Cursor) && WritePng(out / "panel.png", 200, 150, Panel) &&
                   WritePng(out / "panel_mask.png", 200, 150, PanelMask) &&
                   WritePng(out / "loading_empty.png", 300, 16, LoadingEmpty) &&
-                  WritePng(out / "loading_full.png", 300, 16, LoadingFull);
+                  WritePng(out / "loading_full.png", 300, 16, LoadingFull) &&
+                  WritePng(out / "s2_PowerUp_Highlight.png", 64, 64, PowerUpHighlight);
   if (!ok) {
     std::fprintf(stderr, "could not write the interface art into %s\n", out.string().c_str());
     return 1;

@@ -14,6 +14,7 @@
 #include "game/GameSettings.h"
 #include "game/GameSoundDirector.h"
 #include "game/Velas3.h"
+#include "game/modes/LevelSelectionMode.h"
 #include "levels/CatalogLoadServices.h"
 #include "levels/CatalogLoading.h"
 #include "levels/PlayerProfile.h"
@@ -286,7 +287,7 @@ void Velas3Script::StartLevelSelection() {
     NotBuilt(L"the special designer mode");
     return;
   }
-  NotBuilt(L"the level selection");
+  StartMode<LevelSelectionMode>();
 }
 
 void Velas3Script::StartLevelIntro() { NotBuilt(L"the level intro"); }

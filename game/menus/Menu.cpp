@@ -171,6 +171,14 @@ void Menu::ReturnToMainMenu() {
 void Menu::ReleaseMainMenuResources() {
   zs::ResourceManager* resources = zs::GetResourceManager();
   if (!resources) return;
+  // The main screen's items show these images and stay alive off the tree (a button among them
+  // may still be the roll-over button): they go first, and Boot builds them again.
+  menuNode_.RemoveItem(false);
+  if (mainMenuItem_) {
+    menuNode_.RemoveChild(mainMenuItem_);
+    delete mainMenuItem_;
+    mainMenuItem_ = nullptr;
+  }
   for (const wchar_t* id : kReleasedOnLeaving) {
     if (zs::Res* loaded = resources->FindLoaded(id)) resources->Release(loaded);
   }

@@ -38,7 +38,7 @@ class StageReadingGame : public MinimalGame {
     if (auto* label = dynamic_cast<zs::Label*>(GetRoot()->FindItem(kStageLabel))) stageLine = label->GetText();
     if (auto* label = dynamic_cast<zs::Label*>(GetRoot()->FindItem(kStyleCardLabel))) cardLine = label->GetText();
     stage = GetStageName(0);
-    for (int level = 0; level < 4; ++level) levels.push_back(GetLevelName(0, level));
+    for (int level = 0; level < 11; ++level) levels.push_back(GetLevelName(0, level));
     zs::GetApplication()->PostQuit();
   }
   void Release() override { released = true; }
@@ -52,8 +52,9 @@ TEST_F(LevelDefinitions, TheDemoStageAndItsLevelsLoadWhenTheGameStarts) {
   zs::GetApplication()->Run(&game, 1);
   ASSERT_TRUE(game.released);
   EXPECT_EQ(game.stage, L"Seaside");
-  EXPECT_EQ(game.levels, (std::vector<std::wstring>{L"1 1", L"1 2", L"1 3", L""}));
-  EXPECT_EQ(game.stageLine, L"Stage Seaside: 1 1, 1 2, 1 3");
+  EXPECT_EQ(game.levels, (std::vector<std::wstring>{L"1 1", L"1 2", L"1 3", L"1 4", L"1 5", L"1 6", L"1 7", L"1 8",
+                                                    L"1 9", L"1 10", L""}));
+  EXPECT_EQ(game.stageLine, L"Stage Seaside: 1 1, 1 2, 1 3, 1 4, 1 5, 1 6, 1 7, 1 8, 1 9, 1 10");
   EXPECT_EQ(game.cardLine.rfind(L"First style card of 1 1: Female Casual - Easy", 0), 0u) << game.cardLine;
 
   const TResourceHandle<RunwayLevelData> level(L"1 1");

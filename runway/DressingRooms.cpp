@@ -1,5 +1,6 @@
 #include "runway/DressingRooms.h"
 
+#include "platform/win32/CrtRandom.h"
 #include "runway/RunwayMode.h"
 
 void DressingRooms::Init() {
@@ -58,3 +59,20 @@ void DressingRooms::StartDazzle() {
 void DressingRooms::EndDazzle() {
   for (DressingRoom& room : rooms_) room.EndDazzle();
 }
+
+int DressingRooms::PickRandomStyledRoom() const {
+  std::vector<int> occupied;
+  for (int i = 0; i < Count(); ++i) {
+    if (rooms_[static_cast<size_t>(i)].IsOccupied()) occupied.push_back(i);
+  }
+  if (occupied.empty()) return 0;
+  return occupied[static_cast<size_t>(crt_rand()) % occupied.size()];
+}
+
+istring DressingRooms::RandomRoomGender() const {
+  if (rooms_.empty()) return istring(L"female");
+  return rooms_[static_cast<size_t>(PickRandomStyledRoom())].GetStyleEntry().gender;
+}
+
+// RUNWAY-DRESSING: the rooms' worn pieces are searched once models wear garments.
+RackItem* DressingRooms::FindWornRackItem(int, int) { return nullptr; }

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/istring.h"
 #include "runway/DressingRoom.h"
+#include "runway/RackItem.h"
 #include "runway/RunwayManagerEvent.h"
 #include "shell/Point.h"
 
@@ -37,6 +39,12 @@ class DressingRooms : public RunwayManagerEvent {
   int GetHurryRoom() const { return hurryRoom_; }
   void StartDazzle();
   void EndDazzle();
+  // An occupied room drawn at random (index order, rand() % count); 0 when none is occupied.
+  int PickRandomStyledRoom() const;
+  // The model gender of a room drawn anew by PickRandomStyledRoom; "female" without rooms.
+  istring RandomRoomGender() const;
+  // The worn piece recorded from that rack and slot, first room first; null when none.
+  RackItem* FindWornRackItem(int rack, int slot);
 
  private:
   std::vector<DressingRoom> rooms_;

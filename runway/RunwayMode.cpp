@@ -323,9 +323,14 @@ bool RunwayMode::DispatchManagerEvent(int32_t kind, zs::Point point) {
   racks.ResetItemLooks();
   mouseDrugger.HandleEvent(kind, point);
   RunwayManagerEvent* handlers[] = {&dressingRooms, &racks, &closetRack, &scoreAndResults};
+  bool taken = false;
   for (RunwayManagerEvent* handler : handlers) {
-    if (handler->HandleEvent(kind, point)) return true;
+    taken = handler->HandleEvent(kind, point);
+    if (taken) break;
   }
+  // After the rooms and racks have said what is under the pointer now.
+  mouseDrugger.ShowHighlightTags(kind, point);
+  if (taken) return true;
   if (kind == zs::kEventButtonDown) {
     mouseDrugger.CancelDrag();
     if (targetPowerUpPending) {

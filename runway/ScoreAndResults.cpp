@@ -4,6 +4,7 @@
 
 void ScoreAndResults::Reset() {
   levelScore_ = 0;
+  accessoryPoints_ = 0;
   bestModels_.Clear();
   pendingEntries_.clear();
   levelClockMs_ = 0;
@@ -46,3 +47,16 @@ bool ScoreAndResults::IsSpecialRunActive(int) const { return false; }
 void ScoreAndResults::StartDazzle() {}
 
 void ScoreAndResults::EndDazzle() {}
+
+void ScoreAndResults::AddAccessoryPoints(int32_t score) {
+  if (score < 1) return;
+  accessoryPoints_ += score;
+  RunwayMode* runway = RunwayMode::GetCurrent();
+  const RunwayLevelData* level = runway ? runway->GetLevel().Data() : nullptr;
+  const int32_t step = level ? level->accessoryAppearPt : 0;
+  if (step <= 0) return;
+  while (accessoryPoints_ >= step) {
+    accessoryPoints_ -= step;
+    runway->GetRacks().AddAccessory();
+  }
+}

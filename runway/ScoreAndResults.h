@@ -33,6 +33,11 @@ class ScoreAndResults : public RunwayManagerEvent {
   void StartDazzle();
   void EndDazzle();
 
+  // A scored model's points count towards the level's extra accessories: one more on the
+  // accessory rack per "accessoryAppearPt" points, the remainder kept for the next.
+  void AddAccessoryPoints(int32_t score);
+  int32_t GetAccessoryPoints() const { return accessoryPoints_; }
+
   int32_t GetLevelClockMs() const { return levelClockMs_; }
   int32_t GetLevelScore() const { return levelScore_; }
   // The level's best scored models.
@@ -43,6 +48,7 @@ class ScoreAndResults : public RunwayManagerEvent {
  private:
   int32_t levelClockMs_ = 0;
   int32_t levelScore_ = 0;
+  int32_t accessoryPoints_ = 0;
   StyleEntryQueue pendingEntries_;
   ModelHolder bestModels_;
   SignatureOutfits signatureOutfits_;

@@ -24,6 +24,9 @@ class SignatureOutfits : public RunwayManagerEvent {
   // Takes nothing.
   bool HandleEvent(int32_t kind, zs::Point point) override;
   bool AnyMannequinVisible() const;
+  // After every change of the main and one-piece racks: the mannequin pieces' looks follow what
+  // hangs there.
+  void RefreshRackPieces();
 
   // Outside 0 to 2: an empty record, the empty gender.
   ModelRecord GetRecord(int index) const;

@@ -1,0 +1,72 @@
+// One garment of the runway's racks: a slot of a rack, or the same garment while the drag layer
+// carries it or a model wears it. The record names the rack and slot the garment belongs to and
+// holds its pictures (a root with the garment view, its "_below" part, the mannequin bust with its
+// shadow, or the accessory's photo). Copies share the pictures: whoever holds the live copy owns
+// them and frees them with Clear; the destructor frees nothing.
+#pragma once
+
+#include <string>
+
+#include "shell/Point.h"
+
+namespace zs {
+class Actor;
+class Item;
+}  // namespace zs
+class KitViewActor;
+
+class RackItem {
+ public:
+  static constexpr int kNoRack = 7;
+
+  RackItem() = default;
+  RackItem(const RackItem&) = default;
+  RackItem& operator=(const RackItem&) = default;
+  virtual ~RackItem() = default;
+
+  void SetPlace(int rack, int slot);
+  // The parent adds the root as a child.
+  void AttachTo(zs::Item* parent);
+  // The root's parent lets it go.
+  void DetachRoot();
+  // Shows or hides the bust and its shadow.
+  void SetExtrasVisible(bool visible);
+  // The target becomes a copy of this record, sharing its pictures; this one is marked empty.
+  void MoveTo(RackItem& target);
+  // Deletes the pictures: the slot is free again.
+  void Clear();
+  // True while the record has pictures (occupied or reserved).
+  bool HasGarment() const { return garmentView != nullptr; }
+  // The garment's item name; empty without a garment.
+  std::wstring GetItemName() const;
+
+  // The garment on a mannequin bust (main, one-piece and closet racks), in the current runway's
+  // city; the second form names the city.
+  void ShowOnBust(const std::wstring& name);
+  void ShowOnBust(const std::wstring& name, const std::wstring& city);
+  // The accessory as its photo, when the data have one, else as itself (the accessory rack).
+  void ShowAsPhoto(const std::wstring& name);
+  // Moves the photo to the place and tilt of the record's slot.
+  void PlacePhoto();
+
+  // The photo file of an accessory: "images/photos/" + the name without a trailing "_item" +
+  // "_photo.png".
+  static std::wstring PhotoFileOf(const std::wstring& name);
+
+  bool empty = true;
+  int rackIndex = kNoRack;
+  int slot = 0;
+  zs::Actor* root = nullptr;
+  KitViewActor* garmentView = nullptr;
+  KitViewActor* belowView = nullptr;
+  zs::Actor* bust = nullptr;
+  zs::Actor* shadow = nullptr;
+  zs::Actor* photo = nullptr;
+  zs::Item* garmentLayer = nullptr;
+  zs::Item* belowLayer = nullptr;
+
+ private:
+  // A fresh root at the slot's place, for a new garment.
+  void NewRoot();
+  bool OnClosetRack() const;
+};

@@ -16,6 +16,14 @@ struct GameSoundDirector {
   std::function<void()> applyVolumeOptions;
   // Seconds since the previous frame.
   std::function<void(float seconds)> update;
+  // The options panel's live changes: mute flags (heard at the next volume setting), volumes in
+  // percent, and whether a sound of a category (0 effects, 1 music, 2 voice) plays. (Initialised
+  // here so that a director written as a list of its first members stays complete.)
+  std::function<void(bool muted)> setMusicMuted = nullptr;
+  std::function<void(bool muted)> setSoundMuted = nullptr;
+  std::function<void(float percent)> setMusicVolume = nullptr;
+  std::function<void(float percent)> setSoundVolume = nullptr;
+  std::function<bool(int category)> isCategoryPlaying = nullptr;
 };
 
 // Replaces the installed director; an empty one removes it.

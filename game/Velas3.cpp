@@ -108,6 +108,22 @@ void Velas3::CreateSound() {
   director.update = [](float seconds) {
     if (zs::SoundDirector* sound = zs::GetSoundDirector()) sound->Update(seconds);
   };
+  director.setMusicMuted = [](bool muted) {
+    if (zs::SoundDirector* sound = zs::GetSoundDirector()) sound->SetMusicMuted(muted);
+  };
+  director.setSoundMuted = [](bool muted) {
+    if (zs::SoundDirector* sound = zs::GetSoundDirector()) sound->SetSoundMuted(muted);
+  };
+  director.setMusicVolume = [](float percent) {
+    if (zs::SoundDirector* sound = zs::GetSoundDirector()) sound->SetMusicVolume(percent);
+  };
+  director.setSoundVolume = [](float percent) {
+    if (zs::SoundDirector* sound = zs::GetSoundDirector()) sound->SetSoundVolume(percent);
+  };
+  director.isCategoryPlaying = [](int category) {
+    zs::SoundDirector* sound = zs::GetSoundDirector();
+    return sound && sound->IsCategoryPlaying(category);
+  };
   InstallGameSoundDirector(director);
 }
 

@@ -530,15 +530,20 @@ void Velas3Script::Cue(zs::Base* sender, int32_t, intptr_t) {
         if (menu_.HasCurrentPlayer()) menu_.PostClick(Menu::kPlay);
       }
     } else if (name == L"xml/scripts/Credits.xml:Hide" && state == kSecondIngamePanel) {
-      NotBuilt(L"the credits panel");
+      menu_.RemoveCreditsHolder();
     }
   }
   if (state == kPlayPressed && name == L"xml/scripts/MainMenu.xml:HideAllMainControlsScript") {
     GotoState(kMenuDetached, 0);
     return;
   }
-  if (state == kIngameMenu || state == kSecondIngamePanel || state == kIngameMenuUnpaused) {
-    NotBuilt(L"the in-game menu");
+  if (state == kIngameMenu) {
+    menu_.CloseOverlay();
+  } else if (state == kSecondIngamePanel) {
+    menu_.CloseSecondPanel();
+  } else if (state == kIngameMenuUnpaused && name != L"xml/scripts/IngameMenuScript.xml:Boot" &&
+             name != L"xml/scripts/IngameMenuScript.xml:Show") {
+    menu_.CloseOverlayUnpaused();
   }
 }
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "framework/ButtonHandler.h"
+#include "framework/ClockHandler.h"
 #include "framework/ResourceManager.h"
 #include "framework/RootItem.h"
 #include "framework/TypeIds.h"
+#include "data/ZuvoResourceRegistry.h"
 #include "game/GameSettings.h"
+#include "game/GameSoundDirector.h"
 #include "game/Velas3.h"
 #include "game/Velas3Script.h"
 #include "game/menus/MainMenu.h"
@@ -25,6 +28,9 @@
 #include "widgets/Label.h"
 #include "widgets/ParticleRect.h"
 #include "widgets/RadioGroup.h"
+#include "widgets/SliderKnob.h"
+#include "shell/TextConvert.h"
+#include "framework/Actor.h"
 
 namespace {
 
@@ -36,6 +42,18 @@ constexpr int32_t kMainMenuPriority = 801;
 constexpr int32_t kCursorTrailPriority = 7000;
 constexpr int32_t kCursorTrailTemplate = 2;
 constexpr uint8_t kPlayButtonDimmed = 50;
+constexpr int32_t kCreditsHolderPriority = 30000;
+constexpr int32_t kOverlayPriority = 7000;
+
+struct HelpPageLook {
+  const wchar_t* background;
+  const wchar_t* tab;
+};
+constexpr HelpPageLook kHelpPageLooks[Menu::kHelpPages] = {
+    {L"img_help_bg_basics", L"basic_help_button"},         {L"img_help_bg_score", L"score_help_button"},
+    {L"img_help_bg_styles", L"styles_help_button"},        {L"img_help_bg_chaining", L"chaining_help_button"},
+    {L"img_help_bg_powerups", L"powerups_help_button"},    {L"img_help_bg_challenges", L"challenges_help_button"},
+    {L"img_help_bg_clothing", L"clothingeditor_help_button"}};
 
 constexpr const wchar_t* kReleasedOnLeaving[] = {
     L"mainmenu_large_panel", L"mainmenu_background_00", L"mainmenu_bg_map", L"mainmenu_flash_01",
@@ -80,8 +98,14 @@ Menu::~Menu() {
   menuNode_.RemoveItem(false);
   delete mainMenuItem_;
   delete cursorTrail_;
+  delete creditsHolder_.Get();
   firstHost_.RemoveItem(true);
   secondHost_.RemoveItem(true);
+}
+
+zs::OptionList* Menu::Options() const {
+  GameSettings* settings = GetGameSettings();
+  return settings ? &settings->Options() : nullptr;
 }
 
 zs::PlayerList* Menu::Players() const {
@@ -95,6 +119,11 @@ bool Menu::HasCurrentPlayer() const {
 }
 
 std::wstring Menu::FlowName() const { return Velas3Script::kName; }
+
+int32_t Menu::FlowState() const {
+  Velas3Script* script = GetGameScript();
+  return script ? script->GetState() : 0;
+}
 
 void Menu::PostClick(int32_t id) {
   if (zs::RootItem* root = zs::GetRootItem()) root->PostEvent(zs::kEventButtonClick, id, 0, 0);
@@ -185,15 +214,50 @@ void Menu::ReleaseMainMenuResources() {
 }
 
 // Ids of panels that are not built yet do nothing.
-void Menu::HandleClick(int32_t id, int32_t) {
+void Menu::HandleClick(int32_t id, int32_t value) {
   if (id >= kProfilesFirstRow && id <= kProfilesLastRow) {
     SelectPlayerRow(id);
+    return;
+  }
+  if (id >= kHelpFirstTab && id <= kHelpLastTab) {
+    ShowHelpPage(id - kHelpFirstTab);
+    return;
+  }
+  if (id >= kHelpFirstSample && id <= kHelpLastSample) {
+    ShowStyleSample(id - kHelpFirstSample + 1);
     return;
   }
   switch (id) {
     case kPlayers: OpenPlayerProfiles(); break;
     case kPlay: OnPlay(); break;
+    case kOpenOptions: OpenOptions(); break;
+    case kOpenHelp: OpenHelp(); break;
+    case kOpenQuit: OpenQuitConfirmation(); break;
     case kReturnToMainMenu: ReturnToMainMenu(); break;
+    case kOptionsApply: ApplyOptions(); break;
+    case kOptionsCancel: CancelOptions(); break;
+    case kOptionsFullScreen: ToggleFullScreen(); break;
+    case kOptionsMusicMute: ToggleMusicMute(); break;
+    case kOptionsSoundMute: ToggleSoundMute(); break;
+    case kOptionsSoundSlider: SetSoundVolumeFromSlider(value); break;
+    case kOptionsMusicSlider: SetMusicVolumeFromSlider(value); break;
+    case kOptionsCredits: OpenCredits(); break;
+    case kIngameResume: HideIngameMenu(); break;
+    case kIngameQuitToLevelSelection: OpenIngameQuitToLevelSelection(); break;
+    case kIngameQuitToMainMenu: OpenIngameQuitToMainMenu(); break;
+    case kIngameOptions: OpenIngameOptions(); break;
+    case kIngameHelp: OpenIngameHelp(); break;
+    case kQuitNo: CloseQuitConfirmation(); break;
+    case kQuitYes: ConfirmQuit(); break;
+    case kCreditsClose: CloseCredits(); break;
+    case kCreditsPrevious: PreviousCreditsPage(); break;
+    case kCreditsNext: NextCreditsPage(); break;
+    case kHelpClose: CloseHelp(); break;
+    case kHelpPrevious: PreviousHelpPage(); break;
+    case kHelpNext: NextHelpPage(); break;
+    case kHelpHideSamples: HideStyleSamples(); break;
+    case kEditorHelpPrevious: PreviousEditorHelpPage(); break;
+    case kEditorHelpNext: NextEditorHelpPage(); break;
     case kProfilesOk: ConfirmPlayerProfiles(); break;
     case kProfilesCancel: CancelPlayerProfiles(); break;
     case kProfilesNew: OpenAddPlayer(); break;
@@ -439,4 +503,477 @@ void Menu::HideDeletePlayer() {
   secondHost_.SetPriority(kModalPanelPriority);
   secondHost_.SetModal(false);
   RunOn(secondHost_, kDeletePlayerScript, L"Hide", std::wstring());
+}
+
+// --- Options panel -----------------------------------------------------------------------------
+
+void Menu::OpenOptions() {
+  MountPanelHost();
+  ShowOptions(firstHost_);
+  HideMainControls(true);
+}
+
+void Menu::ShowOptions(zs::Item& host) {
+  RunOn(host, kOptionsScript, L"Boot", std::wstring());
+  RunOn(host, kOptionsScript, L"Show", std::wstring());
+  optionsHost_ = &host;
+  if (zs::OptionList* options = Options()) {
+    fullScreen_ = zs::TextToBool(options->GetValue(GameSettings::kFullScreen));
+    musicMuted_ = zs::TextToBool(options->GetValue(GameSettings::kMusicMuted));
+    soundMuted_ = zs::TextToBool(options->GetValue(GameSettings::kSoundMuted));
+    musicVolume_ = zs::TextToFloat(options->GetValue(GameSettings::kMusicVolume));
+    soundsVolume_ = zs::TextToFloat(options->GetValue(GameSettings::kSoundsVolume));
+  }
+  musicSlider_ = Find<zs::SliderKnob>(host, L"options_musicSlider");
+  soundSlider_ = Find<zs::SliderKnob>(host, L"options_soundSlider");
+  fullScreenButton_ = Find(host, L"options_fullscreen_button");
+  muteSoundButton_ = Find(host, L"options_mute_sound_button");
+  muteMusicButton_ = Find(host, L"options_mute_music_button");
+  if (zs::Item* button = muteMusicButton_.Get()) button->SetSelected(!musicMuted_);
+  if (zs::Item* button = muteSoundButton_.Get()) button->SetSelected(!soundMuted_);
+  if (zs::Item* button = fullScreenButton_.Get()) button->SetSelected(fullScreen_);
+  if (zs::SliderKnob* slider = musicSlider_.Get()) slider->SetValue(musicVolume_ / 100.0f, false);
+  if (zs::SliderKnob* slider = soundSlider_.Get()) slider->SetValue(soundsVolume_ / 100.0f, false);
+}
+
+void Menu::HideOptions(zs::Item& host, bool cueFlow) {
+  RunOn(host, kOptionsScript, L"Hide", cueFlow ? FlowName() : std::wstring());
+}
+
+// Over the in-game menu the hide script's cue closes the second panel instead.
+void Menu::CloseOptions() {
+  const int32_t state = FlowState();
+  HideOptions(firstHost_, true);
+  if (state != Velas3Script::kSecondIngamePanel) ShowMainControls();
+}
+
+void Menu::ApplyOptions() {
+  CloseOptions();
+  zs::OptionList* options = Options();
+  if (options) {
+    options->SetValue(GameSettings::kFullScreen, zs::BoolToText(fullScreen_));
+    options->SetValue(GameSettings::kMusicVolume, zs::FloatToText(musicVolume_));
+    options->SetValue(GameSettings::kSoundsVolume, zs::FloatToText(soundsVolume_));
+    // The voice follows the sound volume.
+    options->SetValue(GameSettings::kVoiceVolume, zs::FloatToText(soundsVolume_));
+    options->SetValue(GameSettings::kMusicMuted, zs::BoolToText(musicMuted_));
+    options->SetValue(GameSettings::kSoundMuted, zs::BoolToText(soundMuted_));
+  }
+  zs::GetApplication()->SetFullScreen(fullScreen_);
+  const GameSoundDirector& sound = GetGameSoundDirector();
+  if (sound.applyVolumeOptions) sound.applyVolumeOptions();
+  if (options && !options->Save()) zs::DebugStream() << L"menu: the options could not be saved";
+}
+
+void Menu::CancelOptions() {
+  CloseOptions();
+  if (zs::OptionList* options = Options()) {
+    musicVolume_ = zs::TextToFloat(options->GetValue(GameSettings::kMusicVolume));
+    soundsVolume_ = zs::TextToFloat(options->GetValue(GameSettings::kSoundsVolume));
+    fullScreen_ = zs::TextToBool(options->GetValue(GameSettings::kFullScreen));
+    soundMuted_ = zs::TextToBool(options->GetValue(GameSettings::kSoundMuted));
+    musicMuted_ = zs::TextToBool(options->GetValue(GameSettings::kMusicMuted));
+  }
+  const GameSoundDirector& sound = GetGameSoundDirector();
+  if (sound.setMusicMuted) sound.setMusicMuted(musicMuted_);
+  if (sound.setSoundMuted) sound.setSoundMuted(soundMuted_);
+  if (sound.setMusicVolume) sound.setMusicVolume(musicVolume_);
+  if (sound.setSoundVolume) sound.setSoundVolume(soundsVolume_);
+}
+
+// The screen mode itself changes only on apply.
+void Menu::ToggleFullScreen() {
+  fullScreen_ = !fullScreen_;
+  if (zs::Item* button = fullScreenButton_.Get()) button->SetSelected(fullScreen_);
+}
+
+// The button shows the sound on; without one the click still flips the flag.
+void Menu::ToggleMusicMute() {
+  zs::Item* button = muteMusicButton_.Get();
+  musicMuted_ = button ? !button->IsSelected() : !musicMuted_;
+  const GameSoundDirector& sound = GetGameSoundDirector();
+  if (sound.setMusicMuted) sound.setMusicMuted(musicMuted_);
+  // The new factor takes effect with a volume setting.
+  if (sound.setMusicVolume) sound.setMusicVolume(musicVolume_);
+}
+
+void Menu::ToggleSoundMute() {
+  zs::Item* button = muteSoundButton_.Get();
+  soundMuted_ = button ? !button->IsSelected() : !soundMuted_;
+  const GameSoundDirector& sound = GetGameSoundDirector();
+  if (sound.setSoundMuted) sound.setSoundMuted(soundMuted_);
+  if (sound.setSoundVolume) sound.setSoundVolume(soundsVolume_);
+}
+
+// The sample starts at the old level, and only while no other effect plays.
+void Menu::SetSoundVolumeFromSlider(int32_t value) {
+  const GameSoundDirector& sound = GetGameSoundDirector();
+  const bool effectPlaying = sound.isCategoryPlaying && sound.isCategoryPlaying(0);
+  if (!effectPlaying && sound.play) sound.play(kSoundSample, -1.0f, std::wstring());
+  soundsVolume_ = static_cast<float>(value) / 10.0f;
+  if (sound.setSoundVolume) sound.setSoundVolume(soundsVolume_);
+}
+
+void Menu::SetMusicVolumeFromSlider(int32_t value) {
+  musicVolume_ = static_cast<float>(value) / 10.0f;
+  const GameSoundDirector& sound = GetGameSoundDirector();
+  if (sound.setMusicVolume) sound.setMusicVolume(musicVolume_);
+}
+
+// --- Help ----------------------------------------------------------------------------------------
+
+void Menu::OpenHelp() {
+  MountPanelHost();
+  ShowHelp(firstHost_);
+  HideMainControls(true);
+}
+
+void Menu::ShowHelp(zs::Item& host) {
+  RunOn(host, kHelpScript, L"Boot", std::wstring());
+  RunOn(host, kHelpScript, L"Show", std::wstring());
+  for (int i = 0; i < kHelpPages; ++i) helpBackgrounds_[i] = kHelpPageLooks[i].background;
+  helpPage_ = 0;
+  editorHelpPage_ = 0;
+  // The second host, while in use, is inside the first.
+  for (int i = 0; i < kHelpPages; ++i) helpTabs_[i] = Find(firstHost_, kHelpPageLooks[i].tab);
+  UpdateHelpPage();
+  UpdateEditorHelpPage();
+}
+
+void Menu::UpdateHelpPage() {
+  if (auto* background = Find<zs::Actor>(firstHost_, L"help_bg")) {
+    background->SetAnimById(helpBackgrounds_[helpPage_], background->GetLoop(), background->GetCel());
+  }
+  for (int i = 0; i < kHelpPages; ++i) {
+    if (zs::Item* tab = helpTabs_[i].Get()) {
+      tab->SetEnabled(true);
+      if (auto* actor = dynamic_cast<zs::Actor*>(tab)) actor->SetCel(0);
+    }
+    if (zs::Item* page = Find(firstHost_, (L"help_page_" + std::to_wstring(i)).c_str())) page->SetVisible(false);
+  }
+  // The shown page's tab takes no click until another page is chosen.
+  if (zs::Item* tab = helpTabs_[helpPage_].Get()) {
+    tab->SetEnabled(false);
+    if (auto* actor = dynamic_cast<zs::Actor*>(tab)) actor->SetCel(1);
+  }
+  if (zs::Item* page = Find(firstHost_, (L"help_page_" + std::to_wstring(helpPage_)).c_str())) page->SetVisible(true);
+}
+
+void Menu::UpdateEditorHelpPage() {
+  for (int i = 1; i <= kEditorHelpPages; ++i) {
+    if (zs::Item* page = Find(firstHost_, (L"help_clothing_editor_p" + std::to_wstring(i)).c_str())) {
+      page->SetVisible(false);
+    }
+  }
+  const std::wstring shown = L"help_clothing_editor_p" + std::to_wstring(editorHelpPage_ + 1);
+  if (zs::Item* page = Find(firstHost_, shown.c_str())) page->SetVisible(true);
+  if (zs::Item* left = Find(firstHost_, L"help_ce_page_left_button")) left->SetEnabled(editorHelpPage_ > 0);
+  if (zs::Item* right = Find(firstHost_, L"help_ce_page_right_button")) right->SetEnabled(editorHelpPage_ == 0);
+}
+
+void Menu::PreviousHelpPage() {
+  helpPage_ = (helpPage_ + kHelpPages - 1) % kHelpPages;
+  UpdateHelpPage();
+}
+
+void Menu::NextHelpPage() {
+  helpPage_ = (helpPage_ + 1) % kHelpPages;
+  UpdateHelpPage();
+}
+
+void Menu::ShowHelpPage(int32_t page) {
+  if (page < 0 || page >= kHelpPages) return;
+  helpPage_ = page;
+  UpdateHelpPage();
+}
+
+void Menu::PreviousEditorHelpPage() {
+  editorHelpPage_ = std::max(0, editorHelpPage_ - 1);
+  UpdateEditorHelpPage();
+}
+
+void Menu::NextEditorHelpPage() {
+  editorHelpPage_ = std::min(kEditorHelpPages - 1, editorHelpPage_ + 1);
+  UpdateEditorHelpPage();
+}
+
+void Menu::HideStyleSamples() {
+  zs::Item* page = Find(firstHost_, L"help_page_2");
+  if (!page) return;
+  for (int n = 1; n <= 3; ++n) {
+    if (zs::Item* sample = Find(*page, (L"styles_sample_" + std::to_wstring(n)).c_str())) {
+      sample->SetModal(false);
+      sample->SetVisible(false);
+    }
+  }
+}
+
+// The sample takes the input until it is hidden.
+void Menu::ShowStyleSample(int32_t sample) {
+  zs::Item* page = Find(firstHost_, (L"help_page_" + std::to_wstring(helpPage_)).c_str());
+  if (!page) return;
+  if (zs::Item* shown = Find(*page, (L"styles_sample_" + std::to_wstring(sample)).c_str())) {
+    shown->SetModal(true);
+    shown->SetVisible(true);
+  }
+}
+
+void Menu::HideHelp(zs::Item& host, bool cueFlow) {
+  RunOn(host, kHelpScript, L"Hide", cueFlow ? FlowName() : std::wstring());
+}
+
+void Menu::CloseHelp() {
+  const int32_t state = FlowState();
+  HideHelp(firstHost_, true);
+  if (state != Velas3Script::kSecondIngamePanel) ShowMainControls();
+}
+
+// --- Credits -------------------------------------------------------------------------------------
+
+// Over the in-game options the credits get a holder of their own inside the options; elsewhere
+// they take the second host above the options.
+void Menu::OpenCredits() {
+  if (FlowState() == Velas3Script::kSecondIngamePanel) {
+    zs::Item* options = optionsHost_.Get();
+    if (!options) return;
+    RemoveCreditsHolder();
+    auto* holder = new zs::Item(L"CreditsHolder");
+    holder->SetPriority(kCreditsHolderPriority);
+    options->AddChild(holder);
+    holder->SetModal(true);
+    creditsHolder_ = holder;
+    creditsHost_ = holder;
+  } else {
+    MountSecondHost();
+    creditsHost_ = &secondHost_;
+  }
+  ShowCredits();
+}
+
+void Menu::ShowCredits() {
+  zs::Item* host = creditsHost_.Get();
+  if (!host) return;
+  host->SetModal(true);
+  RunOn(*host, kCreditsScript, L"Boot", std::wstring());
+  RunOn(*host, kCreditsScript, L"Show", std::wstring());
+  creditsPage_ = 0;
+  UpdateCreditsPage();
+}
+
+void Menu::UpdateCreditsPage() {
+  zs::Item* host = creditsHost_.Get();
+  if (!host) return;
+  for (int page = 0; page < kCreditsPages; ++page) {
+    if (auto* shown = Find<zs::Actor>(*host, (L"credits_page_" + std::to_wstring(page)).c_str())) {
+      shown->SetAlpha(page == creditsPage_ ? 255 : 0);
+    }
+  }
+  if (zs::Item* left = Find(*host, L"credits_left_button")) left->SetEnabled(creditsPage_ == 1);
+  if (zs::Item* right = Find(*host, L"credits_right_button")) right->SetEnabled(creditsPage_ == 0);
+}
+
+void Menu::PreviousCreditsPage() {
+  if (creditsPage_ < 1) return;
+  creditsPage_ = 0;
+  UpdateCreditsPage();
+}
+
+void Menu::NextCreditsPage() {
+  if (creditsPage_ > 0) return;
+  creditsPage_ = 1;
+  UpdateCreditsPage();
+}
+
+void Menu::HideCredits() {
+  zs::Item* host = creditsHost_.Get();
+  if (!host) return;
+  host->SetModal(false);
+  RunOn(*host, kCreditsScript, L"Hide", FlowName());
+}
+
+// Removing the host ends the hide script at once, and its cue reaches the main flow inside the
+// removal: over the in-game options that cue closes the second panel, holder and all. The host
+// is forgotten first, so the re-entered removal finds nothing left to do, and the holder is
+// deleted only once nothing runs inside it any more.
+void Menu::CloseCredits() {
+  zs::Item* host = creditsHost_.Get();
+  if (!host) return;
+  HideCredits();
+  creditsHost_ = nullptr;
+  zs::Item* holder = creditsHolder_.Get();
+  creditsHolder_ = nullptr;
+  host->RemoveItem(true);
+  delete holder;
+}
+
+void Menu::RemoveCreditsHolder() {
+  zs::Item* holder = creditsHolder_.Get();
+  if (!holder) return;
+  creditsHolder_ = nullptr;
+  if (creditsHost_.Is(holder)) creditsHost_ = nullptr;
+  holder->RemoveItem(true);
+  delete holder;
+}
+
+// --- Quit confirmation ---------------------------------------------------------------------------
+
+void Menu::OpenQuitConfirmation() {
+  MountPanelHost();
+  ShowQuitConfirmation(firstHost_, false, false);
+  HideMainControls(true);
+}
+
+void Menu::ShowQuitConfirmation(zs::Item& host, bool inGame, bool toLevelSelection) {
+  quitToLevelSelection_ = toLevelSelection ? 1 : 0;
+  RunOn(host, kQuitScript, L"Boot", std::wstring());
+  const wchar_t* variant = inGame ? L"IngameQuit" : toLevelSelection ? L"LevelSelect" : L"MainMenuQuit";
+  RunOn(host, kQuitScript, variant, std::wstring());
+  RunOn(host, kQuitScript, L"Show", std::wstring());
+}
+
+void Menu::HideQuitConfirmation(zs::Item& host, bool cueFlow) {
+  RunOn(host, kQuitScript, L"Hide", cueFlow ? FlowName() : std::wstring());
+}
+
+void Menu::CloseQuitConfirmation() {
+  const int32_t state = FlowState();
+  HideQuitConfirmation(firstHost_, true);
+  if (state != Velas3Script::kSecondIngamePanel) ShowMainControls();
+}
+
+// From the main menu the game ends at once; the registry goes first, as on every quit.
+void Menu::ConfirmQuit() {
+  const int32_t state = FlowState();
+  if (state == Velas3Script::kSecondIngamePanel || state == Velas3Script::kIngameMenuUnpaused) {
+    QuitFromIngameMenu();
+    return;
+  }
+  HideQuitConfirmation(firstHost_, true);
+  GetResourceRegistry().Clear();
+  zs::GetApplication()->RequestQuit();
+}
+
+// --- In-game menu --------------------------------------------------------------------------------
+
+std::vector<zs::Item*> Menu::PausableModes() const { return {}; }
+
+// Every nested pause is undone, not only the overlay's.
+void Menu::ResumeFully(zs::Item& mode) {
+  auto* clock = dynamic_cast<zs::ClockHandler*>(mode.GetHandler(zs::kTypeClockHandler));
+  while (clock && clock->GetPauseCount() > 0) clock->Pause(false);
+}
+
+void Menu::ShowRackItems(bool) {}
+
+void Menu::ShowIngameMenu() {
+  OpenOverlay();
+  RunIngameMenuScripts();
+  ShowRackItems(false);
+}
+
+void Menu::ShowIngameMenuUnpaused() {
+  OpenOverlayUnpaused();
+  RunIngameMenuScripts();
+}
+
+void Menu::OpenOverlay() {
+  const int32_t state = FlowState();
+  if (state == Velas3Script::kIngameMenu || state == Velas3Script::kSecondIngamePanel) return;
+  firstHost_.SetPriority(kOverlayPriority);
+  firstHost_.SetModal(true);
+  firstHost_.RemoveItem(true);
+  Velas3Script* script = GetGameScript();
+  if (script) {
+    script->ShowPanelHost(true);
+    script->GotoState(Velas3Script::kIngameMenu, 0);
+  }
+  for (zs::Item* mode : PausableModes()) mode->Pause(true);
+}
+
+// Nothing when the overlay is already down: the hide scripts' cues may come back into it.
+void Menu::CloseOverlay() {
+  Velas3Script* script = GetGameScript();
+  if (!script || !firstHost_.GetParent() || FlowState() == Velas3Script::kInMode) return;
+  firstHost_.SetModal(false);
+  script->ShowPanelHost(false);
+  script->GotoState(Velas3Script::kInMode, 0);
+  for (zs::Item* mode : PausableModes()) ResumeFully(*mode);
+  ShowRackItems(true);
+}
+
+void Menu::OpenOverlayUnpaused() {
+  firstHost_.SetPriority(kOverlayPriority);
+  firstHost_.SetModal(true);
+  firstHost_.RemoveItem(true);
+  if (Velas3Script* script = GetGameScript()) {
+    script->ShowPanelHost(true);
+    script->GotoState(Velas3Script::kIngameMenuUnpaused, 0);
+  }
+}
+
+void Menu::CloseOverlayUnpaused() {
+  Velas3Script* script = GetGameScript();
+  if (!script || !firstHost_.GetParent() || FlowState() == Velas3Script::kInMode) return;
+  firstHost_.SetModal(false);
+  script->ShowPanelHost(false);
+  script->GotoState(Velas3Script::kInMode, 0);
+}
+
+// A state asked for in this frame has not taken effect yet: opening the overlay and running the
+// scripts go together.
+void Menu::RunIngameMenuScripts() {
+  const int32_t state = FlowState();
+  if (state == Velas3Script::kIngameMenu || state == Velas3Script::kSecondIngamePanel) return;
+  RunOn(firstHost_, kIngameMenuScript, L"Boot", std::wstring());
+  RunOn(firstHost_, kIngameMenuScript, L"Show", std::wstring());
+}
+
+void Menu::HideIngameMenu() { RunOn(firstHost_, kIngameMenuScript, L"Hide", FlowName()); }
+
+void Menu::OpenSecondPanel() {
+  firstHost_.SetModal(false);
+  secondHost_.RemoveItem(false);
+  if (zs::Item* parent = secondHost_.GetParent()) parent->RemoveChild(&secondHost_);
+  firstHost_.AddChild(&secondHost_);
+  secondHost_.SetModal(true);
+  secondHost_.SetPriority(kModalPanelPriority);
+  if (Velas3Script* script = GetGameScript()) script->GotoState(Velas3Script::kSecondIngamePanel, 0);
+}
+
+// The panel's scripts end as the host is emptied and cue the main flow, which comes back here:
+// the host leaves the first one before it is emptied, so that second call finds it gone.
+void Menu::CloseSecondPanel() {
+  if (secondHost_.GetParent() != &firstHost_) return;
+  secondHost_.SetModal(false);
+  firstHost_.SetModal(true);
+  if (Velas3Script* script = GetGameScript()) script->GotoState(Velas3Script::kIngameMenu, 0);
+  firstHost_.RemoveChild(&secondHost_);
+  secondHost_.RemoveItem(false);
+}
+
+void Menu::OpenIngameOptions() {
+  OpenSecondPanel();
+  ShowOptions(secondHost_);
+}
+
+void Menu::OpenIngameHelp() {
+  OpenSecondPanel();
+  ShowHelp(secondHost_);
+}
+
+void Menu::OpenIngameQuitToLevelSelection() {
+  OpenSecondPanel();
+  ShowQuitConfirmation(secondHost_, false, true);
+}
+
+void Menu::OpenIngameQuitToMainMenu() {
+  OpenSecondPanel();
+  ShowQuitConfirmation(secondHost_, true, false);
+}
+
+void Menu::QuitFromIngameMenu() {
+  HideQuitConfirmation(secondHost_, true);
+  CloseSecondPanel();
+  HideIngameMenu();
+  CloseOverlay();
 }

@@ -13,7 +13,9 @@
 namespace zs {
 class Label;
 class ParticleRect;
+class OptionList;
 class PlayerList;
+class SliderKnob;
 }  // namespace zs
 
 class MainMenu;
@@ -22,12 +24,31 @@ class Menu : public zs::Item {
  public:
   static constexpr int32_t kPriority = 5000;
   static constexpr int32_t kMaxPlayers = 9;
+  static constexpr int32_t kHelpPages = 7;
+  static constexpr int32_t kEditorHelpPages = 2;
+  static constexpr int32_t kCreditsPages = 2;
 
   // Click ids of the menu's own buttons.
   enum ClickId : int32_t {
     kPlayers = 10000,
     kPlay = 10001,
+    kOpenOptions = 10003,
+    kOpenHelp = 10004,
+    kOpenQuit = 10005,
     kReturnToMainMenu = 10006,
+    kOptionsApply = 11001,
+    kOptionsCancel = 11002,
+    kOptionsFullScreen = 11100,
+    kOptionsMusicMute = 11101,
+    kOptionsSoundMute = 11102,
+    kOptionsSoundSlider = 11103,
+    kOptionsMusicSlider = 11104,
+    kOptionsCredits = 11105,
+    kIngameResume = 12001,
+    kIngameQuitToLevelSelection = 12002,
+    kIngameQuitToMainMenu = 12003,
+    kIngameOptions = 12004,
+    kIngameHelp = 12005,
     kProfilesOk = 13001,
     kProfilesCancel = 13002,
     kProfilesNew = 13003,
@@ -38,12 +59,36 @@ class Menu : public zs::Item {
     kAddOk = 13201,
     kDeleteCancel = 13300,
     kDeleteOk = 13301,
+    kStyleCardNext = 14001,
+    kQuitNo = 16001,
+    kQuitYes = 16002,
+    kCreditsClose = 17001,
+    kCreditsPrevious = 17002,
+    kCreditsNext = 17003,
+    kHelpClose = 19001,
+    kHelpPrevious = 19002,
+    kHelpNext = 19003,
+    kHelpFirstTab = 19004,
+    kHelpLastTab = 19010,
+    kHelpHideSamples = 19112,
+    kHelpFirstSample = 19213,
+    kHelpLastSample = 19215,
+    kEditorHelpPrevious = 19310,
+    kEditorHelpNext = 19311,
   };
 
   static constexpr const wchar_t* kMainMenuScript = L"xml/scripts/MainMenu.xml";
   static constexpr const wchar_t* kProfilesScript = L"xml/scripts/PlayerProfile.xml";
   static constexpr const wchar_t* kAddPlayerScript = L"xml/scripts/PlayerProfile_AddPlayer.xml";
   static constexpr const wchar_t* kDeletePlayerScript = L"xml/scripts/PlayerProfile_DeletePlayer.xml";
+  static constexpr const wchar_t* kOptionsScript = L"xml/scripts/OptionsMenuScript.xml";
+  static constexpr const wchar_t* kHelpScript = L"xml/scripts/Help.xml";
+  static constexpr const wchar_t* kCreditsScript = L"xml/scripts/Credits.xml";
+  static constexpr const wchar_t* kQuitScript = L"xml/scripts/QuitGame.xml";
+  static constexpr const wchar_t* kIngameMenuScript = L"xml/scripts/IngameMenuScript.xml";
+  static constexpr const wchar_t* kStyleCardScript = L"xml/scripts/StyleCardScript.xml";
+  // The sample played while the sound slider moves.
+  static constexpr const wchar_t* kSoundSample = L"sfx_Accessory_place";
 
   Menu();
   ~Menu() override;
@@ -100,16 +145,100 @@ class Menu : public zs::Item {
   // Players deleted in the open list panel whose progress files go on its OK.
   const std::vector<std::wstring>& GetPendingDeletions() const { return pendingDeletions_; }
 
+  // The options panel: working copies of the options while it is open, heard at once, stored on
+  // apply.
+  void OpenOptions();
+  void OpenIngameOptions();
+  void ShowOptions(zs::Item& host);
+  void HideOptions(zs::Item& host, bool cueFlow);
+  void CloseOptions();
+  void ApplyOptions();
+  void CancelOptions();
+  void ToggleFullScreen();
+  void ToggleMusicMute();
+  void ToggleSoundMute();
+  // value: the slider's value x 1000.
+  void SetSoundVolumeFromSlider(int32_t value);
+  void SetMusicVolumeFromSlider(int32_t value);
+  bool GetWorkingFullScreen() const { return fullScreen_; }
+  float GetWorkingMusicVolume() const { return musicVolume_; }
+  float GetWorkingSoundsVolume() const { return soundsVolume_; }
+  bool GetWorkingMusicMuted() const { return musicMuted_; }
+  bool GetWorkingSoundMuted() const { return soundMuted_; }
+
+  // The help: seven tabbed pages and a two-page clothing-editor help.
+  void OpenHelp();
+  void OpenIngameHelp();
+  void ShowHelp(zs::Item& host);
+  void UpdateHelpPage();
+  void UpdateEditorHelpPage();
+  void HideHelp(zs::Item& host, bool cueFlow);
+  void CloseHelp();
+  void PreviousHelpPage();
+  void NextHelpPage();
+  void ShowHelpPage(int32_t page);
+  void PreviousEditorHelpPage();
+  void NextEditorHelpPage();
+  void HideStyleSamples();
+  void ShowStyleSample(int32_t sample);
+  int32_t GetHelpPage() const { return helpPage_; }
+  int32_t GetEditorHelpPage() const { return editorHelpPage_; }
+
+  // The credits: two pages, opened from the options.
+  void OpenCredits();
+  void ShowCredits();
+  void UpdateCreditsPage();
+  void HideCredits();
+  void CloseCredits();
+  void PreviousCreditsPage();
+  void NextCreditsPage();
+  // Takes the credits' holder out of the in-game options and deletes it; nothing when it is gone.
+  void RemoveCreditsHolder();
+  zs::Item* GetCreditsHost() const { return creditsHost_.Get(); }
+  int32_t GetCreditsPage() const { return creditsPage_; }
+
+  // The quit confirmation in its three variants.
+  void OpenQuitConfirmation();
+  void ShowQuitConfirmation(zs::Item& host, bool inGame, bool toLevelSelection);
+  void HideQuitConfirmation(zs::Item& host, bool cueFlow);
+  void CloseQuitConfirmation();
+  void ConfirmQuit();
+  bool IsQuitToLevelSelection() const { return quitToLevelSelection_ != 0; }
+
+  // The in-game menu: the first host taken out of the menu and put over the running mode, with
+  // the modes paused (main-flow state 114) or not (116); a panel opened from it runs on the
+  // second host inside the first (115).
+  void ShowIngameMenu();
+  void ShowIngameMenuUnpaused();
+  void OpenOverlay();
+  void CloseOverlay();
+  void OpenOverlayUnpaused();
+  void CloseOverlayUnpaused();
+  void RunIngameMenuScripts();
+  void HideIngameMenu();
+  void OpenSecondPanel();
+  void CloseSecondPanel();
+  void OpenIngameQuitToLevelSelection();
+  void OpenIngameQuitToMainMenu();
+  // Ends the running mode after a confirmed in-game quit.
+  void QuitFromIngameMenu();
+
   bool HandleEvent(zs::Event& event) override;
   void Cycle() override;
 
  private:
   zs::PlayerList* Players() const;
+  zs::OptionList* Options() const;
   std::wstring FlowName() const;
+  int32_t FlowState() const;
   void RunOn(zs::Item& host, const wchar_t* script, const wchar_t* label, const std::wstring& cue);
   void CheckAddPlayer();
   void StepFirstRunChain();
   void HoverPlayButton(zs::Event& event);
+  // The modes the overlay pauses and resumes, the scoring show's first.
+  std::vector<zs::Item*> PausableModes() const;
+  static void ResumeFully(zs::Item& mode);
+  static void ShowRackItems(bool visible);
 
   bool firstRunFlow_ = false;
   bool addPlayerOpened_ = false;
@@ -122,6 +251,26 @@ class Menu : public zs::Item {
   zs::ItemRef<zs::Label> playerRows_[kMaxPlayers];
   std::wstring playerAtOpen_;
   std::vector<std::wstring> pendingDeletions_;
+  bool fullScreen_ = false;
+  float soundsVolume_ = 0.0f;
+  float musicVolume_ = 0.0f;
+  bool musicMuted_ = false;
+  bool soundMuted_ = false;
+  zs::ItemRef<zs::Item> optionsHost_;
+  zs::ItemRef<zs::SliderKnob> musicSlider_;
+  zs::ItemRef<zs::SliderKnob> soundSlider_;
+  zs::ItemRef<zs::Item> fullScreenButton_;
+  zs::ItemRef<zs::Item> muteSoundButton_;
+  zs::ItemRef<zs::Item> muteMusicButton_;
+  std::wstring helpBackgrounds_[kHelpPages];
+  zs::ItemRef<zs::Item> helpTabs_[kHelpPages];
+  int32_t helpPage_ = 0;
+  int32_t editorHelpPage_ = 0;
+  int32_t quitToLevelSelection_ = 0;
+  // The second host, or the holder made inside the in-game options (owned while it lives).
+  zs::ItemRef<zs::Item> creditsHost_;
+  zs::ItemRef<zs::Item> creditsHolder_;
+  int32_t creditsPage_ = 0;
 };
 
 // The menu of the running game's main flow, or null.

@@ -101,6 +101,10 @@ void BootRun::Click(int x, int y) {
   winlayer::InjectMouseButton(GameWindow(), 1, false, x, y);
 }
 
+void BootRun::PressButton(int x, int y, bool down) { winlayer::InjectMouseButton(GameWindow(), 1, down, x, y); }
+
+void BootRun::MovePointer(int x, int y) { winlayer::InjectMouseMove(GameWindow(), x, y); }
+
 void BootRun::Type(const std::string& text) { winlayer::InjectText(GameWindow(), text.c_str()); }
 
 }  // namespace zs::apptest

@@ -47,6 +47,9 @@ class BootRun : public GameRun {
   // A button press and release at the middle of the item, through the window layer.
   static void ClickItem(const std::wstring& name);
   static void Click(int x, int y);
+  // The left button alone, and the pointer alone, through the window layer (for drags).
+  static void PressButton(int x, int y, bool down);
+  static void MovePointer(int x, int y);
   // Types the characters through the window layer, one per call.
   static void Type(const std::string& text);
 

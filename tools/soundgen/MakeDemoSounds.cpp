@@ -106,6 +106,20 @@ Clip Blip() {
   return clip;
 }
 
+// An accessory put in place: a soft tap and a bright shimmer falling away.
+Clip AccessoryPlace() {
+  Clip clip{44100, 1, {}};
+  const int frames = clip.rate * 250 / 1000;
+  for (int i = 0; i < frames; ++i) {
+    const float t = float(i) / clip.rate;
+    const float tap = std::exp(-t * 90.0f) * std::sin(kTwoPi * 220.0f * t);
+    const float shimmer = std::min(1.0f, t * 300.0f) * std::exp(-t * 12.0f) *
+                          (std::sin(kTwoPi * 1568.0f * t) + 0.5f * std::sin(kTwoPi * 2093.0f * t));
+    clip.samples.push_back(0.35f * tap + 0.25f * shimmer);
+  }
+  return clip;
+}
+
 // One note of a plucked, slightly hollow timbre that has died away by the note's end, so a piece
 // of whole notes loops without a seam.
 void AddNote(std::vector<float>& out, int rate, float frequency, float seconds, float level) {
@@ -331,6 +345,7 @@ int main(int argc, char** argv) {
                   Write(folder / "pickup_clothes.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Swish(400.0f, 900.0f, 160, 7)) &&
                   Write(folder / "use_clothes.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Swish(260.0f, 180.0f, 200, 11)) &&
                   Write(folder / "drop_off_clothes.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Swish(800.0f, 350.0f, 180, 13)) &&
-                  WriteRunwaySounds(folder);
+                  WriteRunwaySounds(folder) &&
+                  Write(folder / "accessory_place.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, AccessoryPlace());
   return ok ? 0 : 1;
 }

@@ -1,0 +1,29 @@
+// Shapes and colour helpers for painted art: rounded rectangles with a soft edge, colour mixes.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/artpaint/PngPaint.h"
+
+namespace artpaint {
+
+// 1 inside a rounded rectangle of w x h with corner radius r, 0 outside, a one-pixel ramp between.
+inline double RoundedCoverage(double x, double y, double w, double h, double r) {
+  const double cx = std::clamp(x, r, w - r), cy = std::clamp(y, r, h - r);
+  const double d = std::hypot(x - cx, y - cy);
+  const double inside = std::min({x, y, w - x, h - y});
+  if (inside < 0) return 0.0;
+  return std::clamp(r - d + 0.5, 0.0, 1.0);
+}
+
+inline Rgba Blend(Rgba a, Rgba b, double t) {
+  return Rgba{Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)};
+}
+
+inline Rgba Scaled(Rgba c, double k) {
+  auto ch = [k](int v) { return static_cast<uint8_t>(std::clamp(v * k, 0.0, 255.0)); };
+  return Rgba{ch(c.r), ch(c.g), ch(c.b), c.a};
+}
+
+}  // namespace artpaint

@@ -6,6 +6,7 @@
 #include "levels/ModelHolder.h"
 #include "model/DressedModelActor.h"
 #include "model/ModelRecordDressing.h"
+#include "model/OnClickRandomlyDressModelActor.h"
 #include "model/ModelFaultLog.h"
 #include "render/Display.h"
 #include "render/PixelFormat.h"
@@ -74,7 +75,11 @@ void InstallDressedModelHooks() {
     return image;
   };
   zs::InstallDressedModelServices(services);
-  ModelHolder::SetModelActorMaker([](const ModelRecord* record) -> zs::Actor* { return CreateDressedModelFromRecord(record); });
+  // An empty slot of the gallery shows a randomly dressed woman.
+  ModelHolder::SetModelActorMaker([](const ModelRecord* record) -> zs::Actor* {
+    if (record == nullptr) return new Development::OnClickRandomlyDressModelActor(istring(L"female"));
+    return CreateDressedModelFromRecord(record);
+  });
 }
 
 void EnsureDressedModelHooks() {

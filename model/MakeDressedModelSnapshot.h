@@ -13,7 +13,8 @@ zs::SurfacePtr& MakeDressedModelSnapshot(zs::SurfacePtr& out, DressedModelActor&
                                          double widthFactor, double heightFactor);
 
 // Installs the "is a dressed model" test and the snapshot into the engine's model services, and
-// the maker of the player's saved models into the model gallery.
+// the maker of the player's saved models into the model gallery (a randomly dressed woman for an
+// empty slot).
 void InstallDressedModelHooks();
 // The same, unless the services are already installed; every new model makes sure of it.
 void EnsureDressedModelHooks();

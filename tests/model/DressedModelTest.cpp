@@ -268,8 +268,6 @@ TEST_F(DressedModelTest, ASavedRecordDressesAModelWithItsOwnLook) {
   EXPECT_EQ(model->GetShoes(), L"shoes_item");
   EXPECT_EQ(model->GetAccessoryNames(), Names{L"pearls_item"});
   EXPECT_TRUE(model->GetTopKit().IsVisible());  // applied at once
-  // Randomly dressed models are not made here.
-  EXPECT_EQ(holder.CreateModelActor(1), nullptr);
   ModelHolder::SetModelActorMaker(nullptr);
   zs::InstallDressedModelServices({});
 }

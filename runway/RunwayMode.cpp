@@ -10,6 +10,7 @@
 #include "data/catalog/ClothingKit.h"
 #include "data/catalog/GameResourceHelpers.h"
 #include "data/catalog/ModelLooks.h"
+#include "framework/Actor.h"
 #include "framework/ClockHandler.h"
 #include "framework/EventManager.h"
 #include "framework/ResourceManager.h"
@@ -19,6 +20,7 @@
 #include "game/Velas3.h"
 #include "game/Velas3Script.h"
 #include "levels/PlayerProfile.h"
+#include "runway/FadeOutCrowdSounds.h"
 #include "shell/Clock.h"
 #include "shell/DebugStream.h"
 #include "shell/Event.h"
@@ -191,6 +193,7 @@ void RunwayMode::EnterState(int32_t state) {
       GotoState(kScoring, 0);
       break;
     case kFromScoring:
+      FadeOutCrowdSounds();
       if (ConstantIsTrue(L"WIP_ScoringMode2")) {
         GotoState(kBackFromScoring, 0);
       } else {
@@ -430,7 +433,25 @@ void RunwayMode::AttachRunwayObjects() {
   if (auto* label = dynamic_cast<zs::Label*>(FindItem(L"runway_levelname_label"))) label->SetVisible(false);
 }
 
-void RunwayMode::ShowCityImages() {}
+void RunwayMode::ShowCityImages() {
+  zs::ResourceManager* resources = zs::GetResourceManager();
+  if (!resources) return;
+  const std::wstring folder = level.GetImageFolder();
+  const std::pair<const wchar_t*, const wchar_t*> pictures[] = {
+      {L"runway_bg", L"BG.jpg"},
+      {L"runway_accessories_panel", L"accessories_panel.png"},
+      {L"runway_accessories_panel_shadow", L"accessories_panel_shadow.png"},
+  };
+  for (const auto& [itemName, fileName] : pictures) {
+    auto* actor = dynamic_cast<zs::Actor*>(FindItem(itemName));
+    if (!actor) continue;
+    const std::wstring file = folder + fileName;
+    // The same format the loader gave it, so the preloaded picture is the one taken.
+    const bool background = file.find(L"BG") != std::wstring::npos;
+    actor->SetAnim(resources->GetImage(file, std::wstring(), 1, 1, file, background ? L"565" : L"", std::wstring()), -1,
+                   -1);
+  }
+}
 
 // --- Scoring and power-ups -------------------------------------------------------------------------
 

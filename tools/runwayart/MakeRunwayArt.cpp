@@ -1,0 +1,299 @@
+// Writes the runway's demo pictures into the given folder: the interface pictures of the runway
+// screen under images/modes/runway (buttons as four cels: normal, over, pressed, disabled), and
+// for each demo city a folder images/modes/runway/cities/<city> with its background (JPEG), its
+// platform and accessory panels, the racks' pictures, the mannequin busts of both genders (five shirt and five pants
+// busts in LosAngeles), the signature posters and the poster button.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// After the standard headers: it uses FILE and size_t without including them.
+#include <jpeglib.h>
+
+#include "tools/artpaint/PngPaint.h"
+
+namespace {
+
+using artpaint::Mix;
+using artpaint::Rgba;
+using artpaint::WritePng;
+namespace fs = std::filesystem;
+
+constexpr Rgba kClear{0, 0, 0, 0};
+
+struct Color3 {
+  int r, g, b;
+};
+
+Rgba Shade(Color3 c, double factor, uint8_t alpha = 255) {
+  auto ch = [factor](int v) { return static_cast<uint8_t>(std::clamp(static_cast<int>(v * factor), 0, 255)); };
+  return {ch(c.r), ch(c.g), ch(c.b), alpha};
+}
+
+// Distance outside a rounded rectangle of w x h with corner radius r (negative inside).
+double RoundedDistance(int w, int h, double r, int x, int y) {
+  const double dx = std::max(0.0, std::abs(x + 0.5 - w / 2.0) - (w / 2.0 - r));
+  const double dy = std::max(0.0, std::abs(y + 0.5 - h / 2.0) - (h / 2.0 - r));
+  return std::sqrt(dx * dx + dy * dy) - r;
+}
+
+// A rounded panel with a darker 2-pixel rim and a soft top light.
+Rgba Panel(Color3 fill, int w, int h, int x, int y, double light = 1.0, uint8_t alpha = 255) {
+  const double radius = std::min(10.0, std::min(w, h) / 3.0);
+  const double d = RoundedDistance(w, h, radius, x, y);
+  if (d > 0.0) return kClear;
+  if (d > -2.0) return Shade(fill, 0.55 * light, alpha);
+  return Shade(fill, light * (1.15 - 0.3 * y / h), alpha);
+}
+
+// A panel's shadow: a soft dark blur of the same shape.
+Rgba ShadowOf(int w, int h, int x, int y) {
+  const double d = RoundedDistance(w, h, std::min(12.0, std::min(w, h) / 3.0), x, y);
+  if (d > 0.0) return kClear;
+  const double fade = std::min(1.0, -d / 8.0);
+  return {0, 0, 0, static_cast<uint8_t>(110 * fade)};
+}
+
+// A five-pointed star filling the box.
+Rgba Star(Color3 fill, int w, int h, int x, int y) {
+  const double cx = x + 0.5 - w / 2.0;
+  const double cy = y + 0.5 - h / 2.0;
+  const double r = std::sqrt(cx * cx + cy * cy);
+  const double a = std::atan2(cy, cx) + M_PI / 2.0;
+  const double spoke = std::cos(std::fmod(a + 10.0 * M_PI, 2.0 * M_PI / 5.0) - M_PI / 5.0);
+  const double edge = (w / 2.0) * (0.45 + 0.55 * std::pow(std::max(0.0, spoke), 6.0));
+  if (r > edge) return kClear;
+  return Shade(fill, r > edge - 1.5 ? 0.6 : 1.0);
+}
+
+bool WriteButton(const fs::path& path, Color3 fill, int w, int h) {
+  constexpr double kCels[] = {1.0, 1.2, 0.8, 0.5};
+  return WritePng(path, w * 4, h, [&](int x, int y) {
+    const int cel = x / w;
+    return Panel(fill, w, h, x % w, y, kCels[cel], cel == 3 ? 160 : 255);
+  });
+}
+
+bool WritePanel(const fs::path& path, Color3 fill, int w, int h, uint8_t alpha = 255) {
+  return WritePng(path, w, h, [&](int x, int y) { return Panel(fill, w, h, x, y, 1.0, alpha); });
+}
+
+bool WriteShadow(const fs::path& path, int w, int h) {
+  return WritePng(path, w, h, [&](int x, int y) { return ShadowOf(w, h, x, y); });
+}
+
+bool WriteStar(const fs::path& path, Color3 fill, int size) {
+  return WritePng(path, size, size, [&](int x, int y) { return Star(fill, size, size, x, y); });
+}
+
+// A mannequin bust: head knob, shoulders and torso (shirt), hips and legs (pants), feet (shoes)
+// or the whole figure (suit), tinted by the variant.
+bool WriteBust(const fs::path& path, const std::string& piece, bool male, int variant, bool shadow) {
+  const int w = 80;
+  const int h = piece == "suit" ? 160 : 100;
+  const Color3 wood{205 - 12 * variant, 170 - 8 * variant, 120 + 10 * variant};
+  return WritePng(path, w, h, [&](int x, int y) -> Rgba {
+    const double cx = x + 0.5 - w / 2.0;
+    double half = 0.0;  // half width of the figure at this row
+    if (piece == "shirt" || piece == "suit") {
+      const double t = static_cast<double>(y) / h;
+      if (t < 0.12) {
+        half = 6.0;  // the stand's neck
+      } else {
+        half = (male ? 34.0 : 30.0) - (piece == "suit" ? 10.0 : 6.0) * t;
+      }
+    } else if (piece == "pants") {
+      half = y < h / 3 ? (male ? 26.0 : 28.0) : (std::abs(cx) < 4.0 ? 0.0 : 24.0);
+    } else {  // shoes: two feet on a stand
+      if (y > h - 30) half = (std::abs(std::abs(cx) - 16.0) < 12.0) ? 40.0 : 0.0;
+      if (y <= h - 30) half = std::abs(cx) < 4.0 ? 4.0 : 0.0;
+    }
+    if (std::abs(cx) > half) return kClear;
+    if (shadow) return {0, 0, 0, 90};
+    return Shade(wood, 1.1 - 0.4 * std::abs(cx) / std::max(1.0, half));
+  });
+}
+
+// The city backdrop: sky into street, with the city's own colours and a row of buildings.
+bool WriteBackdrop(const fs::path& path, Color3 sky, Color3 street, int seed) {
+  constexpr int kWidth = 800;
+  constexpr int kHeight = 600;
+  std::error_code error;
+  fs::create_directories(path.parent_path(), error);
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  jpeg_compress_struct info{};
+  jpeg_error_mgr err{};
+  info.err = jpeg_std_error(&err);
+  jpeg_create_compress(&info);
+  jpeg_stdio_dest(&info, file);
+  info.image_width = kWidth;
+  info.image_height = kHeight;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 88, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<uint8_t> row(static_cast<size_t>(kWidth) * 3);
+  while (info.next_scanline < info.image_height) {
+    const int y = static_cast<int>(info.next_scanline);
+    for (int x = 0; x < kWidth; ++x) {
+      const int building = 180 + static_cast<int>(60 * std::sin((x / 40 + seed) * 1.7));
+      const bool street_row = y > 420;
+      const bool in_building = !street_row && y > building;
+      Color3 c = street_row ? street : sky;
+      double f = street_row ? 0.8 + 0.2 * (y - 420) / 180.0 : 1.2 - 0.5 * y / 420.0;
+      if (in_building) {
+        c = {street.r / 2 + 40, street.g / 2 + 40, street.b / 2 + 60};
+        f = ((x / 8 + y / 12) % 3 == 0) ? 1.3 : 0.9;
+      }
+      const Rgba p = Shade(c, f);
+      row[3 * x] = p.r;
+      row[3 * x + 1] = p.g;
+      row[3 * x + 2] = p.b;
+    }
+    JSAMPROW p = row.data();
+    jpeg_write_scanlines(&info, &p, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  return std::fclose(file) == 0;
+}
+
+struct City {
+  const char* name;
+  Color3 sky;
+  Color3 street;
+  Color3 accent;
+  int busts;  // shirt and pants busts per gender: 1 (one picture without a number) or 5
+};
+
+bool WriteCity(const fs::path& runway, const City& city, int seed) {
+  const fs::path folder = runway / "cities" / city.name;
+  bool ok = WriteBackdrop(folder / "BG.jpg", city.sky, city.street, seed);
+  ok = ok && WritePanel(folder / "platform_panel.png", city.accent, 125, 40);
+  ok = ok && WriteShadow(folder / "platform_panel_shadow.png", 140, 40);
+  ok = ok && WritePanel(folder / "accessories_panel.png", city.accent, 140, 300);
+  ok = ok && WriteShadow(folder / "accessories_panel_shadow.png", 150, 310);
+  for (const bool male : {false, true}) {
+    const std::string g = male ? "male_" : "female_";
+    for (const char* piece : {"shirt", "pants"}) {
+      ok = ok && WriteBust(folder / (g + piece + "_bust_shadow.png"), piece, male, 0, true);
+      if (city.busts == 1) {
+        ok = ok && WriteBust(folder / (g + piece + "_bust.png"), piece, male, 0, false);
+      } else {
+        for (int i = 1; i <= city.busts; ++i) {
+          ok = ok && WriteBust(folder / (g + piece + "_bust" + std::to_string(i) + ".png"), piece, male, i, false);
+        }
+      }
+    }
+    for (const char* piece : {"shoes", "suit"}) {
+      ok = ok && WriteBust(folder / (g + piece + "_bust.png"), piece, male, 0, false);
+      ok = ok && WriteBust(folder / (g + piece + "_bust_shadow.png"), piece, male, 0, true);
+    }
+  }
+  ok = ok && WritePanel(folder / "poster.png", city.accent, 120, 160);
+  for (const char* g : {"f", "m"}) {
+    const Color3 tint = g[0] == 'f' ? Color3{230, 120, 170} : Color3{110, 150, 230};
+    ok = ok && WritePanel(folder / (std::string(g) + "_signature.png"), tint, 60, 80);
+    ok = ok && WritePanel(folder / (std::string(g) + "_signatureBig.png"), tint, 120, 160);
+  }
+  // Written last: the build's stamp.
+  ok = ok && WriteButton(folder / "poster_button.png", city.accent, 60, 30);
+  return ok;
+}
+
+struct Interface {
+  const char* id;
+  int kind;  // 0 panel, 1 button (four cels), 2 star, 3 shadow
+  int w, h;
+  Color3 fill;
+};
+
+constexpr Color3 kPink{225, 90, 150};
+constexpr Color3 kPlum{120, 60, 110};
+constexpr Color3 kGold{240, 200, 70};
+constexpr Color3 kCream{250, 240, 220};
+constexpr Color3 kTeal{60, 170, 170};
+
+const Interface kInterface[] = {
+    {"runway_pause_button", 1, 40, 40, kPlum},
+    {"runway_power_ups_panel", 0, 240, 60, kPlum},
+    {"send_all_2_2_button", 1, 120, 36, kPink},
+    {"send_all_2_3_button", 1, 120, 36, kPink},
+    {"send_all_3_3_button", 1, 120, 36, kPink},
+    {"runway_signature_star", 2, 24, 24, kGold},
+    {"runway_signature_poster", 0, 120, 160, kCream},
+    {"runway_accessories_panel", 0, 140, 300, kCream},
+    {"runway_accessories_panel_shadow", 3, 150, 310, kCream},
+    {"runway_closet_button", 1, 90, 40, kTeal},
+    {"runway_closet_panel", 0, 800, 107, kTeal},
+    {"runway_closet_panel_shadow", 3, 800, 112, kTeal},
+    {"runway_closet_rack_selection", 0, 190, 100, kGold},
+    {"runway_scoreBoard_star", 2, 20, 20, kGold},
+    {"runway_models_and_time_panel", 0, 220, 70, kPlum},
+    {"runway_power_ups_slot", 0, 36, 36, kCream},
+    {"runway_powerUp_choose_model_bg", 0, 300, 80, kPlum},
+    {"runway_powerUp_shuffleAll", 0, 36, 36, kTeal},
+    {"runway_model_pairs", 0, 36, 36, kPink},
+    {"runway_show_climax", 0, 36, 36, kGold},
+    {"runway_double_time", 0, 36, 36, kTeal},
+    {"highlightTag_left", 0, 70, 40, kGold},
+    {"highlightTag_right", 0, 70, 40, kGold},
+    {"style_card_bg", 0, 500, 400, kCream},
+    {"style_card_ok_button", 1, 80, 36, kPink},
+    {"ingamemenu_bg", 0, 320, 360, kPlum},
+    {"ingamemenu_resume_button", 1, 200, 40, kPink},
+    {"ingamemenu_level_select_button", 1, 200, 40, kPink},
+    {"ingamemenu_main_menu_button", 1, 200, 40, kPink},
+    {"ingamemenu_options_button", 1, 200, 40, kPink},
+    {"ingamemenu_help_button", 1, 200, 40, kPink},
+    {"ingamemenu_txt_pause", 0, 160, 40, kCream},
+    {"runway_signatures_button", 1, 90, 40, kGold},
+    {"runway_signature_star_big", 2, 48, 48, kGold},
+    {"runway_spotlight_effect", 0, 125, 420, kGold},
+    {"runway_style_panel", 0, 145, 36, kPlum},
+    {"runway_send_button", 1, 60, 30, kPink},
+    {"runway_fade_background", 0, 800, 600, {20, 10, 30}},
+    // The racks' own pictures (config/RackForms.xml).
+    {"racks/rack_main", 0, 640, 150, kCream},
+    {"racks/rack_suit", 0, 200, 150, kCream},
+    {"racks/rack_accessory", 0, 140, 300, kCream},
+    {"racks/rack_closet", 0, 190, 100, kTeal},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: zs_make_runway_art <folder>\n");
+    return 2;
+  }
+  const fs::path runway = fs::path(argv[1]) / "images" / "modes" / "runway";
+  bool ok = true;
+  for (const Interface& item : kInterface) {
+    const fs::path path = runway / (std::string(item.id) + ".png");
+    switch (item.kind) {
+      case 1: ok = ok && WriteButton(path, item.fill, item.w, item.h); break;
+      case 2: ok = ok && WriteStar(path, item.fill, item.w); break;
+      case 3: ok = ok && WriteShadow(path, item.w, item.h); break;
+      default: ok = ok && WritePanel(path, item.fill, item.w, item.h); break;
+    }
+  }
+  const City cities[] = {
+      {"seaside", {120, 190, 235}, {230, 210, 160}, {70, 150, 200}, 1},
+      {"LosAngeles", {250, 170, 110}, {90, 80, 100}, {220, 120, 60}, 5},
+  };
+  int seed = 0;
+  for (const City& city : cities) ok = ok && WriteCity(runway, city, ++seed);
+  if (!ok) {
+    std::fprintf(stderr, "zs_make_runway_art: could not write the runway art into %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}

@@ -12,7 +12,9 @@
 #include "framework/RootItem.h"
 #include "game/GameServices.h"
 #include "game/GameSettings.h"
+#include "game/GameMode.h"
 #include "game/GameSoundDirector.h"
+#include "game/RunwayAccess.h"
 #include "game/Velas3.h"
 #include "game/modes/LevelSelectionMode.h"
 #include "levels/CatalogLoadServices.h"
@@ -182,7 +184,11 @@ void Velas3Script::DoState() {
       GotoState(kInMode, 0);
       break;
     case kInMode:
-      // The in-game menu over a paused runway comes with the runway.
+      // A runway that finished loading while the window was away opens with its pause menu.
+      if (paused_) {
+        RunwayAccess* runway = GetRunwayMode();
+        if (runway && runway->AsMode().GetState() >= GameMode::kFirstModeState) menu_.ShowIngameMenu();
+      }
       paused_ = false;
       break;
     case kBackToMainMenu:
@@ -569,9 +575,15 @@ bool Velas3Script::HandleCommand(const std::wstring& name, zs::XmlData* xml) {
 
 // --- Activation -------------------------------------------------------------------------------
 
-// Without a running mode the whole tree stops; the modes that pause themselves come later.
+// Without a runway the whole tree stops.
 void Velas3Script::OnDeactivate() {
   paused_ = true;
+  // A playing runway pauses into the in-game menu; one still loading only loses its sound.
+  if (RunwayAccess* runway = GetRunwayMode()) {
+    if (runway->AsMode().GetState() >= GameMode::kFirstModeState) menu_.ShowIngameMenu();
+    zs::SuspendChannels();
+    return;
+  }
   if (zs::RootItem* root = zs::GetRootItem()) root->Pause(true);
   zs::SuspendChannels();
 }

@@ -19,6 +19,7 @@
 #include "game/GameSoundDirector.h"
 #include "game/Velas3.h"
 #include "game/Velas3Script.h"
+#include "game/menus/Menu.h"
 #include "levels/PlayerProfile.h"
 #include "runway/FadeOutCrowdSounds.h"
 #include "shell/Clock.h"
@@ -309,7 +310,7 @@ bool RunwayMode::HandleEvent(zs::Event& event) {
       ShowSignatureOutfits();
       return true;
     } else if (id == kPauseButton) {
-      // RUNWAY-MENU: Menu::ShowIngameMenu opens the in-game menu once it is built.
+      if (Menu* menu = GetMenu()) menu->ShowIngameMenu();
       return true;
     } else if (id == kClosetButton) {
       closetRack.ToggleCloset();

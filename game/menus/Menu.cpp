@@ -10,6 +10,8 @@
 #include "data/ZuvoResourceRegistry.h"
 #include "game/GameSettings.h"
 #include "game/GameSoundDirector.h"
+#include "game/GameMode.h"
+#include "game/RunwayAccess.h"
 #include "game/Velas3.h"
 #include "game/Velas3Script.h"
 #include "game/menus/MainMenu.h"
@@ -44,6 +46,8 @@ constexpr int32_t kCursorTrailTemplate = 2;
 constexpr uint8_t kPlayButtonDimmed = 50;
 constexpr int32_t kCreditsHolderPriority = 30000;
 constexpr int32_t kOverlayPriority = 7000;
+// The runway's racks whose garments the in-game menu hides.
+constexpr int kOverlayRacks = 3;
 
 struct HelpPageLook {
   const wchar_t* background;
@@ -855,7 +859,12 @@ void Menu::ConfirmQuit() {
 
 // --- In-game menu --------------------------------------------------------------------------------
 
-std::vector<zs::Item*> Menu::PausableModes() const { return {}; }
+// The scoring show would come first; it is not built yet.
+std::vector<zs::Item*> Menu::PausableModes() const {
+  std::vector<zs::Item*> modes;
+  if (RunwayAccess* runway = GetRunwayMode()) modes.push_back(&runway->AsMode());
+  return modes;
+}
 
 // Every nested pause is undone, not only the overlay's.
 void Menu::ResumeFully(zs::Item& mode) {
@@ -863,12 +872,18 @@ void Menu::ResumeFully(zs::Item& mode) {
   while (clock && clock->GetPauseCount() > 0) clock->Pause(false);
 }
 
-void Menu::ShowRackItems(bool) {}
+void Menu::ShowRackItems(bool visible) {
+  RunwayAccess* runway = GetRunwayMode();
+  if (!runway) return;
+  for (int rack = 0; rack < kOverlayRacks; ++rack) runway->SetRackItemsVisible(rack, visible);
+}
 
+// The pause menu hides the racks' garments, unless a style card waits: it shows them.
 void Menu::ShowIngameMenu() {
   OpenOverlay();
   RunIngameMenuScripts();
-  ShowRackItems(false);
+  RunwayAccess* runway = GetRunwayMode();
+  if (runway && runway->StyleCardQueue().empty()) ShowRackItems(false);
 }
 
 void Menu::ShowIngameMenuUnpaused() {
@@ -971,9 +986,18 @@ void Menu::OpenIngameQuitToMainMenu() {
   ShowQuitConfirmation(secondHost_, true, false);
 }
 
+// The scoring show, which would end first, is not built yet; neither is the choose-style mode's
+// own quit.
 void Menu::QuitFromIngameMenu() {
   HideQuitConfirmation(secondHost_, true);
   CloseSecondPanel();
   HideIngameMenu();
   CloseOverlay();
+  if (RunwayAccess* runway = GetRunwayMode()) {
+    if (quitToLevelSelection_ == 0) {
+      runway->ExitToMainMenu();
+    } else {
+      runway->QuitToLevelSelection(false);
+    }
+  }
 }

@@ -20,6 +20,8 @@ struct GameServices {
   // resources and constants once on the boot loader thread.
   std::function<void(Velas3Script& flow)> startRunway;
   std::function<void()> registerRunwayResources;
+  // The design studio: starts the clothing editor's mode under the main flow.
+  std::function<void(Velas3Script& flow)> startClothingEditor;
 };
 
 // Replaces the installed services; empty members stay unanswered.

@@ -16,6 +16,9 @@
 #include "game/GameSoundDirector.h"
 #include "game/RunwayAccess.h"
 #include "game/Velas3.h"
+#include "game/modes/ChooseStyleMode.h"
+#include "game/modes/CutsceneMode.h"
+#include "game/modes/LevelIntroMode.h"
 #include "game/modes/LevelSelectionMode.h"
 #include "levels/CatalogLoadServices.h"
 #include "levels/CatalogLoading.h"
@@ -27,6 +30,7 @@
 #include "shell/DebugStream.h"
 #include "shell/Event.h"
 #include "shell/FileSystem.h"
+#include "shell/TextConvert.h"
 #include "sound/ChannelPool.h"
 #include "sound/SoundDirector.h"
 #include "widgets/ParticleLibrary.h"
@@ -161,9 +165,7 @@ void Velas3Script::DoState() {
       break;
     case kRunwayLoaded:
     case kEditorLoaded:
-      // The small loading screen fades out; closing the mode that handed over comes with it.
-      if (openingItem_) openingItem_->RunScript(Opening(L"finishSmallOpeningScript"), GetName());
-      NotBuilt(L"closing the mode that handed over");
+      FinishSmallLoading(GetState() == kEditorLoaded);
       GotoState(kInMode, 0);
       break;
     case kLoadingClosed:
@@ -296,9 +298,22 @@ void Velas3Script::StartLevelSelection() {
   StartMode<LevelSelectionMode>();
 }
 
-void Velas3Script::StartLevelIntro() { NotBuilt(L"the level intro"); }
+void Velas3Script::StartLevelIntro() { StartMode<LevelIntroMode>(); }
 
-void Velas3Script::StartLevel() { NotBuilt(L"the level flow"); }
+// Level 0 of a city, and a level with an article, open with the newspaper page.
+void Velas3Script::StartLevel() {
+  const int stage = profile_ ? profile_->curStage : 0;
+  const int level = profile_ ? profile_->curLevel : 0;
+  const std::wstring key =
+      L"LevelIntro.Articles.City_" + zs::IntToText(stage) + L"_Screen_" + zs::IntToText(level) + L".h1";
+  zs::ResourceManager* resources = zs::GetResourceManager();
+  const std::wstring article = resources ? resources->GetString(key, std::wstring()) : std::wstring();
+  if (level == 0 || !article.empty()) {
+    StartMode<CutsceneMode>();
+  } else {
+    StartMode<LevelIntroMode>();
+  }
+}
 
 // The small loading screen over the mode that hands over, then the runway, whose loader fills
 // the bar.
@@ -308,6 +323,45 @@ void Velas3Script::StartRunway() {
     NotBuilt(L"the runway");
     return;
   }
+  SetAsideForLoading(false);
+  OpenSmallLoadingScreen();
+  startRunway(*this);
+}
+
+void Velas3Script::StartClothingEditor() {
+  const auto startClothingEditor = GetGameServices().startClothingEditor;
+  if (!startClothingEditor) {
+    NotBuilt(L"the clothing editor");
+    return;
+  }
+  SetAsideForLoading(true);
+  OpenSmallLoadingScreen();
+  startClothingEditor(*this);
+}
+
+// The mode that hands over stays on screen, disabled, while the next one loads; a cutscene page
+// or a scene also stops its clock.
+void Velas3Script::SetAsideForLoading(bool forEditor) {
+  GameMode* mode = forEditor ? nullptr : HandingOverMode(false);
+  if (!mode) {
+    if (ChooseStyleMode* chooseStyle = GetChooseStyleMode(); chooseStyle && chooseStyle->GetState() != GameMode::kEnd)
+      mode = chooseStyle;
+  }
+  if (!mode) return;
+  mode->SetEnabled(false);
+  if (forEditor || mode != GetChooseStyleMode()) mode->Pause(true);
+}
+
+GameMode* Velas3Script::HandingOverMode(bool withChooseStyle) {
+  if (LevelIntroMode* intro = GetLevelIntroMode(); intro && intro->GetState() != GameMode::kEnd) return intro;
+  if (CutsceneMode* cutscene = GetCutsceneMode(); cutscene && cutscene->GetState() != GameMode::kEnd) return cutscene;
+  if (!withChooseStyle) return nullptr;
+  if (ChooseStyleMode* chooseStyle = GetChooseStyleMode(); chooseStyle && chooseStyle->GetState() != GameMode::kEnd)
+    return chooseStyle;
+  return nullptr;
+}
+
+void Velas3Script::OpenSmallLoadingScreen() {
   ForgetOpeningItem();
   openingItem_ = new zs::Item(L"openingItem");
   openingItem_->SetPriority(kOpeningPriority);
@@ -321,10 +375,22 @@ void Velas3Script::StartRunway() {
   }
   smallLoadingBar_ = true;
   ResetLoadingBar();
-  startRunway(*this);
 }
 
-void Velas3Script::StartClothingEditor() { NotBuilt(L"the clothing editor"); }
+// The loaded mode is on screen: the small loading screen fades out and the mode set aside for
+// the loading closes (its close and shutdown scripts run, then it deletes itself).
+void Velas3Script::FinishSmallLoading(bool forEditor) {
+  if (openingItem_) openingItem_->RunScript(Opening(L"finishSmallOpeningScript"), GetName());
+  GameMode* mode = forEditor ? nullptr : HandingOverMode(true);
+  if (forEditor) {
+    if (ChooseStyleMode* chooseStyle = GetChooseStyleMode(); chooseStyle && chooseStyle->GetState() != GameMode::kEnd)
+      mode = chooseStyle;
+  }
+  if (!mode) return;
+  mode->GotoState(GameMode::kClose, 0);
+  mode->SetEnabled(true);
+  if (forEditor || mode != GetChooseStyleMode()) mode->Pause(false);
+}
 
 void Velas3Script::LoadCurrentProfile() {
   if (!profile_) return;

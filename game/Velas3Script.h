@@ -23,6 +23,7 @@ class SplashScreenPlayer;
 class Velas3Node;
 }  // namespace zs
 
+class GameMode;
 class PlayerProfile;
 
 class Velas3Script : public zs::StateMachine, public zs::Thread {
@@ -129,6 +130,14 @@ class Velas3Script : public zs::StateMachine, public zs::Thread {
 
  private:
   void StartModeInScreenRoot(zs::StateMachine& mode, int32_t priority);
+  // The small loading screen while the runway or the clothing editor loads: the mode that hands
+  // over is set aside (disabled, paused unless it is the choose-style page going to the runway)
+  // and closed once the new mode has loaded.
+  void SetAsideForLoading(bool forEditor);
+  void OpenSmallLoadingScreen();
+  void FinishSmallLoading(bool forEditor);
+  // The live level intro, else cutscene, else (when asked) choose-style mode not yet ended.
+  GameMode* HandingOverMode(bool withChooseStyle);
   void RunOpeningScript();
   void StartSplash();
   void StepBootBar();

@@ -7,9 +7,12 @@
 #include "framework/EventManager.h"
 #include "framework/RootItem.h"
 #include "game/GameMode.h"
+#include "game/GameServices.h"
 #include "game/Velas3Script.h"
 #include "levels/PlayerProfile.h"
 #include "platform/d3d8/D3D8TestHooks.h"
+#include "runway/RunwayServices.h"
+#include "studio/StudioServices.h"
 #include "tools/artpaint/PngPaint.h"
 #include "widgets/Label.h"
 #include "widgets/TextBlock.h"
@@ -21,7 +24,15 @@ namespace zs::apptest {
 void LevelRoad::SetUp() {
   BootRun::SetUp();
   QuickBoot();
+  // The runway and the clothing editor, as the program installs them.
+  InstallRunwayServices();
+  InstallStudioServices();
   playerFolder_ = (fs::path(user_) / "Zuvo" / "Velas3").string();
+}
+
+void LevelRoad::TearDown() {
+  InstallGameServices(GameServices());
+  BootRun::TearDown();
 }
 
 void LevelRoad::MakePlayer(const std::string& name, const std::string& progress) {

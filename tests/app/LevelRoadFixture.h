@@ -17,6 +17,7 @@ namespace zs::apptest {
 class LevelRoad : public BootRun {
  protected:
   void SetUp() override;
+  void TearDown() override;
 
   // The current player of the player list; progress (the inner XML of the player's record, such
   // as "<levelScores0_0>500</levelScores0_0>") goes into the player's progress file when given.

@@ -128,7 +128,7 @@ TEST_F(CutsceneShotTest, TheDemoSceneShowsCharactersBalloonsAndATutorialPopup) {
   ASSERT_TRUE(OpenGameFolder()) << "the demo data, the cutscene art or the font is missing";
   stage_ = std::make_unique<CutsceneStage>();
   stage_->Setup(NewContent());
-  stage_->RunScript(L"xml/scripts/LevelIntro/scene_0_0.xml");
+  stage_->RunScript(L"xml/scripts/LevelIntro/cs_scene_0_0.xml");
   stage_->GetScriptManager()->SetEnabled(true);
 
   manager_ = new TutorialManager();

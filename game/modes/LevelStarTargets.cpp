@@ -1,0 +1,24 @@
+#include "game/modes/LevelStarTargets.h"
+
+#include <algorithm>
+
+#include "data/TResourceHandle.h"
+#include "game/Velas3.h"
+#include "game/Velas3Script.h"
+#include "levels/PlayerProfile.h"
+#include "levels/RunwayLevelData.h"
+#include "levels/StageList.h"
+
+LevelStarTargets LevelStarTargets::ForCurrentLevel() {
+  LevelStarTargets targets;
+  const Velas3Script* script = GetGameScript();
+  const PlayerProfile* profile = script ? script->GetProfile() : nullptr;
+  if (!profile) return targets;
+  const TResourceHandle<RunwayLevelData> level{istring(GetLevelName(profile->curStage, profile->curLevel))};
+  if (!level) return targets;
+  targets.levelDefined = true;
+  for (int i = 0; i < 3; ++i) targets.thresholds[i] = level->LevelStarThreshold(i + 2);
+  targets.shown = std::max(3, level->StarsForLevelScore(profile->GetLevelScore(profile->curStage, profile->curLevel)));
+  targets.editor = level->editor;
+  return targets;
+}

@@ -17,6 +17,7 @@
 #include "sound/SoundSystemZS.h"
 #include "render/DisplayDX.h"
 #include "scoring/rules/DeveloperModeQuery.h"
+#include "scoring/rules/RunScoringDiagnostics.h"
 #include "render/ImageLoaderDX.h"
 #include "shell/Application2.h"
 #include "shell/ApplicationWin32.h"
@@ -169,6 +170,8 @@ void Velas3::DefineVersionStrings() {
 void Velas3::Start() {
   for (const wchar_t* group : kStartGroups) resources_->LoadResources(group);
   // The sounds table and the players come with the main flow's boot loader.
+  // Every catalogue load, the boot's included, ends with the scoring diagnostics.
+  InstallScoringDiagnostics();
   script_ = CreateMainFlow();
   // The scoring rules sit below the main flow and ask it through this, on any thread.
   InstallDeveloperModeQuery([] { const Velas3Script* script = GetGameScript(); return script && script->GetDeveloperMode(); });

@@ -1,45 +1,81 @@
 #include "runway/DressingRooms.h"
 
+#include <optional>
+#include <string>
+
+#include "data/catalog/CatalogIds.h"
+#include "game/GameSoundDirector.h"
 #include "platform/win32/CrtRandom.h"
+#include "runway/RoomRules.h"
 #include "runway/RunwayMode.h"
+#include "shell/TextConvert.h"
 
 void DressingRooms::Init() {
-  rooms_.clear();
   hurryRoom_ = -1;
   RunwayMode* runway = RunwayMode::GetCurrent();
   const RunwayLevelData* data = runway ? runway->GetLevel().Data() : nullptr;
-  const int count = data ? data->numDressingRooms : 0;
-  rooms_.resize(static_cast<size_t>(count > 0 ? count : 0));
-  for (int i = 0; i < Count(); ++i) rooms_[static_cast<size_t>(i)].Setup(i, 0, 0);
+  const int count = RoomRules::ClampRoomCount(data ? data->numDressingRooms : 0, runway ? runway->GetLevelName() : L"");
+  rooms_.clear();
+  const std::vector<int> places = RoomRules::RoomPlaces(count);
+  for (int i = 0; i < count; ++i) {
+    rooms_.push_back(std::make_unique<DressingRoom>());
+    rooms_.back()->Setup(i, places[static_cast<size_t>(i)], 0);
+  }
+  PresetEntries();
+}
+
+void DressingRooms::PresetEntries() {
+  RunwayMode* runway = RunwayMode::GetCurrent();
+  if (!runway) return;
+  const RunwayLevel& level = runway->GetLevel();
+  if (level.StyleEntryCount() < 3) return;
+  for (int i = 0; i < Count(); ++i) {
+    const StyleEntry entry = level.GetStyleEntry(i);
+    if (!entry.style.empty()) GetRoom(i).StoreStyleEntry(entry);
+  }
 }
 
 void DressingRooms::AttachTo(zs::Item* parent) {
-  for (DressingRoom& room : rooms_) room.AttachTo(parent);
+  for (auto& room : rooms_) room->AttachTo(parent);
 }
 
 void DressingRooms::ClearEntries() {
-  for (DressingRoom& room : rooms_) room.StoreStyleEntry(StyleEntry());
+  for (auto& room : rooms_) room->StoreStyleEntry(StyleEntry());
 }
 
-void DressingRooms::FillEmptyRooms() {}
+void DressingRooms::FillEmptyRooms() {
+  RunwayMode* runway = RunwayMode::GetCurrent();
+  if (!runway) return;
+  for (auto& room : rooms_) {
+    if (room->IsOccupied()) continue;
+    const StyleEntry entry = runway->GetScoreAndResults().NextStyleEntry();
+    room->StopModelAnimations();
+    room->SetStyleEntry(entry);
+    room->StartModelEntrance();
+  }
+}
 
 bool DressingRooms::HandleEvent(int32_t kind, zs::Point point) {
-  for (DressingRoom& room : rooms_) {
-    if (room.HandleEvent(kind, point)) return true;
+  for (auto& room : rooms_) {
+    if (room->HandleEvent(kind, point)) return true;
   }
   return false;
 }
 
 int DressingRooms::CountOccupied() const {
   int count = 0;
-  for (const DressingRoom& room : rooms_) count += room.IsOccupied() ? 1 : 0;
+  for (const auto& room : rooms_) count += room->IsOccupied() ? 1 : 0;
   return count;
 }
 
-void DressingRooms::CollectReadyRooms(std::vector<int>& rooms) {
-  for (int i = 0; i < Count(); ++i) {
-    if (rooms_[static_cast<size_t>(i)].IsReady()) rooms.push_back(i);
+void DressingRooms::CollectReadyRooms(std::vector<int>& rooms) const {
+  std::vector<std::optional<std::wstring>> styles;
+  for (const auto& room : rooms_) {
+    styles.push_back(room->IsReady() ? std::optional<std::wstring>(room->GetStyleName()) : std::nullopt);
   }
+  std::wstring chain;
+  if (RunwayMode* runway = RunwayMode::GetCurrent()) chain = runway->GetScoreAndResults().GetChainStyle();
+  rooms = RoomRules::WalkingOrder(styles, chain);
 }
 
 void DressingRooms::PrepareForScoring(const std::vector<int>& rooms) {
@@ -48,30 +84,55 @@ void DressingRooms::PrepareForScoring(const std::vector<int>& rooms) {
   }
 }
 
-void DressingRooms::StartHurryUp() {}
+void DressingRooms::StartHurryUp() {
+  if (HasGameSoundDirector()) {
+    GetGameSoundDirector().play(L"sfx_hurry_" + zs::IntToText(crt_rand() % 2), -1.0f, std::wstring());
+  }
+  std::vector<int> occupied;
+  for (int i = 0; i < Count(); ++i) {
+    if (GetRoom(i).IsOccupied()) occupied.push_back(i);
+  }
+  // The runway only asks while a model remains; a board without one has nothing to mark.
+  if (occupied.empty()) return;
+  hurryRoom_ = occupied[static_cast<size_t>(crt_rand()) % occupied.size()];
+  GetRoom(hurryRoom_).StartHurryFlash();
+}
 
-void DressingRooms::ClearHurryUp() { hurryRoom_ = -1; }
+void DressingRooms::ClearHurryUp() {
+  if (hurryRoom_ >= 0 && hurryRoom_ < Count()) GetRoom(hurryRoom_).EndHurryFlash();
+  hurryRoom_ = -1;
+}
 
 void DressingRooms::StartDazzle() {
-  for (DressingRoom& room : rooms_) room.StartDazzle();
+  for (auto& room : rooms_) room->StartDazzle();
 }
 
 void DressingRooms::EndDazzle() {
-  for (DressingRoom& room : rooms_) room.EndDazzle();
+  for (auto& room : rooms_) room->EndDazzle();
+  if (hurryRoom_ >= 0 && hurryRoom_ < Count()) GetRoom(hurryRoom_).StartHurryFlash();
+}
+
+void DressingRooms::ShowChainLook(const std::wstring& chainStyle) {
+  for (auto& room : rooms_) room->ShowChainLook(chainStyle);
 }
 
 int DressingRooms::PickRandomStyledRoom() const {
   std::vector<int> occupied;
   for (int i = 0; i < Count(); ++i) {
-    if (rooms_[static_cast<size_t>(i)].IsOccupied()) occupied.push_back(i);
+    if (GetRoom(i).IsOccupied()) occupied.push_back(i);
   }
   if (occupied.empty()) return 0;
   return occupied[static_cast<size_t>(crt_rand()) % occupied.size()];
 }
 
 istring DressingRooms::RandomRoomGender() const {
-  if (rooms_.empty()) return istring(L"female");
-  return rooms_[static_cast<size_t>(PickRandomStyledRoom())].GetStyleEntry().gender;
+  const int room = PickRandomStyledRoom();
+  return room < Count() ? GetRoom(room).GetGender() : kGenderFemale;
+}
+
+istring DressingRooms::RandomRoomStyle() const {
+  const int room = PickRandomStyledRoom();
+  return room < Count() ? GetRoom(room).GetStyleEntry().style : istring();
 }
 
 // RUNWAY-DRESSING: the rooms' worn pieces are searched once models wear garments.

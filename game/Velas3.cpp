@@ -11,6 +11,7 @@
 #include "game/cutscene/CutsceneCommands.h"
 #include "game/Velas3Script.h"
 #include "game/menus/Menu.h"
+#include "model/MakeDressedModelSnapshot.h"
 #include "render/Display.h"
 #include "sound/ResSoundAudiere.h"
 #include "sound/SoundDirector.h"
@@ -83,6 +84,8 @@ void Velas3::Configure(zs::Application2* application) {
   application->SetDebugOverlay(false);
   application->SetFrameRateCap(60);
   CreateFramework();
+  // The model gallery's actors and the snapshots of dressed models come from the model display.
+  EnsureDressedModelHooks();
   application->SetWindowTitle(kWindowTitle);
   application->SetFullScreen(zs::TextToBool(settings_.Options().GetValue(GameSettings::kFullScreen)));
   CreateSound();

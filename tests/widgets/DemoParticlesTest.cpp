@@ -90,7 +90,8 @@ TEST_F(DemoParticlesTest, TheDemoEffectsDrawOnTheScreen) {
     SCOPED_TRACE(id);
     ParticleRect effect;
     effect.GetSystem(0, id);
-    effect.SetPosition(Point(400, 300));
+    // The winner's effects are made for where the end-game ceremony puts them.
+    effect.SetPosition(id == 14 || id == 15 ? Point(0, -100) : Point(400, 300));
     root_->AddChild(&effect);
     for (int frame = 0; frame < 30; ++frame) {
       AdvanceFrame(16);

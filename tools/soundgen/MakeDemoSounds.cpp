@@ -1,7 +1,8 @@
 // Writes the demo's sounds: a click, a group of three pickup chirps in three WAV encodings, a
 // looping Ogg Vorbis ambience of soft noise over a hum, the interface button's blip, three
 // looping music pieces (Ogg Vorbis), a short sung voice line, the runway's garment sounds and
-// its crowd, warning, jingle and button sounds.
+// its crowd, warning, jingle and button sounds, the level end's two phrases and the end-game
+// ceremony's music.
 // Usage: zs_make_demo_sounds <output folder>
 #include <sndfile.h>
 
@@ -313,6 +314,27 @@ bool WriteRunwaySounds(const std::filesystem::path& folder) {
          Write(folder / "terrible_score_aw.wav", wav, Aww());
 }
 
+// A short run of plucked notes (a fanfare rising, a sigh falling), the last one held.
+Clip Phrase(const std::vector<float>& notes, float noteSeconds) {
+  Clip clip{22050, 1, {}};
+  for (size_t i = 0; i < notes.size(); ++i) {
+    const bool last = i + 1 == notes.size();
+    AddNote(clip.samples, clip.rate, notes[i], last ? noteSeconds * 4.0f : noteSeconds, 0.4f);
+  }
+  return clip;
+}
+
+// The level end's two phrases and the end-game ceremony's music.
+bool WriteLevelEndSounds(const std::filesystem::path& folder) {
+  const int wav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  return Write(folder / "level_end_win.wav", wav, Phrase({392.0f, 523.3f, 659.3f, 784.0f, 1046.5f}, 0.12f)) &&
+         Write(folder / "level_end_lose.wav", wav, Phrase({440.0f, 415.3f, 392.0f, 329.6f}, 0.22f)) &&
+         Write(folder / "stage_4.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS,
+               Piece({{261.6f, 329.6f, 392.0f, 523.3f, 659.3f}, {349.2f, 440.0f, 523.3f, 698.5f, 880.0f},
+                      {392.0f, 493.9f, 587.3f, 784.0f, 987.8f}, {261.6f, 392.0f, 523.3f, 659.3f, 1046.5f}},
+                     0.3f));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -346,6 +368,7 @@ int main(int argc, char** argv) {
                   Write(folder / "use_clothes.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Swish(260.0f, 180.0f, 200, 11)) &&
                   Write(folder / "drop_off_clothes.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Swish(800.0f, 350.0f, 180, 13)) &&
                   WriteRunwaySounds(folder) &&
-                  Write(folder / "accessory_place.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, AccessoryPlace());
+                  Write(folder / "accessory_place.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, AccessoryPlace()) &&
+                  WriteLevelEndSounds(folder);
   return ok ? 0 : 1;
 }

@@ -1,0 +1,190 @@
+// The end of a level in the real game: the level outro over a finished level shows the results,
+// its next button goes on, and the progress file written when the game quits holds the level's
+// score, outfits and models; the first time every level has a score, next leads to the end-game
+// ceremony, whose button goes on and whose flag is saved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "BootFixture.h"
+#include "game/GameSettings.h"
+#include "game/Velas3Script.h"
+#include "game/modes/EndGameMode.h"
+#include "game/modes/LevelOutroMode.h"
+#include "levels/PlayerProfile.h"
+#include "platform/d3d8/D3D8TestHooks.h"
+#include "tests/game/FakeRunwayFixture.h"
+#include "tests/support/SourceFolder.h"
+#include "tools/artpaint/PngPaint.h"
+#include "widgets/Label.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zs::apptest::BootStep;
+
+std::string ReadText(const fs::path& path) {
+  std::ostringstream text;
+  text << std::ifstream(path, std::ios::binary).rdbuf();
+  return text.str();
+}
+
+// A look of the demo catalogue with its score.
+ModelRecord Look(int32_t score, const wchar_t* top, const wchar_t* bottom) {
+  ModelRecord record;
+  record.score = score;
+  record.modelDescription = L"xml/model_image_resources.xml:example_model_description";
+  record.items[1] = top;
+  record.items[2] = bottom;
+  record.items[3] = L"f_heels_gold_item";
+  return record;
+}
+
+// Writes the presented frame next to the test program, for a human look.
+void SaveScreen(const std::string& name) {
+  d3d8test::Frame frame;
+  if (!d3d8test::ReadPresentedFrame(frame)) return;
+  artpaint::WritePng(zs::test::BinFolder().parent_path() / "tests" / name, frame.width, frame.height,
+                     [&frame](int x, int y) {
+                       const uint32_t argb = frame.At(x, y);
+                       return artpaint::Rgba{static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                                             static_cast<uint8_t>(argb), 255};
+                     });
+}
+
+uint32_t Pixel(int x, int y) {
+  d3d8test::Frame frame;
+  if (!d3d8test::ReadPresentedFrame(frame) || x >= frame.width || y >= frame.height) return 0;
+  return frame.At(x, y);
+}
+
+class LevelEnd : public zs::apptest::BootRun {
+ protected:
+  fs::path UserFile(const std::string& name) const { return fs::path(user_) / "Zuvo" / "Velas3" / name; }
+
+  // The player "Anna" becomes the current one with the progress given as elements.
+  void MakePlayer(const std::string& progress) {
+    zs::PlayerList& players = GetGameSettings()->Players();
+    players.AddPlayer(L"Anna");
+    players.SetCurrentPlayer(L"Anna");
+    players.Save();
+    fs::create_directories(UserFile("saves"));
+    std::ofstream(UserFile("saves/Anna_player_data.xml"))
+        << "<root><Player name=\"Anna\" uniqueID=\"1\" current=\"1\">" << progress << "</Player></root>";
+    Script()->LoadCurrentProfile();
+  }
+  // A level of stage 0, level 1 finished with three models and four stars.
+  void FinishLevel() {
+    PlayerProfile* profile = Script()->GetProfile();
+    profile->curStage = 0;
+    profile->curLevel = 1;
+    runway_ = std::make_unique<modetest::FakeRunway>();
+    for (const ModelRecord& look : {Look(4200, L"f_blouse_red_item", L"f_skirt_black_item"),
+                                    Look(3100, L"f_tee_green_item", L"f_jeans_blue_item"),
+                                    Look(1800, L"f_blouse_stripes_item", L"f_skirt_gold_item")}) {
+      runway_->models.Add(&look);
+    }
+    runway_->thresholds = {1000, 2000, 3000, 8000, 9000};
+    runway_->score = 9100;
+    runway_->signatures[0] = Look(4200, L"f_blouse_red_item", L"f_skirt_black_item");
+    Script()->StartMode<LevelOutroMode>();
+  }
+  static bool OutroShowing() {
+    LevelOutroMode* outro = GetLevelOutroMode();
+    return outro && outro->GetState() == LevelOutroMode::kShowing && AlphaOf(L"level_outro_screen") == 255;
+  }
+
+  std::unique_ptr<modetest::FakeRunway> runway_;
+};
+
+TEST_F(LevelEnd, TheOutroShowsTheResultsAndTheQuitSavesThem) {
+  QuickBoot();
+  std::wstring photoScore, scale5;
+  uint32_t star = 0;
+  int photos = -1;
+  const std::vector<BootStep> steps = {
+      {"the main menu comes up", [] { return MenuIdle(); },
+       [&] {
+         MakePlayer("<levelScores0_0>500</levelScores0_0>");
+         FinishLevel();
+       }},
+      {"the outro shows its first page", [] { return OutroShowing(); },
+       [] { ClickItem(L"level_outro_results_button"); }},
+      {"the results page comes up", [] { return AlphaOf(L"level_outro_page_2") == 255; },
+       [&] {
+         SaveScreen("level_outro.png");
+         photos = static_cast<int>(GetLevelOutroMode()->GetPhotoModels().size());
+         photoScore = dynamic_cast<zs::Label*>(Find(L"level_outro_hight_scores_photo_scores_0"))->GetText();
+         scale5 = dynamic_cast<zs::Label*>(Find(L"level_outro_score_5"))->GetText();
+         star = Pixel(462 + 24, 200 + 26);
+         ClickItem(L"level_outro_next_button");
+       }},
+      {"the outro closes", [] { return GetLevelOutroMode() == nullptr; }, {}},
+  };
+  ASSERT_TRUE(RunSteps(steps)) << failedStep_;
+  EXPECT_EQ(photos, 3);
+  EXPECT_EQ(photoScore, L"4200");
+  EXPECT_EQ(scale5, L"9100");
+  const int red = static_cast<int>((star >> 16) & 0xFF), blue = static_cast<int>(star & 0xFF);
+  EXPECT_GT(red, 200) << std::hex << star;
+  EXPECT_GT(red - blue, 80) << "a gold star, not its dark slot: " << std::hex << star;
+  EXPECT_EQ(runway_->closes, 1);
+
+  const std::string saved = ReadText(UserFile("saves/Anna_player_data.xml"));
+  EXPECT_NE(saved.find("<levelScores0_1>9100</levelScores0_1>"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("<levelScores0_0>500</levelScores0_0>"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("f_blouse_red_item"), std::string::npos) << "the signature outfit and the models";
+  EXPECT_NE(saved.find("ModelHolder_model_2"), std::string::npos) << saved;
+}
+
+TEST_F(LevelEnd, TheFirstTimeEveryLevelIsScoredNextLeadsToTheCeremony) {
+  QuickBoot();
+  std::string allScored;
+  for (int stage = 0; stage < 10; ++stage) {
+    for (int level = 0; level < 10; ++level) {
+      const std::string key = "levelScores" + std::to_string(stage) + "_" + std::to_string(level);
+      allScored += "<" + key + ">" + std::to_string(1000 + stage * 10 + level) + "</" + key + ">";
+    }
+  }
+  std::wstring title;
+  int models = -1;
+  bool leftForMap = false;
+  const std::vector<BootStep> steps = {
+      {"the main menu comes up", [] { return MenuIdle(); },
+       [&] {
+         MakePlayer(allScored);
+         // Five models from earlier levels: with the level's three the stage is full.
+         for (int32_t score : {900, 2500, 600, 5000, 1200}) {
+           const ModelRecord look = Look(score, L"f_tee_green_item", L"f_skirt_gold_item");
+           Script()->GetProfile()->GetModelHolder().Add(&look);
+         }
+         FinishLevel();
+       }},
+      {"the outro shows", [] { return OutroShowing(); }, [] { ClickItem(L"level_outro_results_button"); }},
+      {"the results page comes up", [] { return AlphaOf(L"level_outro_page_2") == 255; },
+       [] { ClickItem(L"level_outro_next_button"); }},
+      {"the ceremony shows every model", [] { return GetEndGameMode() && AlphaOf(L"score_label_8") == 255; },
+       [&] {
+         title = dynamic_cast<zs::Label*>(Find(L"title_text"))->GetText();
+         models = static_cast<int>(GetEndGameMode()->GetCeremonyModels().size());
+       }},
+      {"the winner has lit up", [] { return GetEndGameMode()->GetWinnerEffectFront() != nullptr; },
+       [&] {
+         SaveScreen("end_game.png");
+         ClickItem(L"endgame_continue_button");
+       }},
+      {"the ceremony closes", [] { return GetEndGameMode() == nullptr; }, [&] { leftForMap = true; }},
+  };
+  ASSERT_TRUE(RunSteps(steps)) << failedStep_;
+  EXPECT_EQ(title, L"Congratulations, Anna!");
+  EXPECT_EQ(models, 8);
+  EXPECT_TRUE(leftForMap);
+  const std::string saved = ReadText(UserFile("saves/Anna_player_data.xml"));
+  EXPECT_NE(saved.find("<endSequenceShowed>1</endSequenceShowed>"), std::string::npos) << saved;
+}
+
+}  // namespace

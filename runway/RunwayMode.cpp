@@ -20,6 +20,7 @@
 #include "game/Velas3.h"
 #include "game/Velas3Script.h"
 #include "game/menus/Menu.h"
+#include "game/modes/LevelOutroMode.h"
 #include "levels/PlayerProfile.h"
 #include "runway/FadeOutCrowdSounds.h"
 #include "shell/Clock.h"
@@ -469,8 +470,8 @@ void RunwayMode::EndLevel() {
   if (Velas3Script* flow = GetGameScript()) flow->SaveCurrentProfile();
   levelOver = true;
   endingToOutro = true;
-  // RUNWAY-OUTRO: StartMode<LevelOutroMode>() here once the level outro is on main; until then
-  // nothing releases the close hold.
+  // The outro shows over the runway and releases the close hold when the player goes on.
+  if (Velas3Script* flow = GetGameScript()) flow->StartMode<LevelOutroMode>();
   GotoState(kClose, 0);
 }
 

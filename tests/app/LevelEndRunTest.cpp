@@ -14,9 +14,11 @@
 #include "game/GameSettings.h"
 #include "game/Velas3Script.h"
 #include "game/modes/EndGameMode.h"
+#include "game/RunwayAccess.h"
 #include "game/modes/LevelOutroMode.h"
 #include "levels/PlayerProfile.h"
 #include "platform/d3d8/D3D8TestHooks.h"
+#include "runway/RunwayServices.h"
 #include "tests/game/FakeRunwayFixture.h"
 #include "tests/support/SourceFolder.h"
 #include "tools/artpaint/PngPaint.h"
@@ -64,6 +66,10 @@ uint32_t Pixel(int x, int y) {
 
 class LevelEnd : public zs::apptest::BootRun {
  protected:
+  void SetUp() override {
+    BootRun::SetUp();
+    InstallRunwayServices();
+  }
   fs::path UserFile(const std::string& name) const { return fs::path(user_) / "Zuvo" / "Velas3" / name; }
 
   // The player "Anna" becomes the current one with the progress given as elements.
@@ -93,6 +99,10 @@ class LevelEnd : public zs::apptest::BootRun {
     runway_->signatures[0] = Look(4200, L"f_blouse_red_item", L"f_skirt_black_item");
     Script()->StartMode<LevelOutroMode>();
   }
+  static bool PageShown(const std::wstring& page) {
+    zs::Item* item = Find(page);
+    return item && item->IsVisible() && AlphaOf(page) == 255;
+  }
   static bool OutroShowing() {
     LevelOutroMode* outro = GetLevelOutroMode();
     return outro && outro->GetState() == LevelOutroMode::kShowing && AlphaOf(L"level_outro_screen") == 255;
@@ -114,7 +124,7 @@ TEST_F(LevelEnd, TheOutroShowsTheResultsAndTheQuitSavesThem) {
        }},
       {"the outro shows its first page", [] { return OutroShowing(); },
        [] { ClickItem(L"level_outro_results_button"); }},
-      {"the results page comes up", [] { return AlphaOf(L"level_outro_page_2") == 255; },
+      {"the results page comes up", [] { return PageShown(L"level_outro_page_2"); },
        [&] {
          SaveScreen("level_outro.png");
          photos = static_cast<int>(GetLevelOutroMode()->GetPhotoModels().size());
@@ -165,7 +175,7 @@ TEST_F(LevelEnd, TheFirstTimeEveryLevelIsScoredNextLeadsToTheCeremony) {
          FinishLevel();
        }},
       {"the outro shows", [] { return OutroShowing(); }, [] { ClickItem(L"level_outro_results_button"); }},
-      {"the results page comes up", [] { return AlphaOf(L"level_outro_page_2") == 255; },
+      {"the results page comes up", [] { return PageShown(L"level_outro_page_2"); },
        [] { ClickItem(L"level_outro_next_button"); }},
       {"the ceremony shows every model", [] { return GetEndGameMode() && AlphaOf(L"score_label_8") == 255; },
        [&] {
@@ -188,3 +198,36 @@ TEST_F(LevelEnd, TheFirstTimeEveryLevelIsScoredNextLeadsToTheCeremony) {
 }
 
 }  // namespace
+
+// The real runway's level end: the outro comes up over the runway, which waits in its close until
+// the player goes on and then closes behind the next screen.
+TEST_F(LevelEnd, ARunwayLevelEndsInTheOutroAndTheRunwayClosesBehindIt) {
+  QuickBoot();
+  bool runwayUnder = false;
+  int32_t storedAfter = -1;
+  const std::vector<BootStep> steps = {
+      {"the main menu comes up", [] { return MenuIdle(); },
+       [&] {
+         MakePlayer("<levelScores0_0>700</levelScores0_0>");
+         Script()->GetProfile()->curStage = 0;
+         Script()->GetProfile()->curLevel = 0;
+         Script()->ShowMenu(false);
+         Script()->StartRunway();
+       }},
+      {"the runway plays", [] { return GetRunwayMode() && GetRunwayMode()->AsMode().GetState() == RunwayAccess::kPlaying; },
+       [] { GetRunwayMode()->EndLevel(); }},
+      {"the outro shows over the runway", [] { return OutroShowing(); },
+       [&] {
+         runwayUnder = GetRunwayMode() && GetRunwayMode()->AsMode().GetState() == GameMode::kClose;
+         SaveScreen("level_outro_runway.png");
+         if (!PageShown(L"level_outro_page_2")) ClickItem(L"level_outro_results_button");
+       }},
+      {"the results page comes up", [] { return PageShown(L"level_outro_page_2"); },
+       [] { ClickItem(L"level_outro_next_button"); }},
+      {"the outro and the runway are gone", [] { return !GetLevelOutroMode() && !GetRunwayMode(); },
+       [&] { storedAfter = Script()->GetProfile()->GetLevelScore(0, 0); }},
+  };
+  ASSERT_TRUE(RunSteps(steps)) << failedStep_;
+  EXPECT_TRUE(runwayUnder) << "the runway holds its close while the outro shows";
+  EXPECT_EQ(storedAfter, 700) << "a level without stars keeps the stored score";
+}

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/TResourceHandle.h"
 #include "framework/EventManager.h"
 #include "framework/LogicalScreen.h"
 #include "framework/ResourceManager.h"
@@ -9,6 +10,7 @@
 #include "game/Velas3.h"
 #include "game/Velas3Script.h"
 #include "levels/PlayerProfile.h"
+#include "levels/RunwayLevelData.h"
 #include "levels/StageList.h"
 #include "shell/DebugStream.h"
 #include "shell/Event.h"
@@ -211,6 +213,14 @@ bool LevelSelectionMode::HandleEvent(zs::Event& event) {
   const int32_t code = static_cast<int32_t>(event.GetEventInt(zs::kPropFrameworkP0));
   if ((kind == zs::kEventButtonClick || kind == zs::kEventButtonDoubleClick) && GetState() == kInteractive) {
     if (code == kPlay) {
+      // Only a defined level can be played: any other choice keeps the map.
+      const PlayerProfile* profile = Profile();
+      const std::wstring level = profile ? GetLevelName(profile->curStage, profile->curLevel) : std::wstring();
+      if (!TResourceHandle<RunwayLevelData>(istring(level))) {
+        zs::DebugStream() << L"LevelSelectionMode: city " << (profile ? profile->curStage : -1) << L" level "
+                          << (profile ? profile->curLevel : -1) << L" is not defined; nothing to play";
+        return true;
+      }
       GotoState(kClose, 0);
       if (Velas3Script* script = GetGameScript()) script->StartLevel();
       return true;

@@ -17,7 +17,10 @@ LevelStarTargets LevelStarTargets::ForCurrentLevel() {
   const TResourceHandle<RunwayLevelData> level{istring(GetLevelName(profile->curStage, profile->curLevel))};
   if (!level) return targets;
   targets.levelDefined = true;
-  for (int i = 0; i < 3; ++i) targets.thresholds[i] = level->LevelStarThreshold(i + 2);
+  // A level with fewer star points keeps the default for the stars it does not name.
+  for (int i = 0; i < 3; ++i) {
+    if (static_cast<size_t>(i + 2) < level->levelStarPoints.size()) targets.thresholds[i] = level->LevelStarThreshold(i + 2);
+  }
   targets.shown = std::max(3, level->StarsForLevelScore(profile->GetLevelScore(profile->curStage, profile->curLevel)));
   targets.editor = level->editor;
   return targets;

@@ -11,6 +11,10 @@
 #include "game/Velas3Script.h"
 #include "levels/PlayerProfile.h"
 #include "platform/d3d8/D3D8TestHooks.h"
+#include "platform/window/InputInjection.h"
+#include "platform/window/WinUser.h"
+#include "render/Display.h"
+#include "shell/ApplicationWin32.h"
 #include "runway/RunwayServices.h"
 #include "studio/StudioServices.h"
 #include "tools/artpaint/PngPaint.h"
@@ -80,6 +84,13 @@ bool LevelRoad::Enabled(const std::wstring& name) {
 int LevelRoad::CelOf(const std::wstring& name) {
   auto* actor = dynamic_cast<Actor*>(Find(name));
   return actor ? actor->GetCel() : -1;
+}
+
+void LevelRoad::PressSpace() {
+  constexpr UINT kSpace = 0x39;
+  HWND window = GetApplication()->GetDisplay()->GetWindow();
+  winlayer::InjectKey(window, kSpace, false, true);
+  winlayer::InjectKey(window, kSpace, false, false);
 }
 
 void LevelRoad::PostClick(int32_t code) {

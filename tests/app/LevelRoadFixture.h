@@ -32,6 +32,8 @@ class LevelRoad : public BootRun {
   static bool Visible(const std::wstring& name);
   static bool Enabled(const std::wstring& name);
   static int CelOf(const std::wstring& name);
+  // The space key through the window layer (it hurries a scene's balloons and pauses).
+  static void PressSpace();
   // Posts a click of the code, as a button of the page would.
   static void PostClick(int32_t code);
   // Saves the presented frame as a picture in the working folder for a human look; the pixel at

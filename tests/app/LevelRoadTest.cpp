@@ -27,14 +27,6 @@ namespace {
 using zs::apptest::BootStep;
 using zs::apptest::LevelRoad;
 
-constexpr UINT kSpace = 0x39;
-
-void PressSpace() {
-  HWND window = zs::GetApplication()->GetDisplay()->GetWindow();
-  winlayer::InjectKey(window, kSpace, false, true);
-  winlayer::InjectKey(window, kSpace, false, false);
-}
-
 bool SceneOver() {
   LevelIntroMode* intro = GetLevelIntroMode();
   const CutsceneStage* stage = intro ? intro->GetStage() : nullptr;

@@ -143,10 +143,11 @@ TEST_F(Map, TheMapOpensOnTheNewestCityAtItsFirstUnfinishedLevelUnlessTheStoredCi
   }
 }
 
-TEST_F(Map, DeveloperModeOpensEveryCityAndLevelAtTheStoredOnes) {
+TEST_F(Map, DeveloperModeOpensEveryCityAndLevelAtTheStoredOnesAndPlaysOnlyDefinedLevels) {
   MakePlayer("Lea", Scores({}, 4, 6));
   MapLook look, afterCity;
   std::vector<int> earnedStars;
+  bool stayedOnMap = false;
   const bool ran = RunSteps({
       {"the main menu comes up", [] { return MenuIdle(); },
        [] {
@@ -156,6 +157,12 @@ TEST_F(Map, DeveloperModeOpensEveryCityAndLevelAtTheStoredOnes) {
       {"the map takes clicks", [] { return Interactive(kMap); },
        [&] {
          look = LookAtMap();
+         // City 4 has no levels: play keeps the map.
+         PostClick(2001);
+       }},
+      {"play was handled", [] { return Interactive(kMap); },
+       [&] {
+         stayedOnMap = Mode(kMap, 101) && !Mode(L"CutsceneMode") && !Mode(L"LevelIntroMode");
          // City 0 with a 1200 in its level 0: four of five stars.
          Profile()->RecordLevelScore(0, 0, 1200);
          ClickItem(L"city_button_0");
@@ -172,6 +179,7 @@ TEST_F(Map, DeveloperModeOpensEveryCityAndLevelAtTheStoredOnes) {
   EXPECT_EQ(look.raisedCity, 4);
   EXPECT_EQ(look.cityEnabled, FirstOpen(10));
   EXPECT_EQ(look.rowShown, FirstOpen(10));
+  EXPECT_TRUE(stayedOnMap);
   // Another city: its level 0 is chosen, its button raised and the old one lowered again.
   EXPECT_EQ(afterCity.stage, 0);
   EXPECT_EQ(afterCity.level, 0);

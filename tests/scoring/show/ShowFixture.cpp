@@ -2,13 +2,26 @@
 
 #include <list>
 
+#include "game/GameServices.h"
+#include "scoring/show/ScoringShowServices.h"
 #include "shell/Log.h"
 
 namespace showtest {
 
-void ShowTest::SetUp() { ScriptTest::SetUp(); }
+void ShowTest::SetUp() {
+  ScriptTest::SetUp();
+  InstallScoringShowServices();
+  zs::SetItemFactory(&gameItems_);
+}
 
-void ShowTest::TearDown() { ScriptTest::TearDown(); }
+void ShowTest::TearDown() {
+  ScriptTest::TearDown();
+  InstallGameServices({});
+}
+
+void ShowTest::BuildScreen(const std::wstring& label) {
+  root_->RunScript(L"xml/scripts/ScoringMode2.xml:" + label, std::wstring());
+}
 
 void ShowTest::WriteShowScripts(const std::string& labels) {
   WriteFile("xml/scripts/ScoringMode2.xml", "<ScoringMode2>" + labels + "</ScoringMode2>");

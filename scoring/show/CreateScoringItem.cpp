@@ -1,0 +1,64 @@
+#include "scoring/show/CreateScoringItem.h"
+
+#include <functional>
+#include <utility>
+
+#include "framework/Actor.h"
+#include "scoring/show/AnimatingScoreActor.h"
+#include "scoring/show/AttributeNameLabel.h"
+#include "scoring/show/CameraFlashAnimation.h"
+#include "scoring/show/ComboTextBlock.h"
+#include "scoring/show/ItemScorePanel.h"
+#include "scoring/show/LevelScorePanel.h"
+#include "scoring/show/OutfitScorePanel.h"
+#include "scoring/show/ScoreNumberLabel.h"
+#include "scoring/show/ScoringBonusDisplay.h"
+#include "scoring/show/ScoringCommentator.h"
+#include "scoring/show/ScoringCrowd.h"
+#include "scoring/show/ScoringCrowdMember.h"
+#include "scoring/show/ScoringLabel.h"
+#include "scoring/show/ScoringRunwayActor.h"
+#include "scoring/show/ScoringStylePanel.h"
+#include "scoring/show/SpotLightAnimation.h"
+#include "scoring/show/StyleAttributeLabel.h"
+#include "scoring/show/StyleNameLabel.h"
+#include "scoring/show/TScriptableItem.h"
+
+namespace {
+
+template <class T>
+zs::Item* Make() {
+  return new T();
+}
+
+// In the order the names are compared; the show mode itself is not among them yet.
+const std::pair<const wchar_t*, zs::Item* (*)()> kTypes[] = {
+    {L"AttributeNameLabel", &Make<AttributeNameLabel>},
+    {L"StyleAttributeLabel", &Make<StyleAttributeLabel>},
+    {L"StyleNameLabel", &Make<StyleNameLabel>},
+    {L"AnimatingScoreActor", &Make<AnimatingScoreActor>},
+    {L"ScoringStylePanel", &Make<ScoringStylePanel>},
+    {L"ItemScorePanel", &Make<ItemScorePanel>},
+    {L"OutfitScorePanel", &Make<OutfitScorePanel>},
+    {L"LevelScorePanel", &Make<LevelScorePanel>},
+    {L"ScoringCrowd", &Make<ScoringCrowd>},
+    {L"ScoringCrowdMember", &Make<ScoringCrowdMember>},
+    {L"ScoringCommentator", &Make<ScoringCommentator>},
+    {L"ScoringBonusDisplay", &Make<ScoringBonusDisplay>},
+    {L"CameraFlashAnimation", &Make<CameraFlashAnimation>},
+    {L"SpotLightAnimation", &Make<SpotLightAnimation>},
+    {L"ScoringRunwayActor", &Make<ScoringRunwayActor>},
+    {L"ScoringLabel", &Make<ScoringLabel>},
+    {L"ScoreNumberLabel", &Make<ScoreNumberLabel>},
+    {L"ComboTextBlock", &Make<ComboTextBlock>},
+    {L"SimpleAnimation", &Make<Helpers::TScriptableItem<zs::Actor>>},
+};
+
+}  // namespace
+
+zs::Item* CreateScoringItem(const std::wstring& type, zs::XmlData*) {
+  for (const auto& [name, make] : kTypes) {
+    if (type == name) return make();
+  }
+  return nullptr;
+}

@@ -161,5 +161,28 @@ TEST_F(ScoringInspectorTest, TheButtonOpensTheReportOverTheRootAndTheWindowClose
   root_->RemoveChild(&model);
 }
 
+
+TEST_F(ScoringInspectorTest, OfTwoModelsOnlyTheClickedOnesReportOpens) {
+  developer = true;
+  InspectableDressedModelActor left;
+  InspectableDressedModelActor right;
+  for (InspectableDressedModelActor* model : {&left, &right}) {
+    model->SetModelDescription(L"xml/model_image_resources.xml:example_model_description");
+    root_->AddChild(model);
+  }
+  left.SetPosition(zs::Point(100, 100));
+  right.SetPosition(zs::Point(500, 100));
+  uint32_t now = 0;
+  Frame(now);
+  // Both buttons post the same code, and the later model hears it first; the earlier one's was
+  // clicked.
+  ClickAt(CentreOf(left.GetInspectButton()));
+  Frame(now);
+  EXPECT_EQ(left.GetInspector().GetParent(), root_);
+  EXPECT_EQ(right.GetInspector().GetParent(), nullptr);
+  EXPECT_EQ(left.GetInspector().GetBoundModel(), &left);
+  for (InspectableDressedModelActor* model : {&left, &right}) root_->RemoveChild(model);
+}
+
 }  // namespace
 }  // namespace modeltest

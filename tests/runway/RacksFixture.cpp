@@ -109,7 +109,7 @@ void RacksTest::StartLevel(const std::string& racks, const std::vector<std::wstr
   };
   content_ = item(runway_, L"rwm_content", {0, 0});
   mainRackItem_ = item(content_, L"rwm_main_rack", {0, 0});
-  closetRacks_ = item(content_, L"runway_closet_racks", {20, 481});
+  closetRacks_ = item(content_, L"runway_closet_racks", {20, closetPanelY_});
   leftTag_ = item(content_, L"highlightTag_left", {0, 0});
   rightTag_ = item(content_, L"highlightTag_right", {0, 0});
 

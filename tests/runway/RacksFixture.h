@@ -34,6 +34,8 @@ class RacksTest : public modeltest::ModelTest {
   Rack& MainRack() { return runway_->GetRacks().GetRack(Racks::kMainRack); }
   MouseDrugger& Drag() { return runway_->GetMouseDrugger(); }
 
+  // Where the closet panel stands when the racks are attached.
+  int closetPanelY_ = 481;
   std::unique_ptr<PlayerProfile> profile_;
   RunwayMode* runway_ = nullptr;
   zs::Item* content_ = nullptr;

@@ -127,6 +127,8 @@ void RacksTest::StartRacks() {
   runway_->GetMouseDrugger().Setup();
   runway_->GetRacks().AttachTo(content_);
   runway_->GetMouseDrugger().AttachTo(content_);
+  // Only what the garments play from here on.
+  played_.clear();
 }
 
 bool RacksTest::Mouse(int kind, int x, int y) { return runway_->DispatchManagerEvent(kind, zs::Point(x, y)); }

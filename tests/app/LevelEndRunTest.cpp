@@ -1,6 +1,6 @@
 // The end of a level in the real game: the level outro over a finished level shows the results,
-// its next button goes on, and the progress file written when the game quits holds the level's
-// score, outfits and models; the first time every level has a score, next leads to the end-game
+// its next button goes on to the map, which shows the level's new score and stars, and the
+// progress file written when the game quits holds the level's score, outfits and models; the first time every level has a score, next leads to the end-game
 // ceremony, whose button goes on and whose flag is saved.
 #include <gtest/gtest.h>
 
@@ -16,8 +16,12 @@
 #include "game/modes/EndGameMode.h"
 #include "game/RunwayAccess.h"
 #include "game/modes/LevelOutroMode.h"
+#include "game/modes/LevelSelectionMode.h"
 #include "levels/PlayerProfile.h"
 #include "platform/d3d8/D3D8TestHooks.h"
+#include "platform/window/InputInjection.h"
+#include "render/Display.h"
+#include "shell/ApplicationWin32.h"
 #include "runway/RunwayServices.h"
 #include "tests/game/FakeRunwayFixture.h"
 #include "tests/support/SourceFolder.h"
@@ -103,6 +107,7 @@ class LevelEnd : public zs::apptest::BootRun {
     zs::Item* item = Find(page);
     return item && item->IsVisible() && AlphaOf(page) == 255;
   }
+  static LevelSelectionMode* Map() { return dynamic_cast<LevelSelectionMode*>(Find(LevelSelectionMode::kName)); }
   static bool OutroShowing() {
     LevelOutroMode* outro = GetLevelOutroMode();
     return outro && outro->GetState() == LevelOutroMode::kShowing && AlphaOf(L"level_outro_screen") == 255;
@@ -113,13 +118,14 @@ class LevelEnd : public zs::apptest::BootRun {
 
 TEST_F(LevelEnd, TheOutroShowsTheResultsAndTheQuitSavesThem) {
   QuickBoot();
-  std::wstring photoScore, scale5;
+  std::wstring photoScore, scale5, mapScore;
+  int mapStars = 0;
   uint32_t star = 0;
   int photos = -1;
   const std::vector<BootStep> steps = {
       {"the main menu comes up", [] { return MenuIdle(); },
        [&] {
-         MakePlayer("<levelScores0_0>500</levelScores0_0>");
+         MakePlayer("<levelScores0_0>5000</levelScores0_0>");
          FinishLevel();
        }},
       {"the outro shows its first page", [] { return OutroShowing(); },
@@ -133,9 +139,16 @@ TEST_F(LevelEnd, TheOutroShowsTheResultsAndTheQuitSavesThem) {
          star = Pixel(462 + 24, 200 + 26);
          ClickItem(L"level_outro_next_button");
        }},
-      {"the outro closes", [] { return GetLevelOutroMode() == nullptr; }, {}},
+      {"the outro closes onto the map", [] { return GetLevelOutroMode() == nullptr && Map() && Map()->GetState() > 100; },
+       [&] {
+         SaveScreen("level_map.png");
+         mapScore = Map()->GetScoreLabel(1).GetText();
+         for (int k = 0; k < LevelSelectionMode::kStars; ++k) mapStars += Map()->GetStar(1, k).GetCel() == 0 ? 1 : 0;
+       }},
   };
   ASSERT_TRUE(RunSteps(steps)) << failedStep_;
+  EXPECT_EQ(mapScore, L"9100");
+  EXPECT_EQ(mapStars, 5);
   EXPECT_EQ(photos, 3);
   EXPECT_EQ(photoScore, L"4200");
   EXPECT_EQ(scale5, L"9100");
@@ -146,7 +159,7 @@ TEST_F(LevelEnd, TheOutroShowsTheResultsAndTheQuitSavesThem) {
 
   const std::string saved = ReadText(UserFile("saves/Anna_player_data.xml"));
   EXPECT_NE(saved.find("<levelScores0_1>9100</levelScores0_1>"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("<levelScores0_0>500</levelScores0_0>"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("<levelScores0_0>5000</levelScores0_0>"), std::string::npos) << saved;
   EXPECT_NE(saved.find("f_blouse_red_item"), std::string::npos) << "the signature outfit and the models";
   EXPECT_NE(saved.find("ModelHolder_model_2"), std::string::npos) << saved;
 }
@@ -230,4 +243,49 @@ TEST_F(LevelEnd, ARunwayLevelEndsInTheOutroAndTheRunwayClosesBehindIt) {
   ASSERT_TRUE(RunSteps(steps)) << failedStep_;
   EXPECT_TRUE(runwayUnder) << "the runway holds its close while the outro shows";
   EXPECT_EQ(storedAfter, 700) << "a level without stars keeps the stored score";
+}
+
+// In developer mode Shift held on next shows the ceremony whatever the progress; the stage's
+// empty places get randomly dressed models.
+TEST_F(LevelEnd, ShiftOnNextInDeveloperModeShowsTheCeremony) {
+  QuickBoot();
+  constexpr UINT kLeftShiftScanCode = 0x2A;
+  const auto shift = [](bool down) {
+    winlayer::InjectKey(zs::GetApplication()->GetDisplay()->GetWindow(), kLeftShiftScanCode, false, down);
+  };
+  int models = -1;
+  std::wstring slot3, slot8;
+  const std::vector<BootStep> steps = {
+      {"the main menu comes up", [] { return MenuIdle(); },
+       [&] {
+         MakePlayer("");
+         Script()->SetDeveloperMode(true);
+         FinishLevel();
+       }},
+      {"the outro shows", [] { return OutroShowing(); }, [] { ClickItem(L"level_outro_results_button"); }},
+      {"the results page comes up", [] { return PageShown(L"level_outro_page_2"); },
+       [&] {
+         shift(true);
+         ClickItem(L"level_outro_next_button");
+       }},
+      {"the ceremony shows every model", [] { return GetEndGameMode() && AlphaOf(L"score_label_8") == 255; },
+       [&] {
+         shift(false);
+         models = static_cast<int>(GetEndGameMode()->GetCeremonyModels().size());
+         slot3 = dynamic_cast<zs::Label*>(Find(L"score_label_3"))->GetText();
+         slot8 = dynamic_cast<zs::Label*>(Find(L"score_label_8"))->GetText();
+       }},
+      {"the last model has lit up", [] { return GetEndGameMode()->GetWinnerEffectFront() != nullptr; },
+       [] {
+         SaveScreen("end_game_developer.png");
+         ClickItem(L"endgame_continue_button");
+       }},
+      {"the ceremony closes onto the map", [] { return !GetEndGameMode() && Map(); }, {}},
+  };
+  ASSERT_TRUE(RunSteps(steps)) << failedStep_;
+  EXPECT_EQ(models, 8) << "three of the level and five randomly dressed";
+  EXPECT_EQ(slot3, L"4,200") << "the saved models first, lowest score first";
+  EXPECT_EQ(slot8, L"0") << "random models score nothing";
+  const std::string saved = ReadText(UserFile("saves/Anna_player_data.xml"));
+  EXPECT_NE(saved.find("<endSequenceShowed>1</endSequenceShowed>"), std::string::npos) << saved;
 }

@@ -60,3 +60,36 @@ int RunwayLevel::OutfitStarThresholdCount() const {
 std::wstring RunwayLevel::GetCity() const { return data_ ? data_->bg : std::wstring(); }
 
 std::wstring RunwayLevel::GetImageFolder() const { return L"images/modes/runway/cities/" + GetCity() + L"/"; }
+
+std::vector<std::wstring> RunwayLevel::CityImageFiles() const {
+  std::vector<std::wstring> names = {
+      L"platform_panel.png",           L"platform_panel_shadow.png",   L"accessories_panel.png",
+      L"accessories_panel_shadow.png", L"BG.jpg",                      L"female_shirt_bust_shadow.png",
+      L"female_pants_bust_shadow.png", L"female_shoes_bust.png",       L"female_shoes_bust_shadow.png",
+      L"female_suit_bust.png",         L"female_suit_bust_shadow.png", L"poster.png",
+      L"f_signature.png",              L"f_signatureBig.png",
+  };
+  if (GetCity() == L"LosAngeles") {
+    for (const wchar_t* piece : {L"shirt", L"pants"}) {
+      for (int i = 1; i <= 5; ++i) {
+        names.push_back(std::wstring(L"female_") + piece + L"_bust" + std::to_wstring(i) + L".png");
+      }
+    }
+  } else {
+    names.push_back(L"female_shirt_bust.png");
+    names.push_back(L"female_pants_bust.png");
+  }
+  const std::wstring folder = GetImageFolder();
+  static const std::wstring kFemale = L"female_";
+  std::vector<std::wstring> files;
+  files.reserve(names.size());
+  for (std::wstring& name : names) {
+    if (allMale_ && name.compare(0, kFemale.size(), kFemale) == 0) name = L"male_" + name.substr(kFemale.size());
+    files.push_back(folder + name);
+  }
+  return files;
+}
+
+std::wstring RunwayLevel::ImageFormatFor(const std::wstring& file) {
+  return file.find(L"BG") != std::wstring::npos ? L"565" : L"";
+}

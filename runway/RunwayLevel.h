@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/TResourceHandle.h"
 #include "levels/RunwayLevelData.h"
@@ -36,6 +37,11 @@ class RunwayLevel {
   // "images/modes/runway/cities/" + the level's "bg" + "/".
   std::wstring GetImageFolder() const;
   std::wstring GetCity() const;
+  // The city's pictures a runway preloads, in the city folder: the "male_" sets for a level of
+  // male models only, five shirt and five pants busts in "LosAngeles".
+  std::vector<std::wstring> CityImageFiles() const;
+  // "565" (16-bit) for a file whose name holds "BG", else the picture's own format.
+  static std::wstring ImageFormatFor(const std::wstring& file);
 
  private:
   TResourceHandle<RunwayLevelData> data_;

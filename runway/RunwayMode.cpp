@@ -156,7 +156,7 @@ void RunwayMode::OnShutdown() {
   if (zs::ResourceManager* resources = zs::GetResourceManager()) {
     const PlayerProfile* profile = GetCurrentProfile();
     if (profile && profile->curLevel == kLastLevelOfStage) {
-      for (const std::wstring& file : BuildImageFiles()) ReleaseIfLoaded(*resources, file);
+      for (const std::wstring& file : level.CityImageFiles()) ReleaseIfLoaded(*resources, file);
     }
     std::vector<std::wstring> kitImages;
     {
@@ -449,9 +449,9 @@ void RunwayMode::ShowCityImages() {
     if (!actor) continue;
     const std::wstring file = folder + fileName;
     // The same format the loader gave it, so the preloaded picture is the one taken.
-    const bool background = file.find(L"BG") != std::wstring::npos;
-    actor->SetAnim(resources->GetImage(file, std::wstring(), 1, 1, file, background ? L"565" : L"", std::wstring()), -1,
-                   -1);
+    actor->SetAnim(resources->GetImage(file, std::wstring(), 1, 1, file, RunwayLevel::ImageFormatFor(file),
+                                       std::wstring()),
+                   -1, -1);
   }
 }
 
@@ -528,40 +528,13 @@ std::wstring RunwayMode::PickModelDescription(const istring& gender) const {
 
 // --- The loader ------------------------------------------------------------------------------------
 
-std::vector<std::wstring> RunwayMode::BuildImageFiles() const {
-  std::vector<std::wstring> names = {
-      L"platform_panel.png",           L"platform_panel_shadow.png",   L"accessories_panel.png",
-      L"accessories_panel_shadow.png", L"BG.jpg",                      L"female_shirt_bust_shadow.png",
-      L"female_pants_bust_shadow.png", L"female_shoes_bust.png",       L"female_shoes_bust_shadow.png",
-      L"female_suit_bust.png",         L"female_suit_bust_shadow.png", L"poster.png",
-      L"f_signature.png",              L"f_signatureBig.png",
-  };
-  if (level.GetCity() == L"LosAngeles") {
-    for (const wchar_t* piece : {L"shirt", L"pants"}) {
-      for (int i = 1; i <= 5; ++i) {
-        names.push_back(std::wstring(L"female_") + piece + L"_bust" + std::to_wstring(i) + L".png");
-      }
-    }
-  } else {
-    names.push_back(L"female_shirt_bust.png");
-    names.push_back(L"female_pants_bust.png");
-  }
-  const std::wstring folder = level.GetImageFolder();
-  static const std::wstring kFemale = L"female_";
-  std::vector<std::wstring> files;
-  files.reserve(names.size());
-  for (std::wstring& name : names) {
-    if (level.IsAllMale() && name.compare(0, kFemale.size(), kFemale) == 0) name = L"male_" + name.substr(kFemale.size());
-    files.push_back(folder + name);
-  }
-  return files;
-}
-
-std::wstring RunwayMode::BodyAnimOf(const std::wstring& descriptionId) {
+std::wstring RunwayMode::BodyAnimOf(const std::wstring& descriptionId, std::set<std::wstring>& reported) {
   zs::ResourceManager* resources = zs::GetResourceManager();
   zs::XmlData* description = resources ? resources->GetXml(descriptionId) : nullptr;
   if (!description) {
-    zs::DebugStream() << L"RunwayMode: no model description " << descriptionId << L" to preload";
+    if (reported.insert(descriptionId).second) {
+      zs::DebugStream() << L"RunwayMode: no model description " << descriptionId << L" to preload";
+    }
     return std::wstring();
   }
   std::wstring body;
@@ -569,7 +542,7 @@ std::wstring RunwayMode::BodyAnimOf(const std::wstring& descriptionId) {
   if (body.empty()) return std::wstring();
   zs::XmlData* bodyXml = resources->GetXml(body);
   if (!bodyXml) {
-    zs::DebugStream() << L"RunwayMode: no model body " << body << L" to preload";
+    if (reported.insert(body).second) zs::DebugStream() << L"RunwayMode: no model body " << body << L" to preload";
     return std::wstring();
   }
   std::wstring anim;
@@ -577,18 +550,16 @@ std::wstring RunwayMode::BodyAnimOf(const std::wstring& descriptionId) {
   return anim;
 }
 
-int RunwayMode::Run() {
-  const uint32_t start = zs::GetTimeMs();
-  std::vector<std::wstring> imageFiles;
-  std::vector<std::wstring> resourceIds;
-  imageFiles.reserve(16);
-  resourceIds.reserve(32);
+RunwayMode::LoadLists RunwayMode::BuildLoadLists() const {
+  LoadLists lists;
+  // 1. The lists grow past these when a level needs more.
+  lists.imageFiles.reserve(16);
+  lists.resourceIds.reserve(32);
   // 2. The interface pictures.
-  resourceIds.insert(resourceIds.end(), std::begin(kInterfaceIds), std::end(kInterfaceIds));
+  lists.resourceIds.insert(lists.resourceIds.end(), std::begin(kInterfaceIds), std::end(kInterfaceIds));
   // 3. The city's pictures.
-  imageFiles = BuildImageFiles();
+  for (std::wstring& file : level.CityImageFiles()) lists.imageFiles.push_back(std::move(file));
   // 4. The pictures of every garment the racks may offer.
-  std::vector<std::wstring> kitImages;
   if (const RunwayLevelData* data = level.Data()) {
     for (const RackDefinition& rack : data->racks) {
       for (const ClothingDistribution& entry : rack.distribution) {
@@ -598,26 +569,36 @@ int RunwayMode::Run() {
         if (!kit) continue;
         for (const istring& listName : {kit->GetFrontImageList(), kit->GetPatternImageList()}) {
           const TResourceHandle<std::vector<std::wstring>> list{listName};
-          if (list) kitImages.insert(kitImages.end(), list->begin(), list->end());
+          if (list) lists.kitImages.insert(lists.kitImages.end(), list->begin(), list->end());
         }
       }
     }
   }
-  resourceIds.insert(resourceIds.end(), kitImages.begin(), kitImages.end());
-  {
-    std::lock_guard<std::mutex> lock(gPreloadedLock);
-    gPreloadedKitImages.insert(gPreloadedKitImages.end(), kitImages.begin(), kitImages.end());
-  }
+  lists.resourceIds.insert(lists.resourceIds.end(), lists.kitImages.begin(), lists.kitImages.end());
   // 5. The signature model's body.
-  const std::wstring signatureAnim = BodyAnimOf(level.IsAllMale() ? kMaleSignatureModel : kFemaleSignatureModel);
-  if (!signatureAnim.empty()) resourceIds.push_back(signatureAnim);
+  std::set<std::wstring> reported;
+  const std::wstring signatureAnim =
+      BodyAnimOf(level.IsAllMale() ? kMaleSignatureModel : kFemaleSignatureModel, reported);
+  if (!signatureAnim.empty()) lists.resourceIds.push_back(signatureAnim);
   // 6. The body of each drawn model, standing and idle.
   for (const std::wstring& id : modelDescriptionQueue) {
     if (id.empty()) continue;
-    const std::wstring anim = BodyAnimOf(id);
+    const std::wstring anim = BodyAnimOf(id, reported);
     if (anim.empty()) continue;
-    resourceIds.push_back(anim);
-    resourceIds.push_back(anim + L"_idle");
+    lists.resourceIds.push_back(anim);
+    lists.resourceIds.push_back(anim + L"_idle");
+  }
+  return lists;
+}
+
+int RunwayMode::Run() {
+  const uint32_t start = zs::GetTimeMs();
+  const LoadLists lists = BuildLoadLists();
+  const std::vector<std::wstring>& imageFiles = lists.imageFiles;
+  const std::vector<std::wstring>& resourceIds = lists.resourceIds;
+  {
+    std::lock_guard<std::mutex> lock(gPreloadedLock);
+    gPreloadedKitImages.insert(gPreloadedKitImages.end(), lists.kitImages.begin(), lists.kitImages.end());
   }
   // 7. to 9.
   Velas3Script* flow = GetGameScript();
@@ -626,8 +607,7 @@ int RunwayMode::Run() {
   for (const std::wstring& file : imageFiles) {
     if (IsStopRequested()) return -1;
     if (resources && !file.empty()) {
-      const bool background = file.find(L"BG") != std::wstring::npos;
-      resources->GetImage(file, std::wstring(), 1, 1, file, background ? L"565" : L"", std::wstring());
+      resources->GetImage(file, std::wstring(), 1, 1, file, RunwayLevel::ImageFormatFor(file), std::wstring());
     }
     if (flow) flow->AdvanceLoadingStep();
   }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,16 @@ class RunwayMode : public GameMode, public zs::Thread, public RunwayAccess {
   int32_t GetStartDelayMs() const { return startDelayMs; }
   void SetStartDelayMs(int32_t ms) { startDelayMs = ms; }
 
+  // What the loader preloads, in order: the city's pictures, then the resources (the interface
+  // pictures, the garments' pictures, the bodies of the signature model and of each drawn model
+  // with their idle pictures). A description or body the data lack adds nothing (logged).
+  struct LoadLists {
+    std::vector<std::wstring> imageFiles;
+    std::vector<std::wstring> resourceIds;
+    std::vector<std::wstring> kitImages;  // also among the resources
+  };
+  LoadLists BuildLoadLists() const;
+
   // The kit images that runway loaders have loaded and no runway has released yet.
   static std::vector<std::wstring> GetPreloadedKitImages();
 
@@ -135,10 +146,9 @@ class RunwayMode : public GameMode, public zs::Thread, public RunwayAccess {
   int Run() override;
 
  private:
-  // The loader's picture list (also built again to release it).
-  std::vector<std::wstring> BuildImageFiles() const;
-  // A model description's body animation id, or empty.
-  static std::wstring BodyAnimOf(const std::wstring& descriptionId);
+  // A model description's body animation id, or empty; a missing description or body is logged
+  // once per list.
+  static std::wstring BodyAnimOf(const std::wstring& descriptionId, std::set<std::wstring>& reported);
   // The tips of the tutorial levels.
   void TriggerLevelTips();
   // Swallows a blocked event while the showcase is up; closes it when its time has come.

@@ -56,7 +56,7 @@ class RunwayRun : public zs::apptest::LevelRoad {
            cityShown_ = HasPicture(L"runway_bg") && HasPicture(L"runway_accessories_panel");
            const RunwayMode* runway = RunwayMode::GetCurrent();
            lists_ = runway->BuildLoadLists();
-           entries_ = runway->StyleEntryCount();
+           entries_ = static_cast<int>(runway->GetModelDescriptionQueue().size());
          },
          2000},
     };
@@ -77,7 +77,7 @@ class RunwayRun : public zs::apptest::LevelRoad {
     EXPECT_TRUE(cityShown_);
     EXPECT_TRUE(LogHas(L">>> Loading took ")) << "the loader's time is logged";
     // The city's 16 pictures; the 37 interface pictures, the racks' garment pictures, the
-    // signature model's body and each drawn model's body with its idle picture.
+    // signature model's body and each model still to come with its body and idle picture.
     EXPECT_EQ(lists_.imageFiles.size(), 16u);
     EXPECT_FALSE(lists_.kitImages.empty());
     EXPECT_EQ(lists_.resourceIds.size(), 37u + lists_.kitImages.size() + 1u + 2u * static_cast<size_t>(entries_));

@@ -93,6 +93,37 @@ TEST_F(RunwayModeTest, PauseNestsOnTheRunwaysOwnClock) {
   EXPECT_FALSE(runway.IsPaused());
 }
 
+TEST_F(RunwayModeTest, StartedTheRunwayCuesTheFlowOnceAndPlays) {
+  auto* flow = new zs::itemtest::CueProbe(L"runway test flow");
+  root_->AddChild(flow);
+  root_->AddOwnedItem(flow);
+  auto* runway = new RunwayMode();
+  runway->SetCueTarget(L"runway test flow");
+  // A state machine taken out of the tree ends and deletes itself: the root does not own it.
+  root_->AddChild(runway);
+  runway->GotoState(RunwayAccess::kStarted, 0);
+  runway->Cycle();
+  EXPECT_EQ(flow->kinds, std::vector<int32_t>{-1});
+  EXPECT_EQ(flow->data, std::vector<intptr_t>{0});
+  runway->Cycle();
+  EXPECT_EQ(runway->GetState(), RunwayAccess::kPlaying);
+  EXPECT_EQ(flow->kinds.size(), 1u);
+}
+
+TEST_F(RunwayModeTest, TheCloseWaitsWhileTheOutroHoldsIt) {
+  WriteFile("xml/scripts/RunwayMode.xml", "<RunwayMode><close><state name=\"wait\"/></close></RunwayMode>");
+  RunwayMode runway;
+  runway.EndLevel();
+  runway.Cycle();
+  ASSERT_EQ(runway.GetState(), GameMode::kClose);
+  runway.OnClose();
+  EXPECT_EQ(runway.FindItem(runway.GetCloseScriptId()), nullptr) << "no close script while held";
+  runway.SetEndingToOutro(false);
+  runway.SetModelsSent(false);
+  runway.OnClose();
+  EXPECT_NE(runway.FindItem(runway.GetCloseScriptId()), nullptr) << "released, the close script runs";
+}
+
 TEST(StripStyleGenderPrefix, TakesOffOneLeadingGenderWordLetterCaseCounting) {
   const std::pair<const wchar_t*, const wchar_t*> cases[] = {
       {L"Female Casual", L"Casual"}, {L"Male Casual", L"Casual"}, {L"female Casual", L"female Casual"},

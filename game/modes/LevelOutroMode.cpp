@@ -207,8 +207,12 @@ bool LevelOutroMode::HandleEvent(zs::Event& event) {
   const int kind = event.GetEventType();
   if (GetState() == kShowing && (kind == zs::kEventButtonClick || kind == zs::kEventButtonDoubleClick)) {
     switch (static_cast<int32_t>(event.GetEventInt(zs::kPropFrameworkP0))) {
-      case kNext: Next(); return true;
-      case kReplay: Replay(); return true;
+      case kNext:
+        if (!leaving_) Next();
+        return true;
+      case kReplay:
+        if (!leaving_) Replay();
+        return true;
       case kPageOne: RunScript(GetScriptId(L"open_page_1"), std::wstring()); return true;
       case kPageTwo: RunScript(GetScriptId(L"open_page_2"), std::wstring()); return true;
       default: break;
@@ -226,6 +230,7 @@ void LevelOutroMode::ReleaseRunway() {
 }
 
 void LevelOutroMode::Next() {
+  leaving_ = true;
   ReleaseRunway();
   GotoState(kClose, 0);
   Velas3Script* flow = GetGameScript();
@@ -251,6 +256,7 @@ void LevelOutroMode::Next() {
 
 // The profile's current stage and level are left as they are: the same level plays again.
 void LevelOutroMode::Replay() {
+  leaving_ = true;
   ReleaseRunway();
   GotoState(kClose, 0);
   if (Velas3Script* flow = GetGameScript()) {

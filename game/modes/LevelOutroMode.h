@@ -67,6 +67,8 @@ class LevelOutroMode : public GameMode, public LiveModeInstance<LevelOutroMode> 
   // behind the next screen; nothing when no runway is alive.
   static void ReleaseRunway();
 
+  // Set by next or play again: a second click before the close takes effect does nothing.
+  bool leaving_ = false;
   std::vector<DressedModelActor*> photoModels_;      // owned
   std::vector<DressedModelActor*> signatureModels_;  // owned
 };

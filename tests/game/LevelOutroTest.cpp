@@ -253,6 +253,7 @@ TEST_F(LevelOutroTest, NextLetsTheRunwayGoAndGoesToTheCeremonyOnlyTheFirstTimeEv
     played_.clear();
     LevelOutroMode* mode = Start();
     EXPECT_TRUE(Click(*mode, LevelOutroMode::kNext));
+    EXPECT_TRUE(Click(*mode, LevelOutroMode::kNext, 25)) << "a double click in the same frame does nothing more";
     EXPECT_EQ(runway_->closes, 1) << "both holds cleared before the close";
     EXPECT_FALSE(runway_->endingToOutro);
     EXPECT_EQ(profile_->endSequenceShowed, c.ceremony || c.shownBefore);

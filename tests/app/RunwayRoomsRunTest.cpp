@@ -1,0 +1,95 @@
+// The real game's first level: its rooms bring in the first entries' models with the model
+// descriptions the runway drew for them, the timer counts down while the level plays and stands
+// while the in-game menu is open.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "BootFixture.h"
+#include "game/RunwayAccess.h"
+#include "game/Velas3Script.h"
+#include "game/menus/Menu.h"
+#include "levels/PlayerProfile.h"
+#include "model/DressedModelActor.h"
+#include "runway/RunwayMode.h"
+#include "runway/RunwayServices.h"
+#include "widgets/Label.h"
+
+namespace {
+
+using zs::apptest::BootStep;
+
+class RunwayRoomsRun : public zs::apptest::BootRun {
+ protected:
+  void SetUp() override {
+    BootRun::SetUp();
+    InstallRunwayServices();
+  }
+
+  static std::wstring TimerText() {
+    auto* timer = dynamic_cast<zs::Label*>(Find(L"runway_timer"));
+    return timer ? timer->GetText() : L"(no timer)";
+  }
+};
+
+TEST_F(RunwayRoomsRun, TheRoomsHoldTheFirstModelsAndTheTimerRunsUntilTheMenuOpens) {
+  QuickBoot();
+  std::deque<std::wstring> drawn;  // the runway's model descriptions as it drew them
+  std::vector<std::wstring> styles, descriptions, expectedStyles;
+  std::wstring startText, pausedText, laterText;
+  int menuFrames = 0;
+  const std::vector<BootStep> steps = {
+      {"the main menu comes up", [] { return MenuIdle(); },
+       [] {
+         PlayerProfile* profile = GetCurrentProfile();
+         profile->curStage = 0;
+         profile->curLevel = 0;
+         // No tips over the level: they would hold the clock.
+         for (int id = 0; id <= 30; ++id) profile->SetTutorTrigger(id, false);
+         Script()->ShowMenu(false);
+         Script()->StartRunway();
+       }},
+      {"the runway plays", [] { return GetRunwayMode() && GetRunwayMode()->AsMode().GetState() == RunwayAccess::kPlaying; },
+       [&] {
+         RunwayMode* runway = RunwayMode::GetCurrent();
+         // The style cards are not what this test is about.
+         runway->StyleCardQueue().clear();
+         DressingRooms& rooms = runway->GetDressingRooms();
+         for (int i = 0; i < rooms.Count(); ++i) {
+           styles.push_back(rooms.GetRoom(i).GetStyleName());
+           descriptions.push_back(rooms.GetRoom(i).GetModel()->GetModelDescription());
+           expectedStyles.push_back(runway->GetStyleEntry(i).style.GetText());
+         }
+         startText = TimerText();
+       }},
+      {"the timer falls", [&] { return TimerText() != startText; }, {}, 300},
+      // The small loading screen's end cues the main flow, which would close a menu opened before.
+      {"the small loading screen has gone",
+       [] { return !Find(L"xml/scripts/openingScript.xml:finishSmallOpeningScript"); }, {}, 300},
+      {"the pause button opens the in-game menu", [] { return true; }, [] { ClickItem(L"runway_pause_button"); }},
+      {"the menu is open", [] { return GetRunwayMode()->IsPaused(); }, [&] { pausedText = TimerText(); }},
+      {"a second and a half under the menu", [&] { return ++menuFrames > 90; }, [&] { laterText = TimerText(); }, 200},
+      {"the player leaves for the main menu", [] { return true; },
+       [] {
+         GetMenu()->QuitFromIngameMenu();
+       }},
+      {"the main menu is back", [] { return Script()->GetState() == Velas3Script::kMainMenu && !GetRunwayMode(); }, {}},
+  };
+  const bool ran = RunSteps(steps, [&](int) {
+    // The queue as the runway drew it, before the rooms take from it.
+    if (drawn.empty() && RunwayMode::GetCurrent()) drawn = RunwayMode::GetCurrent()->GetModelDescriptionQueue();
+  });
+  ASSERT_TRUE(ran) << failedStep_;
+  ASSERT_EQ(styles.size(), 2u) << "the first level has two rooms";
+  EXPECT_EQ(styles, expectedStyles);
+  ASSERT_GE(drawn.size(), 2u);
+  EXPECT_EQ(descriptions, (std::vector<std::wstring>{drawn[0], drawn[1]}));
+  EXPECT_FALSE(descriptions[0].empty());
+  EXPECT_EQ(startText, L"60");
+  EXPECT_LT(std::stoi(pausedText), 60) << "the clock ran while the level played";
+  EXPECT_EQ(laterText, pausedText) << "and stood while the menu was open";
+}
+
+}  // namespace

@@ -1,14 +1,26 @@
 #include "runway/DressingRoom.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "data/TResourceHandle.h"
+#include "framework/ItemTree.h"
+#include "framework/ResAnim.h"
 #include "framework/ResourceManager.h"
 #include "game/GameSoundDirector.h"
 #include "game/RunwayAccess.h"
 #include "levels/ModelRecord.h"
 #include "model/DressedModelActor.h"
 #include "model/ModelBodyActor.h"
+#include "platform/win32/CrtRandom.h"
+#include "render/PixelFormat.h"
+#include "render/PixelView.h"
 #include "runway/RoomRules.h"
 #include "runway/RunwayMode.h"
+#include "runway/WearingRules.h"
+#include "scoring/rules/ScoringEngine.h"
+#include "shell/Event.h"
+#include "shell/TextConvert.h"
 #include "widgets/Button.h"
 #include "widgets/Cycler.h"
 #include "widgets/FlashingModifier.h"
@@ -38,6 +50,55 @@ void ShowCityPicture(zs::Actor& actor, const std::wstring& file) {
   }
 }
 
+// An int constant of the registry, read each time; the default when it is not defined.
+int IntConstant(const wchar_t* name, int fallback) {
+  const TResourceHandle<int32_t> value{istring(name)};
+  return value ? *value : fallback;
+}
+
+// The clothing type of a carried or worn garment, 0 when it names none.
+int TypeOfRecord(const RackItem& record) {
+  const int type = record.garmentView ? record.garmentView->GetClothingType() : 0;
+  return type >= 0 && type < WearingRules::kTypes ? type : 0;
+}
+
+// The alpha bounding box of a picture: only pictures whose fourth byte is alpha are scanned,
+// under a lock that is always released; any other picture counts whole.
+zs::Rect AlphaBounds(zs::Surface& picture) {
+  const zs::Rect whole(0, 0, picture.GetWidth(), picture.GetHeight());
+  const int format = picture.GetFormat();
+  if (format != zs::A8R8G8B8 && format != zs::A8B8G8R8) return whole;
+  const zs::PixelView pixels = zs::LockPixelView(picture, nullptr, true, false);
+  if (!pixels.bits) {
+    picture.Unlock();
+    return whole;
+  }
+  int top = -1, bottom = -1;
+  for (int y = 0; y < pixels.height; ++y) {
+    const uint8_t* row = pixels.bits + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
+    for (int x = 0; x < pixels.width; ++x) {
+      if (row[x * pixels.bytesPerPixel + 3] != 0) {
+        if (top < 0) top = y;
+        bottom = y;
+        break;
+      }
+    }
+  }
+  int left = -1, right = -1;
+  for (int y = top; top >= 0 && y <= bottom; ++y) {
+    const uint8_t* row = pixels.bits + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
+    for (int x = 0; x < pixels.width; ++x) {
+      if (row[x * pixels.bytesPerPixel + 3] == 0) continue;
+      if (left < 0 || x < left) left = x;
+      if (x > right) right = x;
+    }
+  }
+  picture.Unlock();
+  // A fully clear picture leaves a box no point lies in.
+  if (top < 0) return zs::Rect(0, 0, 0, 0);
+  return zs::Rect(left, top, right - left, bottom - top);
+}
+
 void Place(zs::Item& parent, zs::Item& piece, int x, int y, int priority) {
   piece.SetPosition(zs::Point{x, y});
   piece.SetPriority(priority);
@@ -52,6 +113,10 @@ DressingRoom::DressingRoom() {
 }
 
 DressingRoom::~DressingRoom() {
+  // The racks keep worn garments' slots reserved and leave their pictures to the room.
+  for (RackItem& worn : wornPieces_) {
+    if (!worn.empty) worn.Clear();
+  }
   delete model_;
   delete sendButton_;
   delete superModelSparkle_;
@@ -174,7 +239,10 @@ void DressingRoom::UpdateReadiness() {
   if (sendButton_) sendButton_->SetEnabled(ready_);
   if (runway) runway->GetScoreAndResults().UpdateSendAllButtons();
   // 5.
-  if (ready_) ShowSendTip();
+  if (ready_) {
+    ShowSendTip();
+    if (lastPlacedPiece_ && modelsMode_) WearItem(*lastPlacedPiece_);
+  }
   // 6. Which room wears which signature outfit is worked out anew.
   wearsSignatureOutfit_ = false;
   signatureOutfitIndex_ = -1;
@@ -203,7 +271,20 @@ void DressingRoom::OnScored(int32_t score) {
   if (runway && !(scoringMode2 && *scoringMode2)) {
     runway->GetScoreAndResults().UpdateStyleChain(GetStyleName(), score);
   }
-  // 4. The scored outfit leaves with the model.
+  // 4. The scored outfit leaves with the model, and its garments leave the racks for good.
+  for (int type = 0; type < WearingRules::kTypes; ++type) {
+    RackItem& worn = GetWornPiece(type);
+    if (worn.empty) continue;
+    const int rack = worn.rackIndex;
+    const int slot = worn.slot;
+    ReturnPiece(type);
+    if (!runway || !worn.empty) {
+      // No rack takes it back: its pictures go here.
+      if (!worn.empty) worn.Clear();
+      continue;
+    }
+    runway->GetRacks().GetItem(rack, slot).Clear();
+  }
   if (model_) model_->Undress();
   // 5. and 6.
   SetStyleEntry(StyleEntry());
@@ -274,4 +355,266 @@ void DressingRoom::FillModelRecord(ModelRecord& record) const {
   }
 }
 
-bool DressingRoom::HandleEvent(int32_t, zs::Point) { return false; }
+// --- Dressing the model ------------------------------------------------------------------------
+
+bool DressingRoom::HandleEvent(int32_t kind, zs::Point point) {
+  if (!area_.Contains(point)) return false;
+  RunwayMode* runway = RunwayMode::GetCurrent();
+  if (!runway) return false;
+  if (kind == zs::kEventButtonDown) {
+    if (runway->targetPowerUpPending) {
+      // Part of the room only while its model shows; otherwise the runway decides.
+      if (!model_ || !model_->IsVisible()) return false;
+      PlaySound(L"sfx_powerUp_received");
+      switch (runway->pendingPowerUpType) {
+        case 7:
+          SetSuperModel(true);
+          break;
+        // RUNWAY-POWERUPS: 5 matches the pieces and 6 swaps the style once those power-ups exist;
+        // any other type does nothing to the room.
+        default:
+          break;
+      }
+      runway->pendingPowerUpType = -1;
+      runway->SetPendingPowerUp(false, std::wstring());
+      return true;
+    }
+    // RUNWAY-POWERUPS: a shown style choice list takes the click first.
+    MouseDrugger& drag = runway->GetMouseDrugger();
+    if (!drag.IsDragging()) {
+      if (!IsOccupied()) return false;
+      const zs::Point p = point - zs::Point(area_.x, area_.y);
+      if (p.y > WearingRules::kBannerHeight) {
+        TakeOffAt(p);
+      } else {
+        runway->styleCardQueue.push_back(GetStyleName());
+      }
+      return true;
+    }
+    if (!IsOccupied()) return false;
+    if (drag.GetCarriedGender() == GetGender()) {
+      PutOnDraggedItems();
+      return true;
+    }
+    PlaySound(L"sfx_gender_" + zs::IntToText(crt_rand() % 2));
+    return false;
+  }
+  if (kind == zs::kEventMouseMotion) {
+    bool worn[WearingRules::kTypes] = {};
+    for (int type = 0; type < WearingRules::kTypes; ++type) worn[type] = !GetWornPiece(type).empty;
+    const int type = WearingRules::PieceAtHeight(point.y, worn);
+    const KitViewActor* view = type != 0 ? GetWornPiece(type).garmentView : nullptr;
+    runway->GetMouseDrugger().ShowItemScores(view ? view->GetItem() : std::wstring());
+  }
+  return true;
+}
+
+void DressingRoom::PutOnDraggedItems() {
+  RunwayMode* runway = RunwayMode::GetCurrent();
+  if (!runway) return;
+  MouseDrugger& drag = runway->GetMouseDrugger();
+  Racks& racks = runway->GetRacks();
+  // 1.
+  std::vector<RackItem>& group = drag.GetCarriedGroup();
+  const bool carriedGroup = !group.empty();
+  std::vector<RackItem*> records;
+  if (carriedGroup) {
+    for (RackItem& item : group) {
+      if (item.root) item.root->SetPosition(zs::Point(0, 0));
+      item.SetExtrasVisible(false);
+      records.push_back(&item);
+    }
+  } else {
+    records.push_back(&drag.GetCarriedItem());
+  }
+  // 2.
+  for (RackItem* record : records) {
+    const int type = TypeOfRecord(*record);
+    for (int replaced : WearingRules::ReturnedBy(type)) {
+      if (!GetWornPiece(replaced).empty) ReturnPiece(replaced);
+    }
+    RackItem& worn = GetWornPiece(type);
+    if (!worn.empty) {
+      // The model shows the old piece until the next line replaces it.
+      worn.DetachRoot();
+      if (!racks.ReturnItem(worn)) worn.Clear();
+    }
+    ShowPieceOnModel(record->garmentView, false);
+    if (zs::Item* button = runway->FindItem(L"runway_signatures_button")) button->SetPressed(false);
+  }
+  // 3.
+  drag.EndDrag(false);
+  // 4.
+  for (RackItem* record : records) {
+    const int type = TypeOfRecord(*record);
+    PlacedPiece placed;
+    placed.rackIndex = record->rackIndex;
+    placed.itemName = record->GetItemName();
+    placed.gender = record->garmentView ? record->garmentView->GetGender() : GetGender();
+    record->MoveTo(GetWornPiece(type));
+    if (modelsMode_) {
+      lastPlacedPiece_ = placed;
+    } else {
+      WearItem(placed);
+    }
+  }
+  // 5.
+  UpdateReadiness();
+  // 6.
+  if (carriedGroup) {
+    if (zs::Actor* frame = drag.GetGroupFrame()) frame->SetVisible(false);
+    group.clear();
+  }
+}
+
+void DressingRoom::TakeOffAt(zs::Point p) {
+  RunwayMode* runway = RunwayMode::GetCurrent();
+  if (!runway) return;
+  // 1. and 2. The highest value wins; on a tie the lowest type.
+  int values[WearingRules::kTypes];
+  zs::Point offsets[WearingRules::kTypes];
+  for (int type = WearingRules::kTypes - 1; type >= 0; --type) {
+    values[type] = -1;
+    if (!GetWornPiece(type).empty) PieceHitValue(type, p, values[type], offsets[type]);
+  }
+  int chosen = -1;
+  int best = -1;
+  for (int type = 0; type < WearingRules::kTypes; ++type) {
+    if (values[type] > best) {
+      best = values[type];
+      chosen = type;
+    }
+  }
+  if (chosen < 0) return;
+  // 3.
+  MouseDrugger& drag = runway->GetMouseDrugger();
+  RackItem& worn = GetWornPiece(chosen);
+  ShowPieceOnModel(worn.garmentView, true);
+  RackItem& carried = drag.GetCarriedItem();
+  worn.MoveTo(carried);
+  if (carried.root) carried.root->SetPosition(zs::Point(0, 0));
+  carried.AttachTo(drag.GetDragLayer());
+  zs::Point grab = offsets[chosen];
+  if (const KitViewActor* view = carried.garmentView) {
+    grab = zs::Point(static_cast<int>(grab.x * view->GetScaleX()), static_cast<int>(grab.y * view->GetScaleY())) +
+           view->GetPosition();
+  }
+  drag.SetGrabOffset(grab);
+  // The piece sits under the pointer at once, as the next motion would put it.
+  if (zs::Item* layer = drag.GetDragLayer()) layer->SetPosition(p + zs::Point(area_.x, area_.y) - grab);
+  // 4.
+  UpdateReadiness();
+  PlaySound(L"sfx_unuse_clothes");
+  if (zs::Item* button = runway->FindItem(L"runway_signatures_button")) button->SetPressed(false);
+}
+
+KitViewActor* DressingRoom::WornView(int type) {
+  if (!model_) return nullptr;
+  switch (type) {
+    case WearingRules::kTop:
+      return &model_->GetTopKit();
+    case WearingRules::kBottom:
+      return &model_->GetBottomKit();
+    case WearingRules::kShoes:
+      return &model_->GetShoesKit();
+    case WearingRules::kOnePiece:
+      return &model_->GetOnePieceKit();
+    default:
+      break;
+  }
+  if (type < 5 || type >= WearingRules::kTypes) return nullptr;
+  const std::wstring name = model_->GetAccessoryOfType(type);
+  if (name.empty()) return nullptr;
+  return model_->FindAccessoryKit(name).get();
+}
+
+bool DressingRoom::PieceHitValue(int type, zs::Point p, int& value, zs::Point& offset) {
+  // 1.
+  KitViewActor* view = WornView(type);
+  if (!view) return false;
+  // 2. The view's own picture, else its first image layer's.
+  zs::Actor* pictured = view;
+  zs::SurfacePtr picture = view->GetSurface();
+  if (!picture) {
+    const auto& children = view->GetChildren();
+    pictured = children.empty() ? nullptr : dynamic_cast<zs::Actor*>(children.front());
+    if (!pictured) return false;
+    picture = pictured->GetSurface();
+    if (!picture) {
+      if (const zs::ResAnim* anim = pictured->GetAnim()) picture = anim->GetCelSurface(0, 0);
+    }
+  }
+  if (!picture) return false;
+  // 3.
+  const zs::Rect box = AlphaBounds(*picture);
+  // 4.
+  const zs::Point corner = zs::ConvertPointBetween(zs::Point(box.x, box.y), pictured, model_, true);
+  const double scaleX = model_->GetScaleX();
+  const double scaleY = model_->GetScaleY();
+  zs::Rect rect(corner.x, corner.y, static_cast<int>(scaleX * box.width), static_cast<int>(scaleY * box.height));
+  rect = zs::ConvertRect(model_, rect, zs::kSpaceItem, zs::kSpaceRoot);
+  const zs::Point at = zs::ConvertPoint(&roomItem_, p, zs::kSpaceItem, zs::kSpaceRoot);
+  // 5.
+  if (!rect.Contains(at)) {
+    value = -1;
+    return true;
+  }
+  value = view->GetPriority() + WearingRules::HitBonus(type);
+  offset = zs::Point(scaleX != 0.0 ? static_cast<int>((at.x - rect.x) / scaleX) : 0,
+                     scaleY != 0.0 ? static_cast<int>((at.y - rect.y) / scaleY) : 0);
+  return true;
+}
+
+void DressingRoom::ShowPieceOnModel(const KitViewActor* view, bool remove) {
+  if (!model_ || !view) return;
+  model_->PutOnByType(view->GetClothingType(), remove ? std::wstring() : view->GetItem());
+}
+
+void DressingRoom::ReturnPiece(int type) {
+  RackItem& worn = GetWornPiece(type);
+  ShowPieceOnModel(worn.garmentView, true);
+  if (RunwayMode* runway = RunwayMode::GetCurrent()) runway->GetRacks().ReturnItem(worn);
+}
+
+void DressingRoom::WearItem(const PlacedPiece& garment) {
+  RunwayMode* runway = RunwayMode::GetCurrent();
+  if (!runway) return;
+  // 1.
+  const int n = IntConstant(modelsMode_ ? L"VOHintsEveryNthModelDressed" : L"VOHintsItemsRandomUpperLimit", 4);
+  const int matched = IntConstant(L"VOHintsMatchedScoreLimit", 200);
+  const int mismatched = IntConstant(L"VOHintsMismatchedScoreLimit", 50);
+  // 2.
+  int& countdown = modelsMode_ ? runway->voHintCounter : voHintCountdown_;
+  const int c = countdown;
+  countdown = c - 1;
+  if (c > 0) return;
+  // 3.
+  if (!modelsMode_) {
+    const int leastCards = IntConstant(L"VOHintsMinStylesOnLevel", 2);
+    const RunwayLevelData* level = runway->GetLevel().Data();
+    const int cards = level ? static_cast<int>(level->showCardEntries.size()) : 0;
+    if (cards < leastCards) return;
+    voHintCountdown_ = n != 0 ? crt_rand() % n : 0;
+    if (voHintCountdown_ == 0) voHintCountdown_ = 1;
+  } else {
+    runway->voHintCounter = n != 0 ? n : 1;
+  }
+  // 4. and 5.
+  if (garment.rackIndex == Racks::kAccessoryRack) return;
+  if (garment.gender != GetGender()) return;
+  // 6. and 7.
+  const auto result = GetScoringEngine().ScoreItem(garment.itemName, styleEntry_.style, 1.0f);
+  const int score = result ? result->score : 0;
+  if (score >= matched) {
+    PlaySound(L"sfx_style_matched_" + zs::IntToText(crt_rand() % 4));
+  } else if (score <= mismatched) {
+    PlaySound(L"sfx_style_mismatched_" + zs::IntToText(crt_rand() % 3));
+  }
+}
+
+RackItem* DressingRoom::FindWornRackItem(int rack, int slot) {
+  for (RackItem& worn : wornPieces_) {
+    if (!worn.empty && worn.rackIndex == rack && worn.slot == slot) return &worn;
+  }
+  return nullptr;
+}

@@ -4,18 +4,22 @@
 // copied (the rooms hold it by pointer).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "framework/Actor.h"
 #include "framework/Item.h"
 #include "levels/StyleEntry.h"
+#include "runway/RackItem.h"
 #include "runway/RunwayManagerEvent.h"
 #include "shell/Point.h"
 #include "shell/Rect.h"
 #include "widgets/Label.h"
 
 class DressedModelActor;
+class KitViewActor;
 class ModelRecord;
 
 namespace zs {
@@ -25,6 +29,14 @@ class ParticleRect;
 
 class DressingRoom : public RunwayManagerEvent {
  public:
+  // A garment as the voice-over hint judges it: copied when it is put on, so that it stays valid
+  // whatever later happens to the garment's record and pictures.
+  struct PlacedPiece {
+    int rackIndex = RackItem::kNoRack;
+    std::wstring itemName;
+    istring gender;
+  };
+
   static constexpr int kWidth = 145;
   static constexpr int kHeight = 480;
   static constexpr int kPriority = 1100;
@@ -67,8 +79,28 @@ class DressingRoom : public RunwayManagerEvent {
   // score is the caller's.
   void FillModelRecord(ModelRecord& record) const;
 
-  // Rooms take no mouse input yet.
+  // Inside the room: a button-down puts carried garments of the room's gender on, takes the
+  // worn piece under the pointer off or asks for the style card (over the banner); motion tells
+  // the drag layer which worn piece the pointer's height names. Outside: false.
   bool HandleEvent(int32_t kind, zs::Point point) override;
+  // Dresses the model with what the drag layer carries, replacing what the wearing rules say.
+  void PutOnDraggedItems();
+  // Takes the worn piece under the room point off and hands it to the drag layer.
+  void TakeOffAt(zs::Point p);
+  // The hit value of a worn piece at the room point (its drawing priority plus a type bonus) and
+  // the point's offset in the garment's art; false, value and offset untouched, without a view.
+  bool PieceHitValue(int type, zs::Point p, int& value, zs::Point& offset);
+  // The model puts the view's garment on, or takes the piece of its type off.
+  void ShowPieceOnModel(const KitViewActor* view, bool remove);
+  // The worn piece of the type goes back into its own rack slot.
+  void ReturnPiece(int type);
+  // The voice-over hint for a garment just worn: every so often it judges the garment against
+  // the room's style.
+  void WearItem(const PlacedPiece& garment);
+  // The worn record from that rack and slot; null when none.
+  RackItem* FindWornRackItem(int rack, int slot);
+  // The worn record of a clothing type (0 to 14); empty when nothing of the type is worn.
+  RackItem& GetWornPiece(int type) { return wornPieces_[static_cast<size_t>(type)]; }
 
   bool IsOccupied() const { return !styleEntry_.style.empty(); }
   bool IsReady() const { return ready_; }
@@ -100,6 +132,8 @@ class DressingRoom : public RunwayManagerEvent {
  private:
   bool IsModelDressedForRunway() const;
   void ShowSendTip();
+  // The garment view a click tests for a worn type; null when there is none.
+  KitViewActor* WornView(int type);
 
   zs::Rect area_;
   bool modelsMode_ = true;
@@ -120,4 +154,8 @@ class DressingRoom : public RunwayManagerEvent {
   bool superModel_ = false;
   bool wearsSignatureOutfit_ = false;
   int signatureOutfitIndex_ = -1;
+  // One record per clothing type; a worn garment keeps the rack and slot it came from.
+  std::array<RackItem, 15> wornPieces_;
+  std::optional<PlacedPiece> lastPlacedPiece_;
+  int voHintCountdown_ = 1;
 };

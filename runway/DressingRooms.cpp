@@ -135,5 +135,9 @@ istring DressingRooms::RandomRoomStyle() const {
   return room < Count() ? GetRoom(room).GetStyleEntry().style : istring();
 }
 
-// RUNWAY-DRESSING: the rooms' worn pieces are searched once models wear garments.
-RackItem* DressingRooms::FindWornRackItem(int, int) { return nullptr; }
+RackItem* DressingRooms::FindWornRackItem(int rack, int slot) {
+  for (auto& room : rooms_) {
+    if (RackItem* worn = room->FindWornRackItem(rack, slot)) return worn;
+  }
+  return nullptr;
+}

@@ -104,7 +104,7 @@ TEST_F(RacksTest, OnlyTheSlotUnderThePointerShowsTheHoverLook) {
     EXPECT_EQ(item.root->GetAlpha(), hovered ? 224 : 255) << slot;
     EXPECT_EQ(item.garmentView->GetOutlineEnable(), hovered) << slot;
   }
-  EXPECT_FALSE(Mouse(zs::kEventMouseMotion, 400, 200)) << "nothing there";
+  EXPECT_FALSE(Mouse(zs::kEventMouseMotion, 150, 200)) << "nothing there (the room stands from x 335)";
   EXPECT_EQ(MainRack().GetSlot(4).root->GetPriority(), 44);
   EXPECT_EQ(MainRack().GetSlot(4).root->GetAlpha(), 255);
 }

@@ -120,6 +120,11 @@ Shape AccessoryShape(const std::string& id) {
     };
     return {wig, [](double x, double y) { return y >= 38 && y < 44 && std::abs(x - kCentre) >= 8; }};
   }
+  if (Has(id, "stockings")) {
+    // Both legs from the hips to the ankles, a shade wider than the legs.
+    const Mask legs = [](double x, double y) { return y >= 84 && y < 152 && std::abs(std::abs(x - kCentre) - 6) < 5.5 - (y - 84) / 35.0; };
+    return {legs, legs};
+  }
   if (Has(id, "necklace")) {
     const Mask ring = [](double x, double y) {
       const double r = std::hypot(x - kCentre, y - 28);

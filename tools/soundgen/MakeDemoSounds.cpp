@@ -335,6 +335,23 @@ bool WriteLevelEndSounds(const std::filesystem::path& folder) {
                      0.3f));
 }
 
+// Dressing a model: a piece taken off, a garment the model refuses, the voice-over's verdicts on a
+// garment (pleased phrases rising, doubtful ones falling) and a power-up landing on a model.
+bool WriteDressingSounds(const std::filesystem::path& folder) {
+  const int wav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  return Write(folder / "unuse_clothes.wav", wav, Swish(520.0f, 300.0f, 170, 17)) &&
+         Write(folder / "gender_0.wav", wav, Alarm(220.0f, 2, 90)) &&
+         Write(folder / "gender_1.wav", wav, Alarm(196.0f, 2, 110)) &&
+         Write(folder / "style_matched_0.wav", wav, Phrase({523.3f, 659.3f, 784.0f}, 0.09f)) &&
+         Write(folder / "style_matched_1.wav", wav, Phrase({587.3f, 740.0f, 880.0f}, 0.09f)) &&
+         Write(folder / "style_matched_2.wav", wav, Phrase({440.0f, 554.4f, 659.3f, 880.0f}, 0.08f)) &&
+         Write(folder / "style_matched_3.wav", wav, Phrase({392.0f, 493.9f, 587.3f, 784.0f}, 0.08f)) &&
+         Write(folder / "style_mismatched_0.wav", wav, Phrase({392.0f, 349.2f}, 0.18f)) &&
+         Write(folder / "style_mismatched_1.wav", wav, Phrase({440.0f, 370.0f}, 0.18f)) &&
+         Write(folder / "style_mismatched_2.wav", wav, Phrase({349.2f, 293.7f}, 0.2f)) &&
+         Write(folder / "powerup_received.wav", wav, Arpeggio({659.3f, 880.0f, 1318.5f}, 70, 0.5f));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -369,6 +386,6 @@ int main(int argc, char** argv) {
                   Write(folder / "drop_off_clothes.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Swish(800.0f, 350.0f, 180, 13)) &&
                   WriteRunwaySounds(folder) &&
                   Write(folder / "accessory_place.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, AccessoryPlace()) &&
-                  WriteLevelEndSounds(folder);
+                  WriteLevelEndSounds(folder) && WriteDressingSounds(folder);
   return ok ? 0 : 1;
 }

@@ -74,10 +74,10 @@ TEST_F(ClothingCatalog, LoadsBehindTheBarThenShowsCountsAndDressedMannequins) {
   ASSERT_TRUE(game.released);
   EXPECT_TRUE(game.barWhileLoading);
   EXPECT_EQ(game.steps, kCatalogLoadingSteps);
-  EXPECT_EQ(game.shown, L"Catalogue: female 12 kits, 18 items - male 10 kits, 17 items");
+  EXPECT_EQ(game.shown, L"Catalogue: female 13 kits, 19 items - male 10 kits, 17 items");
   // Tops, bottoms, shoes, suits; accessories under their own type and all together under 5.
-  EXPECT_EQ(game.female, (std::map<int, size_t>{{0, 0}, {1, 4}, {2, 4}, {3, 2}, {4, 2}, {5, 6}, {6, 0}, {7, 1},
-                                               {8, 0}, {9, 1}, {10, 0}, {11, 0}, {12, 1}, {13, 2}, {14, 1}}));
+  EXPECT_EQ(game.female, (std::map<int, size_t>{{0, 0}, {1, 4}, {2, 4}, {3, 2}, {4, 2}, {5, 7}, {6, 0}, {7, 1},
+                                               {8, 0}, {9, 1}, {10, 1}, {11, 0}, {12, 1}, {13, 2}, {14, 1}}));
   EXPECT_EQ(game.male, (std::map<int, size_t>{{0, 0}, {1, 5}, {2, 3}, {3, 2}, {4, 2}, {5, 5}, {6, 2}, {7, 0},
                                              {8, 0}, {9, 0}, {10, 0}, {11, 0}, {12, 1}, {13, 0}, {14, 2}}));
   // The red blouse's white base layer, tinted "red" (200, 30, 40), in the middle of the body.

@@ -37,13 +37,13 @@ TEST_F(RacksTest, AClickCarriesAGarmentAndAClickOnTheFloorPutsItBack) {
   EXPECT_EQ(Drag().GetDragLayer()->GetPosition(), at - grab);
 
   // The picture moves with the pointer and keeps where it was taken.
-  EXPECT_FALSE(Mouse(zs::kEventMouseMotion, 400, 250));
-  EXPECT_EQ(Drag().GetDragLayer()->GetPosition(), zs::Point(400, 250) - grab);
-  Mouse(zs::kEventMouseMotion, 401, 252);
-  EXPECT_EQ(Drag().GetDragLayer()->GetPosition(), zs::Point(401, 252) - grab);
+  EXPECT_FALSE(Mouse(zs::kEventMouseMotion, 150, 250));
+  EXPECT_EQ(Drag().GetDragLayer()->GetPosition(), zs::Point(150, 250) - grab);
+  Mouse(zs::kEventMouseMotion, 151, 252);
+  EXPECT_EQ(Drag().GetDragLayer()->GetPosition(), zs::Point(151, 252) - grab);
 
   played_.clear();
-  EXPECT_FALSE(Mouse(zs::kEventButtonDown, 400, 250)) << "nobody takes a click on the floor";
+  EXPECT_FALSE(Mouse(zs::kEventButtonDown, 150, 250)) << "nobody takes a click on the floor";
   EXPECT_FALSE(Drag().IsDragging());
   EXPECT_EQ(played_, Sounds{L"sfx_drop_off_clothes"});
   EXPECT_FALSE(slot.empty);

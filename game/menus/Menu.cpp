@@ -12,6 +12,7 @@
 #include "game/GameSoundDirector.h"
 #include "game/GameMode.h"
 #include "game/RunwayAccess.h"
+#include "game/modes/ChooseStyleMode.h"
 #include "game/Velas3.h"
 #include "game/Velas3Script.h"
 #include "game/menus/MainMenu.h"
@@ -986,8 +987,7 @@ void Menu::OpenIngameQuitToMainMenu() {
   ShowQuitConfirmation(secondHost_, true, false);
 }
 
-// The scoring show, which would end first, is not built yet; neither is the choose-style mode's
-// own quit.
+// The scoring show, which would end first, is not built yet.
 void Menu::QuitFromIngameMenu() {
   HideQuitConfirmation(secondHost_, true);
   CloseSecondPanel();
@@ -998,6 +998,12 @@ void Menu::QuitFromIngameMenu() {
       runway->ExitToMainMenu();
     } else {
       runway->QuitToLevelSelection(false);
+    }
+  } else if (ChooseStyleMode* chooseStyle = GetChooseStyleMode()) {
+    if (quitToLevelSelection_ == 0) {
+      chooseStyle->QuitToMainMenu();
+    } else {
+      chooseStyle->QuitToLevelSelection();
     }
   }
 }

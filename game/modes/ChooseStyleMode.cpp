@@ -11,6 +11,7 @@
 #include "game/RunwayAccess.h"
 #include "game/Velas3.h"
 #include "game/Velas3Script.h"
+#include "game/menus/Menu.h"
 #include "game/modes/LevelSelectionMode.h"
 #include "levels/PlayerProfile.h"
 #include "levels/RunwayLevelData.h"
@@ -194,8 +195,8 @@ bool ChooseStyleMode::HandleEvent(zs::Event& event) {
     return true;
   }
   if (code == kMenu) {
-    // The in-game menu over this page comes with the menus.
-    zs::DebugStream() << L"ChooseStyleMode: the in-game menu is not built yet";
+    // Nothing on this page runs a clock that the menu would need to stop.
+    if (Menu* menu = GetMenu()) menu->ShowIngameMenuUnpaused();
     return true;
   }
   if (code >= kLevelStyle && code < kLevelStyle + kMaxRows) {

@@ -14,6 +14,7 @@
 #include "game/RunwayAccess.h"
 #include "game/Velas3Script.h"
 #include "game/modes/ChooseStyleMode.h"
+#include "game/menus/Menu.h"
 #include "game/modes/LevelIntroMode.h"
 #include "studio/ClothingEditorMode.h"
 
@@ -156,6 +157,36 @@ TEST_F(ChooseStyle, ADesignedStyleIsListedAmongTheClosetStylesAndEditedAsOne) {
   EXPECT_EQ(target.flag, 0);
   EXPECT_EQ(target.style, L"Female Glam");
   EXPECT_EQ(target.gender, L"female");
+}
+
+TEST_F(ChooseStyle, TheInGameMenusQuitPlaysTheMenuMusicAtOnceAndShowsTheMenuWhenThePageShutsDown) {
+  MakePlayer("Lea");
+  std::vector<std::pair<std::wstring, int32_t>> music;
+  GameSoundDirector recorder;
+  recorder.play = [&](const std::wstring& id, float, const std::wstring&) {
+    music.emplace_back(id, Script() ? Script()->GetState() : -1);
+  };
+  InstallGameSoundDirector(recorder);
+  bool pageRunning = false;
+  std::vector<BootStep> steps = ToTheChooseStylePage();
+  steps.insert(steps.end(), {
+      {"the page takes clicks", [] { return Interactive(ChooseStyleMode::kName); },
+       [] { PostClick(ChooseStyleMode::kMenu); }},
+      {"the in-game menu is open", [] { return Script()->GetState() == Velas3Script::kIngameMenuUnpaused; },
+       [&] {
+         pageRunning = GetChooseStyleMode() && GetChooseStyleMode()->GetState() == 101;
+         music.clear();
+         PostClick(Menu::kIngameQuitToMainMenu);
+       }},
+      {"the quit question is open", [] { return Script()->GetState() == Velas3Script::kSecondIngamePanel; },
+       [] { PostClick(Menu::kQuitYes); }},
+      {"back at the main menu, the page gone", [] { return MenuIdle() && !GetChooseStyleMode(); }, [] {}},
+  });
+  ASSERT_TRUE(RunSteps(steps)) << failedStep_;
+  EXPECT_TRUE(pageRunning) << "the menu opens over the page without pausing it";
+  ASSERT_FALSE(music.empty());
+  EXPECT_EQ(music.front().first, L"MUSIC_MainMenu");
+  EXPECT_NE(music.front().second, Velas3Script::kMainMenu) << "the music comes before the main menu";
 }
 
 }  // namespace

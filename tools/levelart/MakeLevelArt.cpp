@@ -187,7 +187,7 @@ Rgba Seaside(int x, int y) {
 }
 
 // A style-name strip of four cels (normal, pressed, roll-over, disabled): a coloured tag.
-Painter StyleStrip(Rgba base) { return ButtonStrip(180, 56, base, base, 14); }
+Painter StyleStrip(Rgba base) { return ButtonStrip(170, 56, base, base, 14); }
 
 }  // namespace
 
@@ -222,8 +222,8 @@ int main(int argc, char** argv) {
     Rgba colour;
   } styles[] = {{"Casual", teal}, {"Glam", gold}, {"Formal", violet}, {"Party", pink}};
   for (const auto& s : styles) {
-    ok = ok && WritePng(style / "edit_style_names" / (std::string(s.name) + ".png"), 4 * 180, 56, StyleStrip(s.colour)) &&
-         WritePng(style / "create_style_names" / (std::string(s.name) + ".png"), 4 * 180, 56,
+    ok = ok && WritePng(style / "edit_style_names" / (std::string(s.name) + ".png"), 4 * 170, 56, StyleStrip(s.colour)) &&
+         WritePng(style / "create_style_names" / (std::string(s.name) + ".png"), 4 * 170, 56,
                   StyleStrip(Blend(s.colour, {255, 255, 255, 255}, 0.35)));
   }
   if (!ok) {

@@ -63,6 +63,8 @@ PlayerProfile* GetCurrentProfile() { return currentProfile.load(); }
 
 void SetPendingSweepstakesEntry() { pendingSweepstakesEntry.store(true); }
 
+bool HasPendingSweepstakesEntry() { return pendingSweepstakesEntry.load(); }
+
 void PlayerProfile::Reset() {
   playerName_.clear();
   closetStyles.clear();

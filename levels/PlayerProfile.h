@@ -126,6 +126,8 @@ class PlayerProfile : public zs::Item {
 PlayerProfile* GetCurrentProfile();
 // The player entered the sweepstakes while no profile existed: the next profile takes it.
 void SetPendingSweepstakesEntry();
+// Whether such an entry waits for the next profile.
+bool HasPendingSweepstakesEntry();
 
 // For the choose-style screen, over the first five styles of the current profile's current
 // level's style board: the closet style names that equal one of them (closet order), and those

@@ -34,6 +34,13 @@
 #include "widgets/SliderKnob.h"
 #include "shell/TextConvert.h"
 #include "framework/Actor.h"
+#include "data/TResourceHandle.h"
+#include "data/istring.h"
+#include "game/menus/Sweepstakes.h"
+#include "platform/web/WebView.h"
+#include "shell/Clock.h"
+#include "render/PixelFormat.h"
+#include "widgets/HtmlActor.h"
 
 namespace {
 
@@ -49,6 +56,12 @@ constexpr int32_t kCreditsHolderPriority = 30000;
 constexpr int32_t kOverlayPriority = 7000;
 // The runway's racks whose garments the in-game menu hides.
 constexpr int kOverlayRacks = 3;
+constexpr int32_t kHtmlActorPriority = 999999;
+
+// The page's items the sweepstakes panel looks up, and the button's items in the main menu.
+constexpr const wchar_t* kWebHolder = L"web_holder";
+constexpr const wchar_t* kLoadingText = L"sweepstakes_loading_text";
+constexpr const wchar_t* kSweepstakesButtonItems[] = {L"btnSweeptakes", L"btnSweeptakes_text", L"mm_sweepsparkles"};
 
 struct HelpPageLook {
   const wchar_t* background;
@@ -100,6 +113,10 @@ Menu::Menu() : Item(L"Menu"), menuNode_(L"MenuNode"), firstHost_(L"SubMenu1"), s
 }
 
 Menu::~Menu() {
+  if (zs::HtmlActor* actor = htmlActor_.Get()) {
+    if (web::WebView* view = actor->GetWebView()) view->setListener(nullptr);
+    delete actor;
+  }
   menuNode_.RemoveItem(false);
   delete mainMenuItem_;
   delete cursorTrail_;
@@ -185,6 +202,7 @@ void Menu::ShowMainControls() {
   if (!anyPlayer) {
     if (zs::Item* welcome = Find(*this, L"player_welcome")) welcome->SetVisible(false);
   }
+  SetSweepstakesButtonVisible(ReadVendorConfig() && !IsSweepstakesEntered());
 }
 
 void Menu::HideMainControls(bool cueFlow) {
@@ -239,6 +257,9 @@ void Menu::HandleClick(int32_t id, int32_t value) {
     case kOpenHelp: OpenHelp(); break;
     case kOpenQuit: OpenQuitConfirmation(); break;
     case kReturnToMainMenu: ReturnToMainMenu(); break;
+    case kOpenSweepstakes: OpenSweepstakes(); break;
+    case kSweepstakesClose:
+    case kSweepstakesCloseToo: CloseSweepstakesPanel(); break;
     case kOptionsApply: ApplyOptions(); break;
     case kOptionsCancel: CancelOptions(); break;
     case kOptionsFullScreen: ToggleFullScreen(); break;
@@ -303,6 +324,7 @@ void Menu::Cycle() {
   }
   CheckAddPlayer();
   StepFirstRunChain();
+  CheckWebPanelWaiting();
   Item::Cycle();
 }
 
@@ -1006,4 +1028,120 @@ void Menu::QuitFromIngameMenu() {
       chooseStyle->QuitToLevelSelection();
     }
   }
+}
+
+// --- Sweepstakes panel ---------------------------------------------------------------------------
+
+void Menu::SetSweepstakesButtonVisible(bool visible) {
+  for (const wchar_t* name : kSweepstakesButtonItems) {
+    if (zs::Item* item = Find(*this, name)) item->SetVisible(visible);
+  }
+}
+
+void Menu::OpenSweepstakes() {
+  MountPanelHost();
+  ShowSweepstakesPanel(firstHost_);
+  HideMainControls(true);
+}
+
+void Menu::ShowSweepstakesPanel(zs::Item& host) {
+  RunOn(host, kSweepstakesScript, L"Boot", std::wstring());
+  RunOn(host, kSweepstakesScript, L"Show", std::wstring());
+  ReleaseHtmlActor();
+  zs::Item* holder = Find(host, kWebHolder);
+  if (!holder) {
+    zs::DebugStream() << L"The sweepstakes panel has no \"web_holder\": the page is not shown";
+    return;
+  }
+  auto* actor = new zs::HtmlActor();
+  actor->SetName(L"sweepstakes_page");
+  actor->SetPriority(kHtmlActorPriority);
+  zs::ResourceManager* resources = zs::GetResourceManager();
+  zs::Display* display = resources ? resources->GetDisplay() : nullptr;
+  if (!display) display = zs::GetApplication()->GetDisplay();
+  actor->CreateView(display, holder->GetWidth(), holder->GetHeight(), zs::A8R8G8B8);
+  web::WebView* view = actor->GetWebView();
+  if (view) view->setTransparent(true);
+  actor->SetVisible(false);
+  if (view) {
+    view->focus();
+    view->setListener(this);
+    view->setCallback(kHtmlCloseCallback);
+  }
+  actor->SetIsOnIgnoresTrans(true);
+  htmlActor_ = actor;
+  webPanelOpen_ = true;
+  holder->AddChild(actor);
+  actor->SetVisible(true);
+  if (!view) {
+    zs::DebugStream() << L"The sweepstakes panel has no web view: the page is not shown";
+    return;
+  }
+  view->loadURL(SweepstakesPageAddress());
+  // 0 means not waiting.
+  webPanelOpenedAt_ = std::max<uint32_t>(1, zs::GetTimeMs());
+}
+
+void Menu::HideSweepstakesPanel(zs::Item& host, bool cueFlow) {
+  RunOn(host, kSweepstakesScript, L"Hide", cueFlow ? FlowName() : std::wstring());
+}
+
+// The waiting ends and the page lets go of the menu: a late notification of the closed view
+// cannot reach whatever the host shows later.
+void Menu::CloseSweepstakesPanel() {
+  if (!webPanelOpen_) return;
+  webPanelOpen_ = false;
+  webPanelOpenedAt_ = 0;
+  ReleaseHtmlActor();
+  HideSweepstakesPanel(firstHost_, true);
+  ShowMainControls();
+}
+
+// The actor may be in the middle of the frame's updates (this may run in its view's callback):
+// the root deletes it after its cycle.
+void Menu::ReleaseHtmlActor() {
+  zs::HtmlActor* actor = htmlActor_.Get();
+  htmlActor_ = nullptr;
+  if (!actor) return;
+  if (web::WebView* view = actor->GetWebView()) {
+    view->setListener(nullptr);
+    view->unfocus();
+  }
+  actor->SetVisible(false);
+  if (zs::Item* parent = actor->GetParent()) parent->RemoveChild(actor);
+  if (zs::RootItem* root = zs::GetRootItem()) {
+    root->QueueDelete(actor);
+  } else {
+    delete actor;
+  }
+}
+
+// A signed difference keeps the check right across the clock's wrap and while the next report
+// is still ahead.
+void Menu::CheckWebPanelWaiting() {
+  if (webPanelOpenedAt_ == 0) return;
+  const TResourceHandle<int> defined{istring(L"SweepstakesAwaitingTime")};
+  const uint32_t awaiting = static_cast<uint32_t>(std::max(0, defined ? *defined : kDefaultAwaitingTimeMs));
+  if (static_cast<int32_t>(zs::GetTimeMs() - webPanelOpenedAt_) <= static_cast<int32_t>(awaiting)) return;
+  webPanelOpenedAt_ = std::max<uint32_t>(1, webPanelOpenedAt_ + kConnectionProblemRepeatMs);
+  RunOn(firstHost_, kSweepstakesScript, L"ConnectionProblems", std::wstring());
+}
+
+void Menu::onBeginNavigation(const std::string& url) {
+  if (url.find(kSweepstakesEnteredMarker) == std::string::npos) return;
+  RecordSweepstakesEntry();
+  // Kept at once: the entry must outlast a game that ends without saving.
+  if (Velas3Script* script = GetGameScript()) script->SaveCurrentProfile();
+}
+
+void Menu::onBeginLoading(const std::string&, int, const std::wstring&) {
+  if (webPanelOpenedAt_ != 0) {
+    webPanelOpenedAt_ = 0;
+    RunOn(firstHost_, kSweepstakesScript, L"NoConnectionProblem", std::wstring());
+  }
+  if (zs::Item* loading = Find(*this, kLoadingText)) loading->SetVisible(false);
+}
+
+void Menu::onCallback(const std::string& name, const std::vector<std::wstring>&) {
+  if (name == kHtmlCloseCallback) CloseSweepstakesPanel();
 }

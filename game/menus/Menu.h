@@ -9,8 +9,10 @@
 
 #include "framework/Item.h"
 #include "framework/ItemRef.h"
+#include "platform/web/WebViewListener.h"
 
 namespace zs {
+class HtmlActor;
 class Label;
 class ParticleRect;
 class OptionList;
@@ -20,7 +22,7 @@ class SliderKnob;
 
 class MainMenu;
 
-class Menu : public zs::Item {
+class Menu : public zs::Item, public web::WebViewListener {
  public:
   static constexpr int32_t kPriority = 5000;
   static constexpr int32_t kMaxPlayers = 9;
@@ -36,6 +38,8 @@ class Menu : public zs::Item {
     kOpenHelp = 10004,
     kOpenQuit = 10005,
     kReturnToMainMenu = 10006,
+    kOpenSweepstakes = 10007,
+    kSweepstakesClose = 10008,
     kOptionsApply = 11001,
     kOptionsCancel = 11002,
     kOptionsFullScreen = 11100,
@@ -75,6 +79,7 @@ class Menu : public zs::Item {
     kHelpLastSample = 19215,
     kEditorHelpPrevious = 19310,
     kEditorHelpNext = 19311,
+    kSweepstakesCloseToo = 21001,
   };
 
   static constexpr const wchar_t* kMainMenuScript = L"xml/scripts/MainMenu.xml";
@@ -87,6 +92,12 @@ class Menu : public zs::Item {
   static constexpr const wchar_t* kQuitScript = L"xml/scripts/QuitGame.xml";
   static constexpr const wchar_t* kIngameMenuScript = L"xml/scripts/IngameMenuScript.xml";
   static constexpr const wchar_t* kStyleCardScript = L"xml/scripts/StyleCardScript.xml";
+  static constexpr const wchar_t* kSweepstakesScript = L"xml/scripts/SweeptakesMenuScript.xml";
+  // The page's callback that closes the sweepstakes panel.
+  static constexpr const char* kHtmlCloseCallback = "HtmlClose";
+  static constexpr uint32_t kConnectionProblemRepeatMs = 10000;
+  // Waited for the page to start loading when "SweepstakesAwaitingTime" is not defined.
+  static constexpr int32_t kDefaultAwaitingTimeMs = 10000;
   // The sample played while the sound slider moves.
   static constexpr const wchar_t* kSoundSample = L"sfx_Accessory_place";
 
@@ -106,7 +117,7 @@ class Menu : public zs::Item {
   void HandleClick(int32_t id, int32_t value);
 
   // Whether the sweepstakes web panel is open (keyboard window messages then go to its view).
-  bool IsWebPanelOpen() const { return false; }
+  bool IsWebPanelOpen() const { return webPanelOpen_; }
   bool IsFirstRunFlow() const { return firstRunFlow_; }
   void EndFirstRunFlow() { firstRunFlow_ = false; }
   bool IsMainControlsActive() const { return mainControlsActive_; }
@@ -223,6 +234,27 @@ class Menu : public zs::Item {
   // Ends the running mode after a confirmed in-game quit.
   void QuitFromIngameMenu();
 
+  // The sweepstakes panel: a web view of the survey form over the main menu. Each opening makes
+  // a new actor and view; the close lets them go.
+  void SetSweepstakesButtonVisible(bool visible);
+  void OpenSweepstakes();
+  void ShowSweepstakesPanel(zs::Item& host);
+  void HideSweepstakesPanel(zs::Item& host, bool cueFlow);
+  void CloseSweepstakesPanel();
+  zs::HtmlActor* GetHtmlActor() const { return htmlActor_.Get(); }
+  // 0 when not waiting for the page to start loading.
+  uint32_t GetWebPanelOpenedAt() const { return webPanelOpenedAt_; }
+
+  // The web view's notifications.
+  void onBeginNavigation(const std::string& url) override;
+  void onBeginLoading(const std::string& url, int statusCode, const std::wstring& mimeType) override;
+  void onFinishLoading() override {}
+  void onCallback(const std::string& name, const std::vector<std::wstring>& arguments) override;
+  void onReceiveTitle(const std::wstring&) override {}
+  void onChangeTargetURL(const std::string&) override {}
+  void onChangeKeyboardFocus(bool) override {}
+  void onFailLoading(const std::string&) override {}
+
   bool HandleEvent(zs::Event& event) override;
   void Cycle() override;
 
@@ -239,6 +271,9 @@ class Menu : public zs::Item {
   std::vector<zs::Item*> PausableModes() const;
   static void ResumeFully(zs::Item& mode);
   static void ShowRackItems(bool visible);
+  void CheckWebPanelWaiting();
+  // Detaches the panel's actor and lets it and its view go.
+  void ReleaseHtmlActor();
 
   bool firstRunFlow_ = false;
   bool addPlayerOpened_ = false;
@@ -271,6 +306,10 @@ class Menu : public zs::Item {
   zs::ItemRef<zs::Item> creditsHost_;
   zs::ItemRef<zs::Item> creditsHolder_;
   int32_t creditsPage_ = 0;
+  // Owned: made by each opening of the sweepstakes panel, deleted after its close.
+  zs::ItemRef<zs::HtmlActor> htmlActor_;
+  bool webPanelOpen_ = false;
+  uint32_t webPanelOpenedAt_ = 0;
 };
 
 // The menu of the running game's main flow, or null.

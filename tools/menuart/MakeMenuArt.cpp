@@ -1,7 +1,7 @@
 // Writes the art of the menu panels and of the style cards (PNG, 32-bit with alpha) into the
 // given folder: the panels' backgrounds, toggle, slider, tab and arrow buttons, the help pages'
-// backgrounds and style samples, the in-game menu's shade, the style cards' backgrounds with
-// their glossy overlays and the style names as images.
+// backgrounds and style samples, the in-game menu's shade, the sweepstakes panel, button and
+// sparkles, the style cards' backgrounds with their glossy overlays and the style names as images.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -197,6 +197,26 @@ bool WriteName(const std::filesystem::path& path, const std::string& name, int s
   });
 }
 
+// Four cels of sparkles around the sweepstakes button: small four-pointed glints that move from
+// cel to cel.
+Painter Sparkles(int celWidth, int height) {
+  return [=](int x, int y) {
+    const int cel = x / celWidth;
+    const double px = x % celWidth + 0.5, py = y + 0.5;
+    double glow = 0.0;
+    for (int n = 0; n < 6; ++n) {
+      const int k = (n * 7 + cel * 3) % 12;
+      const double cx = 10 + (celWidth - 20) * ((k * 5) % 12) / 11.0;
+      const double cy = 8 + (height - 16) * ((k * 7 + n) % 12) / 11.0;
+      const double dx = std::fabs(px - cx), dy = std::fabs(py - cy);
+      const double arm = std::max(0.0, 1.0 - std::min(dx, dy) / 1.5) * std::max(0.0, 1.0 - std::max(dx, dy) / 7.0);
+      glow = std::max(glow, arm);
+    }
+    if (glow <= 0.0) return Rgba{0, 0, 0, 0};
+    return Rgba{255, 240, 150, static_cast<uint8_t>(255 * glow)};
+  };
+}
+
 // The shade laid over the running mode under the in-game menu.
 Rgba Shade(int, int) { return Rgba{20, 5, 25, 150}; }
 
@@ -216,6 +236,9 @@ int main(int argc, char** argv) {
   ok = WritePng(menus / "quit_panel.png", 380, 220, Panel(380, 220, kCream, kRose)) && ok;
   ok = WritePng(menus / "ingame_panel.png", 300, 370, Panel(300, 370, kCream, {120, 60, 150, 255})) && ok;
   ok = WritePng(menus / "ingame_shade.png", 800, 600, Shade) && ok;
+  ok = WritePng(menus / "sweepstakes_panel.png", 600, 500, Panel(600, 500, kCream, {210, 150, 40, 255})) && ok;
+  ok = WritePng(menus / "sweepstakes_button.png", 4 * 180, 44, RoundButton(180, 44, 14, {225, 165, 40, 255})) && ok;
+  ok = WritePng(menus / "sweepstakes_sparkles.png", 4 * 220, 80, Sparkles(220, 80)) && ok;
 
   const std::filesystem::path help = menus / "help";
   const struct {

@@ -3,6 +3,7 @@
 // installed the game runs silent.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -24,6 +25,9 @@ struct GameSoundDirector {
   std::function<void(float percent)> setMusicVolume = nullptr;
   std::function<void(float percent)> setSoundVolume = nullptr;
   std::function<bool(int category)> isCategoryPlaying = nullptr;
+  // The effects player: fades out every effect over the ms; the file of the last effect started.
+  std::function<void(int32_t ms)> fadeOutEffects = nullptr;
+  std::function<std::wstring()> lastEffectName = nullptr;
 };
 
 // Replaces the installed director; an empty one removes it.

@@ -88,13 +88,13 @@ const std::vector<std::vector<const wchar_t*>>& ModeGroups() {
       {L"xml/scripts/ChooseStyleMode.xml:resources", L"xml/scripts/LevelOutroMode.xml:resources"},
       {L"xml/scripts/ScoringMode.xml:resources"},
       {},  // the runway registers its own (kRunwayGroup)
-      {L"xml/scripts/DONOTREMOVE_SpecialDesignerMode.xml:resources", L"xml/scripts/ScoringMode2.xml:resources",
-       L"xml/scripts/EndGameMode.xml:resources"},
+      {L"xml/scripts/DONOTREMOVE_SpecialDesignerMode.xml:resources", L"xml/scripts/EndGameMode.xml:resources"},
   };
   return groups;
 }
 
 constexpr size_t kRunwayGroup = 4;
+constexpr size_t kScoringShowGroup = 5;
 
 void LoadGroups(const std::vector<const wchar_t*>& ids) {
   zs::ResourceManager* resources = zs::GetResourceManager();
@@ -492,10 +492,12 @@ int Velas3Script::Run() {
   AdvanceLoadingStep();
   // 12.
   const auto registerRunwayResources = GetGameServices().registerRunwayResources;
+  const auto registerScoringShowResources = GetGameServices().registerScoringShowResources;
   for (size_t i = 0; i < ModeGroups().size(); ++i) {
     if (IsStopRequested()) return -1;
     LoadGroups(ModeGroups()[i]);
     if (i == kRunwayGroup && registerRunwayResources) registerRunwayResources();
+    if (i == kScoringShowGroup && registerScoringShowResources) registerScoringShowResources();
     AdvanceLoadingStep();
   }
   // 13.

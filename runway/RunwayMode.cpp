@@ -16,6 +16,7 @@
 #include "framework/ResourceManager.h"
 #include "framework/TypeIds.h"
 #include "framework/XmlData.h"
+#include "game/GameServices.h"
 #include "game/GameSoundDirector.h"
 #include "game/Velas3.h"
 #include "game/Velas3Script.h"
@@ -458,8 +459,58 @@ void RunwayMode::ShowCityImages() {
 // --- Scoring and power-ups -------------------------------------------------------------------------
 
 void RunwayMode::SendModelsToScoring(const std::vector<int>& rooms) {
-  // RUNWAY-SCORING: the scoring show takes the sent models once it is built.
+  Pause(true);
+  EndStartDelay();
   sentRooms = rooms;
+  modelsSent = true;
+  Velas3Script* flow = GetGameScript();
+  const auto startScoringShow = GetGameServices().startScoringShow;
+  if (!ConstantIsTrue(L"WIP_ScoringMode2")) {
+    // The older scoring screen is not part of this game: the show takes the models instead.
+    zs::DebugStream() << L"runway: \"WIP_ScoringMode2\" is off, but only the scoring show exists; starting it";
+  }
+  scoringMode = (flow && startScoringShow) ? startScoringShow(*flow, *this, GetPriority() + 1000) : nullptr;
+  if (!scoringMode) {
+    zs::DebugStream() << L"runway: no scoring show to send the models to";
+    Pause(false);
+    return;
+  }
+  GotoState(kToScoring, 0);
+}
+
+void RunwayMode::ApplyScoringResults(const std::vector<std::shared_ptr<ModelScoringResult>>& results) {
+  GotoState(kFromScoring, 0);
+  for (const auto& result : results) {
+    if (!result) continue;
+    ApplyModelScore(result->GetStage(ModelScoringResult::kFinalScore), result->outfitResult, result->roomIndex);
+  }
+  scoringMode = nullptr;
+}
+
+void RunwayMode::ReturnFromScoring() {
+  scoringMode = nullptr;
+  GotoState(kFromScoring, 0);
+}
+
+void RunwayMode::ApplyModelScore(int32_t score, const std::shared_ptr<OutfitScoringResult>& outfit, int room) {
+  scoreAndResults.AddModelResult(score, outfit, room);
+  scoreAndResults.AddModelTimeBonus();
+  if (room >= 0 && room < dressingRooms.Count()) dressingRooms.GetRoom(room).OnScored(score);
+  racks.CompactAccessoryRack();
+  scoreAndResults.AddAccessoryPoints(score);
+  dressingRooms.FillEmptyRooms();
+  racks.GetRack(0).Refill(false, 15);
+  Rack& onePieces = racks.GetRack(1);
+  if (onePieces.IsEmpty()) {
+    if (onePieceRefillCountdown > 0) --onePieceRefillCountdown;
+    if (onePieceRefillCountdown == 0) {
+      const TResourceHandle<int> frequency{istring(L"OnePieceRackRefillFrequency")};
+      onePieceRefillCountdown = zs::RandomInRange(1, frequency ? *frequency : 1);
+      onePieces.Refill(false, 15);
+    }
+  }
+  for (int rack = 3; rack <= 6; ++rack) racks.GetRack(rack).Refill(false, 15);
+  scoreAndResults.RefreshPanel();
 }
 
 void RunwayMode::SetPendingPowerUp(bool on, const std::wstring&) { targetPowerUpPending = on; }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "runway/Racks.h"
 #include "runway/RunwayLevel.h"
 #include "runway/ScoreAndResults.h"
+#include "scoring/rules/ModelScoringResult.h"
 #include "shell/Thread.h"
 
 namespace zs {
@@ -107,6 +109,14 @@ class RunwayMode : public GameMode, public zs::Thread, public RunwayAccess {
   void EndStartDelay();
   // Hands the listed rooms' models to the scoring show.
   void SendModelsToScoring(const std::vector<int>& rooms);
+  // The scoring show's rooms: the last sent list.
+  void GetModelsForScoring(std::vector<int>& rooms) const { rooms = sentRooms; }
+  // The show's results, in show order, once at its end.
+  void ApplyScoringResults(const std::vector<std::shared_ptr<ModelScoringResult>>& results);
+  // One scored model: level score, clock, the room and the racks.
+  void ApplyModelScore(int32_t score, const std::shared_ptr<OutfitScoringResult>& outfit, int room);
+  // The older scoring screen's end.
+  void ReturnFromScoring();
   void SetPendingPowerUp(bool on, const std::wstring& imageName);
 
   const RunwayLevel& GetLevel() const { return level; }

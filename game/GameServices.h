@@ -22,9 +22,10 @@ struct GameServices {
   // resources and constants once on the boot loader thread.
   std::function<void(Velas3Script& flow)> startRunway;
   std::function<void()> registerRunwayResources;
-  // The scoring show: starts the show over the runway mode with the given priority and hands it
-  // the runway's sent models; registers the show's resources and constants once at boot.
-  std::function<GameMode*(Velas3Script& flow, GameMode& runway, int32_t priority)> startScoringShow;
+  // The scoring show: starts the show over the runway mode with the given priority (under the main
+  // flow's screen, or beside the runway without one) and hands it the runway's sent models;
+  // registers the show's resources and constants once at boot.
+  std::function<GameMode*(GameMode& runway, int32_t priority)> startScoringShow;
   std::function<void()> registerScoringShowResources;
   // The design studio: starts the clothing editor's mode under the main flow.
   std::function<void(Velas3Script& flow)> startClothingEditor;

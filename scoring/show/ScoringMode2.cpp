@@ -314,12 +314,13 @@ void ScoringMode2::OrderModels() {
 
 void ScoringMode2::DoState() {
   const int32_t state = GetState();
-  if (state != stateAtEntry_) {
-    // A new state is progress: the hang watch starts over.
+  // Any entry is progress but the polls that wait for scripts: the hang watch starts over.
+  const bool polling = state == stateAtEntry_ && (state == kNextModel || state == kLevelStars);
+  if (!polling) {
     hangCount_ = 0;
     hangTimeout_ = firstHangTimeout_;
+    tickAtStateEntry_ = GetTicks();
   }
-  tickAtStateEntry_ = GetTicks();
   stateAtEntry_ = state;
   bool failed = false;
   try {
@@ -336,6 +337,8 @@ void ScoringMode2::DoState() {
 }
 
 void ScoringMode2::RunState(int32_t state) {
+  const bool skipWaits = skipWaits_;
+  skipWaits_ = false;
   switch (state) {
     case kOpen:
       CopyScoreBoard();
@@ -346,7 +349,7 @@ void ScoringMode2::RunState(int32_t state) {
       GotoState(kNextModel, 0);
       break;
     case kNextModel:
-      if (AnyShowScriptRunning()) {
+      if (!skipWaits && AnyShowScriptRunning()) {
         GotoState(kNextModel, 50);
       } else {
         skipRequested_ = false;
@@ -437,7 +440,7 @@ void ScoringMode2::RunState(int32_t state) {
     }
     case kModelPairs: Run(L"model_pairs_animation"); break;
     case kLevelStars:
-      if (AnyShowScriptRunning()) {
+      if (!skipWaits && AnyShowScriptRunning()) {
         GotoState(kLevelStars, 50);
       } else if (loopOnThisModel_ && GetGameScript() && GetGameScript()->GetDeveloperMode()) {
         SetupModelPanels(ResolveText(L"#_SM2_CURRENT_SCORING_MODEL_"));
@@ -622,6 +625,11 @@ void ScoringMode2::CollectItemPanel() {
   }
   const ClothingTypeRangeScoringInfo& info = *itemPanels_[panelCursor_];
   ItemScorePanel* panel = info.panel.Get();
+  if (!panel) {
+    // No panel to collect (said when it was looked up): its score is collected at once.
+    Cue(this, 1, kCueDone);
+    return;
+  }
   if (info.missing) {
     RunOn(panel, L"start_collecting_missing_panel");
   } else if (info.canceled) {
@@ -866,6 +874,14 @@ void ScoringMode2::Cue(zs::Base* sender, int32_t kind, intptr_t data) {
 
 void ScoringMode2::PushStuckState(int32_t state) {
   ++hangCount_;
+  if (state == kNextModel || state == kLevelStars) {
+    // A script the show waits for never ends: the step goes on without it.
+    zs::DebugStream() << L"ScoringMode2: state " << state << L" waits too long for its scripts, going on";
+    skipWaits_ = true;
+    CancelDelayedSwitch();
+    GotoState(state, 0);
+    return;
+  }
   if (hangCount_ <= 2 && state >= kFirstModeState) {
     zs::DebugStream() << L"ScoringMode2: state " << state << L" is stuck, sending it its cue";
     const bool twoCues = (state == kSuperModel || state == kClimax) && hangCount_ == 2;

@@ -183,6 +183,7 @@ class ScoringMode2 : public GameMode {
   int32_t hangTimeout_ = 0;
   int32_t firstHangTimeout_ = 0;
   bool hangWatchOn_ = true;
+  bool skipWaits_ = false;  // the next poll goes on whatever still runs
   std::vector<std::shared_ptr<ClothingTypeRangeScoringInfo>> itemPanels_;
   size_t panelCursor_ = 0;
   bool loopOnThisModel_ = false;

@@ -1,6 +1,7 @@
 #include "scoring/show/ScoringShowServices.h"
 
 #include "game/GameServices.h"
+#include "game/Velas3.h"
 #include "game/Velas3Script.h"
 #include "runway/RunwayMode.h"
 #include "scoring/show/CreateScoringItem.h"
@@ -9,8 +10,15 @@
 void InstallScoringShowServices() {
   GameServices services = GetGameServices();
   services.createScoringItem = &CreateScoringItem;
-  services.startScoringShow = [](Velas3Script& flow, GameMode& runway, int32_t priority) -> GameMode* {
-    auto* show = flow.StartMode<ScoringMode2>(priority);
+  services.startScoringShow = [](GameMode& runway, int32_t priority) -> GameMode* {
+    ScoringMode2* show = nullptr;
+    if (Velas3Script* flow = GetGameScript()) {
+      show = flow->StartMode<ScoringMode2>(priority);
+    } else {
+      show = new ScoringMode2();
+      show->SetPriority(priority);
+      show->StartInParent(runway.GetParent(), std::wstring());
+    }
     show->BootStrap(dynamic_cast<RunwayMode*>(&runway));
     return show;
   };

@@ -27,6 +27,9 @@ struct GameServices {
   // registers the show's resources and constants once at boot.
   std::function<GameMode*(GameMode& runway, int32_t priority)> startScoringShow;
   std::function<void()> registerScoringShowResources;
+  // The running show (null when none), and its end without results when the player quits.
+  std::function<GameMode*()> scoringShow;
+  std::function<void()> quitScoringShow;
   // The design studio: starts the clothing editor's mode under the main flow.
   std::function<void(Velas3Script& flow)> startClothingEditor;
 };

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/istring.h"
+#include "framework/ItemRef.h"
 #include "game/GameMode.h"
 #include "game/RunwayAccess.h"
 #include "game/TutorialManager.h"
@@ -190,7 +191,7 @@ class RunwayMode : public GameMode, public zs::Thread, public RunwayAccess {
   float signatureHideTimeMs = -1.0f;
   std::deque<std::wstring> modelDescriptionQueue;
   int onePieceRefillCountdown = 1;
-  GameMode* scoringMode = nullptr;
+  zs::ItemRef<GameMode> scoringMode;  // the running show, which owns itself
   bool signatureShowcase = false;
   std::map<istring, bool, IStringLessOp> usedClosetStyles;
 };

@@ -8,6 +8,7 @@
 #include "framework/RootItem.h"
 #include "framework/TypeIds.h"
 #include "data/ZuvoResourceRegistry.h"
+#include "game/GameServices.h"
 #include "game/GameSettings.h"
 #include "game/GameSoundDirector.h"
 #include "game/GameMode.h"
@@ -882,9 +883,12 @@ void Menu::ConfirmQuit() {
 
 // --- In-game menu --------------------------------------------------------------------------------
 
-// The scoring show would come first; it is not built yet.
+// The scoring show first.
 std::vector<zs::Item*> Menu::PausableModes() const {
   std::vector<zs::Item*> modes;
+  if (const auto& scoringShow = GetGameServices().scoringShow) {
+    if (GameMode* show = scoringShow()) modes.push_back(show);
+  }
   if (RunwayAccess* runway = GetRunwayMode()) modes.push_back(&runway->AsMode());
   return modes;
 }
@@ -1015,11 +1019,15 @@ void Menu::QuitFromIngameMenu() {
   CloseSecondPanel();
   HideIngameMenu();
   CloseOverlay();
+  // A running show ends first, handing nothing back.
+  const auto& scoringShow = GetGameServices().scoringShow;
+  const bool showRunning = scoringShow && scoringShow() != nullptr;
+  if (showRunning && GetGameServices().quitScoringShow) GetGameServices().quitScoringShow();
   if (RunwayAccess* runway = GetRunwayMode()) {
     if (quitToLevelSelection_ == 0) {
       runway->ExitToMainMenu();
     } else {
-      runway->QuitToLevelSelection(false);
+      runway->QuitToLevelSelection(showRunning);
     }
   } else if (ChooseStyleMode* chooseStyle = GetChooseStyleMode()) {
     if (quitToLevelSelection_ == 0) {

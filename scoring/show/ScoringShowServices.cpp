@@ -23,5 +23,9 @@ void InstallScoringShowServices() {
     return show;
   };
   services.registerScoringShowResources = &RegisterScoringMode2Resources;
+  services.scoringShow = []() -> GameMode* { return GetScoringMode2(); };
+  services.quitScoringShow = [] {
+    if (ScoringMode2* show = GetScoringMode2()) show->Quit();
+  };
   InstallGameServices(services);
 }

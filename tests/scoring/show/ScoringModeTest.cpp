@@ -140,7 +140,7 @@ class ScoringShow : public runwaytest::RoomsTest {
 TEST_F(ScoringShow, TwoSentModelsAreJudgedInStyleOrderAndTheRunwayTakesBothResultsBack) {
   ScoringMode2* show = SendTwo();
   ASSERT_NE(show, nullptr);
-  EXPECT_EQ(runway_->scoringMode, show);
+  EXPECT_EQ(runway_->scoringMode.Get(), show);
   EXPECT_TRUE(runway_->IsPaused()) << "the level clock stops while the show runs";
   // Alphabetical by style: "Female Boho" (room 0) before "Male Athletic" (room 1); each found by
   // its name.
@@ -169,7 +169,7 @@ TEST_F(ScoringShow, TwoSentModelsAreJudgedInStyleOrderAndTheRunwayTakesBothResul
   const auto returned = std::find(states.begin(), states.end(), ScoringMode2::kReturnToRunway);
   EXPECT_NE(returned, states.end());
   EXPECT_NE(std::find(states.begin(), states.end(), ScoringMode2::kOnePiecePanel), states.end());
-  EXPECT_EQ(runway_->scoringMode, nullptr);
+  EXPECT_EQ(runway_->scoringMode.Get(), nullptr);
   EXPECT_FALSE(runway_->IsPaused());
   EXPECT_EQ(Played(L"ran_finish_transfering_score_to_level"), 2);
   EXPECT_EQ(CountLogged(L"hang tick duration exceeded"), 0) << "a healthy show never times out";

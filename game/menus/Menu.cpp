@@ -1048,11 +1048,11 @@ void Menu::SetSweepstakesButtonVisible(bool visible) {
 
 void Menu::OpenSweepstakes() {
   MountPanelHost();
-  ShowSweepstakesPanel(firstHost_);
+  ShowSweepstakesPanel(firstHost_, SweepstakesPageAddress());
   HideMainControls(true);
 }
 
-void Menu::ShowSweepstakesPanel(zs::Item& host) {
+void Menu::ShowSweepstakesPanel(zs::Item& host, const std::string& address) {
   RunOn(host, kSweepstakesScript, L"Boot", std::wstring());
   RunOn(host, kSweepstakesScript, L"Show", std::wstring());
   ReleaseHtmlActor();
@@ -1085,7 +1085,7 @@ void Menu::ShowSweepstakesPanel(zs::Item& host) {
     zs::DebugStream() << L"The sweepstakes panel has no web view: the page is not shown";
     return;
   }
-  view->loadURL(SweepstakesPageAddress());
+  view->loadURL(address);
   // 0 means not waiting.
   webPanelOpenedAt_ = std::max<uint32_t>(1, zs::GetTimeMs());
 }

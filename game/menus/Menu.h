@@ -238,7 +238,8 @@ class Menu : public zs::Item, public web::WebViewListener {
   // a new actor and view; the close lets them go.
   void SetSweepstakesButtonVisible(bool visible);
   void OpenSweepstakes();
-  void ShowSweepstakesPanel(zs::Item& host);
+  // Shows the page of the address in the panel on the host.
+  void ShowSweepstakesPanel(zs::Item& host, const std::string& address);
   void HideSweepstakesPanel(zs::Item& host, bool cueFlow);
   void CloseSweepstakesPanel();
   zs::HtmlActor* GetHtmlActor() const { return htmlActor_.Get(); }

@@ -1,6 +1,7 @@
 // The sweepstakes panel in the real game: the demo form's "take part" records the entry and the
 // button goes; the page's close and the close button close alike, letting the view go; keyboard
-// messages go to the view only while the panel is open.
+// messages go to the view only while the panel is open; a form that never starts loading reports
+// a connection problem until the close.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,6 +16,8 @@
 #include "platform/web/PageLayout.h"
 #include "platform/web/WebView.h"
 #include "shell/ApplicationWin32.h"
+#include "shell/Clock.h"
+#include "shell/RefCounter.h"
 #include "shell/Game.h"
 #include "widgets/HtmlActor.h"
 #include "widgets/WebCoreLifecycle.h"
@@ -145,6 +148,87 @@ TEST_F(SweepstakesRun, ThePagesCloseClosesLikeTheCloseButtonAndKeysGoToTheViewOn
   }
   EXPECT_EQ(keys, (std::vector<size_t>{0, 1, 0, 0}));
   EXPECT_FALSE(IsSweepstakesEntered());
+}
+
+// Moves the game's clock on by a set amount on top of the game's own filter.
+class ClockJump : public zs::GameTimeFilter {
+ public:
+  explicit ClockJump(zs::GameTimeFilter* inner) : inner_(inner) {}
+  uint32_t Filter(uint32_t milliseconds) override {
+    return (inner_ ? inner_->Filter(milliseconds) : milliseconds) + offset;
+  }
+  uint32_t offset = 0;
+
+ private:
+  zs::RefPtr<zs::GameTimeFilter> inner_;
+};
+
+// The survey host does not answer (the game never goes online): the panel waits the awaiting
+// time, then reports the problem and again every 10 s, and nothing of it runs after the close.
+TEST_F(SweepstakesRun, ARemoteFormReportsAConnectionProblemAfterTheAwaitingTimeAndEveryTenSecondsUntilTheClose) {
+  const std::string remote = "http://survey.example.com/servlet/website/ResponseForm?" + std::string(54, 'F');
+  zs::RefPtr<zs::GameTimeFilter> gameFilter;
+  ClockJump* jump = nullptr;
+  uint32_t openedAt = 0;
+  std::vector<uint32_t> waits;  // opened-at after each jump, relative to the first
+  std::vector<bool> problemShown;
+  bool waitingAfterClose = true;
+  const auto look = [&] {
+    const uint32_t at = TheMenu()->GetWebPanelOpenedAt();
+    waits.push_back(at == 0 ? 0 : at - openedAt);
+    problemShown.push_back(Visible(L"sweepstakes_problem_text"));
+  };
+  const bool ran = RunSteps({
+      {"the main menu comes up", [] { return MenuIdle(); },
+       [&] {
+         gameFilter = zs::GetInstalledTimeFilter();
+         jump = new ClockJump(gameFilter.Get());
+         zs::InstallTimeFilter(jump);
+         Menu* menu = TheMenu();
+         menu->MountPanelHost();
+         menu->ShowSweepstakesPanel(*menu->GetFirstHost(), remote);
+         menu->HideMainControls(true);
+         openedAt = menu->GetWebPanelOpenedAt();
+       }},
+      {"the offline page is shown",
+       [&] {
+         return View() && View()->getURL() == remote && AlphaOf(L"sweepstakes_panel") == 255 &&
+                !Script()->IsMenuInputLocked();
+       },
+       [&] {
+         look();
+         jump->offset += 10000 + 100;  // past the awaiting time
+       }},
+      {"the first report", [&] { return TheMenu()->GetWebPanelOpenedAt() != openedAt; },
+       [&] {
+         look();
+         jump->offset += 5000;
+       }},
+      {"no report five seconds later", [] { return true; },
+       [&] {
+         look();
+         jump->offset += 5000;
+       }},
+      {"the second report", [&] { return TheMenu()->GetWebPanelOpenedAt() - openedAt == 20000; },
+       [&] {
+         look();
+         ClickItem(L"sweepstakes_close_button");
+       }},
+      {"the main menu is back", [] { return MenuIdle() && !Find(L"sweepstakes_panel"); },
+       [&] {
+         jump->offset += 60000;
+         ClickItem(L"mainmenu_exit_button");
+       }},
+      {"the quit question is shown", [] { return AlphaOf(L"quit_panel") == 255; },
+       [&] {
+         waitingAfterClose = TheMenu()->GetWebPanelOpenedAt() != 0 || Find(L"sweepstakes_problem_text");
+         zs::InstallTimeFilter(gameFilter.Get());
+       }},
+  });
+  ASSERT_TRUE(ran) << failedStep_;
+  EXPECT_EQ(waits, (std::vector<uint32_t>{0, 10000, 10000, 20000}));
+  EXPECT_EQ(problemShown, (std::vector<bool>{false, true, true, true}));
+  EXPECT_FALSE(waitingAfterClose);
 }
 
 }  // namespace

@@ -227,8 +227,10 @@ TEST_F(MinimalGameRun, SplashEndsOnTheDemoScreenWithMoviePageAndParticles) {
   uint32_t badgeImage = 0, badgeUnderSplash = 0, badgeAfter = 0;
   int doneFrame = 0, darkTableText = 0, litGlitter = 0, cheers = 0;
   uint64_t movieEarly = 0, movieLater = 0;
-  bool splashItemGone = false;
+  bool splashItemGone = false, movieLooked = false, quitPosted = false;
   std::vector<uint32_t> glitterShown;
+  // Game frames the later look at the movie waits at most for its picture to change.
+  constexpr int kMovieWaitFrames = 600;
   game.onFrame = [&](ObservedGame& g, int frame) {
     if (frame == 3) {
       badgeImage = ImagePixel(zs::GetResourceManager()->GetAnim(L"badge"), 64, 64);
@@ -239,6 +241,12 @@ TEST_F(MinimalGameRun, SplashEndsOnTheDemoScreenWithMoviePageAndParticles) {
       if (frame == 1500) zs::GetApplication()->PostQuit();
       return;
     }
+    // The movie steps on real time and loops every 4 s: a loaded machine can take a whole loop
+    // over a fixed number of frames, so the later look waits for the picture to change instead.
+    if (frame > doneFrame + 3 && !movieLooked) {
+      movieLater = SurfaceHash(g.GetMovie()->GetSurface());
+      movieLooked = movieLater != movieEarly || frame >= doneFrame + kMovieWaitFrames;
+    }
     if (frame == doneFrame + 3) {
       splashItemGone = g.GetRoot()->FindItem(L"splash") == nullptr;
       movieEarly = SurfaceHash(g.GetMovie()->GetSurface());
@@ -248,7 +256,6 @@ TEST_F(MinimalGameRun, SplashEndsOnTheDemoScreenWithMoviePageAndParticles) {
       winlayer::InjectMouseButton(window, 1, true, kLinkX, kLinkY);
       winlayer::InjectMouseButton(window, 1, false, kLinkX, kLinkY);
     } else if (frame == doneFrame + 40) {
-      movieLater = SurfaceHash(g.GetMovie()->GetSurface());
       cheers = g.GetCheers();
       // Dark text and rules on the light table in the page's upper part.
       ForEachPixel(g.GetPage()->GetSurface(), [&](int, int y, uint32_t argb) {
@@ -256,12 +263,17 @@ TEST_F(MinimalGameRun, SplashEndsOnTheDemoScreenWithMoviePageAndParticles) {
       });
       glitterShown = GlitterArea();
       g.GetParticles()->SetVisible(false);
-    } else if (frame == doneFrame + 42) {
+    }
+    if (frame == doneFrame + 42) {
       // The glitter is brighter than the backdrop it rises over.
       const std::vector<uint32_t> without = GlitterArea();
       for (size_t i = 0; i < without.size() && i < glitterShown.size(); ++i) {
         litGlitter += Brightness(glitterShown[i]) > Brightness(without[i]) + 60 ? 1 : 0;
       }
+    }
+    // One quit only: a second one would still wait in the queue for the next game's run.
+    if (frame >= doneFrame + 42 && movieLooked && !quitPosted) {
+      quitPosted = true;
       zs::GetApplication()->PostQuit();
     }
   };

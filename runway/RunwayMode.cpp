@@ -242,8 +242,7 @@ void RunwayMode::Cycle() {
         if (startDelayMs <= 0) EndStartDelay();
       }
       if (!styleCardQueue.empty()) {
-        // RUNWAY-MENU: Menu::ShowNextStyleCard shows and removes the first queued card once the
-        // style cards are built.
+        if (Menu* menu = GetMenu()) menu->ShowNextStyleCard();
       } else if (levelOver) {
         held = true;
       } else if (tutorialsPending && tutorialManager.ShowNext()) {
@@ -387,8 +386,10 @@ void RunwayMode::PrepareLevel() {
     for (const StyleEntry& entry : data->showCardEntries) cards.insert(entry.style.GetText());
   }
   styleCardQueue.assign(cards.begin(), cards.end());
-  // RUNWAY-MENU: Menu::PrepareStyleCard for every distinct style of the board, in character-code
-  // order, once the style cards are built.
+  // The pictures are made here, once, rather than while the level plays.
+  if (Menu* menu = GetMenu()) {
+    for (const std::wstring& style : styleCardQueue) menu->PrepareStyleCard(style);
+  }
   scoreAndResults.RefreshPanel();
 }
 

@@ -18,6 +18,17 @@
 #include "game/Velas3Script.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/PlayerNames.h"
+#include "game/menus/StyleCardLayout.h"
+#include "game/menus/StyleCardPicture.h"
+#include "data/TResourceHandle.h"
+#include "data/catalog/GameResourceHelpers.h"
+#include "framework/ResAnim.h"
+#include "levels/StyleData.h"
+#include "levels/StyleRegistry.h"
+#include "model/KitViewActor.h"
+#include "shell/ByteBuffer.h"
+#include "shell/FileNames.h"
+#include "widgets/TextBlock.h"
 #include "levels/PlayerProfile.h"
 #include "shell/Application2.h"
 #include "shell/ApplicationWin32.h"
@@ -54,6 +65,7 @@ constexpr int32_t kCursorTrailPriority = 7000;
 constexpr int32_t kCursorTrailTemplate = 2;
 constexpr uint8_t kPlayButtonDimmed = 50;
 constexpr int32_t kCreditsHolderPriority = 30000;
+constexpr int kStyleCardAttributes = 15;
 constexpr int32_t kOverlayPriority = 7000;
 // The runway's racks whose garments the in-game menu hides.
 constexpr int kOverlayRacks = 3;
@@ -122,6 +134,7 @@ Menu::~Menu() {
   delete mainMenuItem_;
   delete cursorTrail_;
   delete creditsHolder_.Get();
+  styleCardCache_.clear();
   firstHost_.RemoveItem(true);
   secondHost_.RemoveItem(true);
 }
@@ -274,6 +287,7 @@ void Menu::HandleClick(int32_t id, int32_t value) {
     case kIngameQuitToMainMenu: OpenIngameQuitToMainMenu(); break;
     case kIngameOptions: OpenIngameOptions(); break;
     case kIngameHelp: OpenIngameHelp(); break;
+    case kStyleCardNext: AdvanceStyleCard(); break;
     case kQuitNo: CloseQuitConfirmation(); break;
     case kQuitYes: ConfirmQuit(); break;
     case kCreditsClose: CloseCredits(); break;
@@ -1152,4 +1166,147 @@ void Menu::onBeginLoading(const std::string&, int, const std::wstring&) {
 
 void Menu::onCallback(const std::string& name, const std::vector<std::wstring>&) {
   if (name == kHtmlCloseCallback) CloseSweepstakesPanel();
+}
+
+// --- Style cards ---------------------------------------------------------------------------------
+
+namespace {
+
+// The clothing type of a garment, as its view shows it.
+int ClothingTypeOf(const istring& item) {
+  KitViewActor view;
+  view.ShowClothing(item.GetText());
+  return view.GetClothingType();
+}
+
+}  // namespace
+
+// The cache keeps one slot per sample item, empty where no picture could be made, so picture k is
+// always sample k's. An undefined style keeps an empty entry.
+void Menu::PrepareStyleCard(const std::wstring& style) {
+  if (styleCardCache_.count(style)) return;
+  std::vector<zs::SurfacePtr>& pictures = styleCardCache_[style];
+  const TResourceHandle<StyleData> data{istring(style)};
+  if (!data) {
+    zs::DebugStream() << L"style card: no style " << style;
+    return;
+  }
+  std::vector<int> types;
+  for (const istring& item : data->sampleItems) types.push_back(ClothingTypeOf(item));
+  const size_t shown = StyleCardLayout::LayOutSlots(types).size();
+  int smallCard = 0;
+  for (size_t k = 0; k < shown; ++k) {
+    KitViewActor view;
+    view.ShowClothing(data->sampleItems[k].GetText());
+    const std::wstring file = StyleCardPicture::FileName(style, static_cast<int>(k));
+    zs::SurfacePtr picture = StyleCardPicture::Load(file);
+    if (!picture) {
+      std::wstring background = L"style_card_big", overlay = L"style_card_big_reflect";
+      if (types[k] != StyleCardLayout::kSuitType) {
+        const int n = smallCard + 1;
+        background = L"style_card_small_" + std::to_wstring(n);
+        overlay = L"style_card_small_reflect_" + std::to_wstring(n);
+        smallCard = n % StyleCardPicture::kSmallCards;
+      }
+      picture = StyleCardPicture::Generate(data->sampleItems[k].GetText(), types[k], view.GetGender(), background,
+                                           overlay, file);
+    }
+    pictures.push_back(picture);
+  }
+}
+
+const std::vector<zs::SurfacePtr>* Menu::GetStyleCardPictures(const std::wstring& style) const {
+  const auto found = styleCardCache_.find(style);
+  return found == styleCardCache_.end() ? nullptr : &found->second;
+}
+
+void Menu::OpenStyleCardPanel() {
+  RunOn(firstHost_, kStyleCardScript, L"Boot", std::wstring());
+  RunOn(firstHost_, kStyleCardScript, L"Show", std::wstring());
+}
+
+void Menu::ShowStyleCardPanel(const std::wstring& style) {
+  PrepareStyleCard(style);
+  const TResourceHandle<StyleData> data{istring(style)};
+  const std::wstring base = StripStyleGenderPrefix(style);
+  // 2. The name as a picture, when the data has one.
+  if (auto* name = Find<zs::Actor>(firstHost_, L"style_card_style_name")) {
+    const std::wstring file = L"images/menus/style_card/texts/" + zs::EscapeFileName(base) + L".png";
+    zs::ByteBuffer bytes;
+    zs::ResourceManager* resources = zs::GetResourceManager();
+    zs::ResAnim* image = nullptr;
+    if (resources && zs::GetApplication()->GetFileSystem()->ReadFile(bytes, file)) {
+      image = resources->GetImageFromFile(file, std::wstring());
+    }
+    if (image) {
+      name->SetAnim(image, name->GetLoop(), name->GetCel());
+      name->SetVisible(true);
+    } else {
+      name->SetVisible(false);
+    }
+  }
+  // 3.
+  if (auto* description = Find<zs::TextBlock>(firstHost_, L"style_card_style_description")) {
+    description->SetText(data ? data->desc.GetText() : std::wstring());
+  }
+  // 4. The attributes by weight, heaviest first, the style's own base name left out.
+  std::vector<std::pair<istring, int>> weighted;
+  if (data) {
+    for (const auto& entry : data->weights) {
+      weighted.emplace_back(entry.first, GetStyleRegistry().GetAttributeWeight(entry.first, istring(style)));
+    }
+  }
+  const std::vector<istring> attributes = StyleCardLayout::OrderAttributes(weighted, base);
+  for (int i = 0; i < kStyleCardAttributes; ++i) {
+    wchar_t name[32];
+    swprintf(name, 32, L"style_card_attribute_%i", i);
+    if (auto* label = Find<zs::Label>(firstHost_, name)) {
+      label->SetText(static_cast<size_t>(i) < attributes.size() ? GetLocalizedAttributeName(attributes[i])
+                                                                  : std::wstring());
+    }
+  }
+  // 5. The pictures in their slots; 6. the picture actors of no shown item are hidden (also
+  // those a style before this one showed).
+  zs::Item* holder = Find(firstHost_, L"style_card_holder");
+  const std::vector<zs::SurfacePtr>* pictures = GetStyleCardPictures(style);
+  std::vector<int> types;
+  if (data) {
+    for (const istring& item : data->sampleItems) types.push_back(ClothingTypeOf(item));
+  }
+  const std::vector<int> slots = StyleCardLayout::LayOutSlots(types);
+  for (int k = 0; k < StyleCardLayout::kSlots && holder; ++k) {
+    auto* actor = Find<zs::Actor>(*holder, (L"clothingBG_" + std::to_wstring(k)).c_str());
+    if (!actor) continue;
+    const size_t index = static_cast<size_t>(k);
+    if (index >= slots.size()) {
+      actor->SetVisible(false);
+      continue;
+    }
+    actor->SetVisible(true);
+    actor->SetPosition(StyleCardLayout::SlotPosition(slots[index]));
+    actor->SetSurface(pictures && index < pictures->size() ? (*pictures)[index] : zs::SurfacePtr());
+  }
+}
+
+void Menu::HideStyleCardPanel() { RunOn(firstHost_, kStyleCardScript, L"Hide", FlowName()); }
+
+void Menu::ShowNextStyleCard() {
+  RunwayAccess* runway = GetRunwayMode();
+  if (!runway || runway->StyleCardQueue().empty()) return;
+  OpenOverlay();
+  OpenStyleCardPanel();
+  const std::wstring style = runway->StyleCardQueue().front();
+  runway->StyleCardQueue().erase(runway->StyleCardQueue().begin());
+  ShowStyleCardPanel(style);
+}
+
+void Menu::AdvanceStyleCard() {
+  RunwayAccess* runway = GetRunwayMode();
+  if (!runway || runway->StyleCardQueue().empty()) {
+    HideStyleCardPanel();
+    return;
+  }
+  const std::wstring style = runway->StyleCardQueue().front();
+  runway->StyleCardQueue().erase(runway->StyleCardQueue().begin());
+  ShowStyleCardPanel(style);
 }

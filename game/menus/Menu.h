@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "framework/Item.h"
 #include "framework/ItemRef.h"
 #include "platform/web/WebViewListener.h"
+#include "render/Surface.h"
 
 namespace zs {
 class HtmlActor;
@@ -255,6 +257,19 @@ class Menu : public zs::Item, public web::WebViewListener {
   void onChangeTargetURL(const std::string&) override {}
   void onChangeKeyboardFocus(bool) override {}
   void onFailLoading(const std::string&) override {}
+  // Style cards: what a style asks for, with pictures of its sample garments on a model, made
+  // once per style and kept until the program ends.
+  void PrepareStyleCard(const std::wstring& style);
+  // Opens the card panel over the runway for the first style of its queue and takes it off.
+  void ShowNextStyleCard();
+  // The next queued style in the same panel, or the panel closes when none is left.
+  void AdvanceStyleCard();
+  void OpenStyleCardPanel();
+  void ShowStyleCardPanel(const std::wstring& style);
+  void HideStyleCardPanel();
+  // Picture k of a prepared style's sample item k (null where none could be made); null for a
+  // style not prepared.
+  const std::vector<zs::SurfacePtr>* GetStyleCardPictures(const std::wstring& style) const;
 
   bool HandleEvent(zs::Event& event) override;
   void Cycle() override;
@@ -311,6 +326,7 @@ class Menu : public zs::Item, public web::WebViewListener {
   zs::ItemRef<zs::HtmlActor> htmlActor_;
   bool webPanelOpen_ = false;
   uint32_t webPanelOpenedAt_ = 0;
+  std::map<std::wstring, std::vector<zs::SurfacePtr>> styleCardCache_;
 };
 
 // The menu of the running game's main flow, or null.

@@ -3,6 +3,7 @@
 // menu pauses it, opens its panels above and quits it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,15 @@
 #include "game/RunwayAccess.h"
 #include "game/Velas3Script.h"
 #include "game/menus/Menu.h"
+#include "data/catalog/GameResourceHelpers.h"
 #include "levels/ModelHolder.h"
 #include "levels/ModelRecord.h"
+#include "render/MemorySurface.h"
+#include "render/PixelView.h"
+#include "render/ImageLoaderDX.h"
+#include "shell/ApplicationWin32.h"
+#include "widgets/Label.h"
+#include "widgets/TextBlock.h"
 
 namespace {
 
@@ -277,6 +285,144 @@ TEST_F(IngameMenu, QuitsEndTheLevelToTheMainMenuOrTheMap) {
     EXPECT_TRUE(levelGone);
     failedStep_.clear();
   }
+}
+
+// The colour of a picture's pixel (A8R8G8B8 word), or 0 without one.
+uint32_t PixelOf(const zs::SurfacePtr& picture, int x, int y) {
+  if (!picture) return 0;
+  const zs::PixelView view = zs::LockPixelView(*picture, nullptr, true, false);
+  uint32_t word = 0;
+  if (view.bits && x < view.width && y < view.height) {
+    const uint8_t* p = view.bits + static_cast<std::ptrdiff_t>(y) * view.pitch + x * view.bytesPerPixel;
+    word = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+  }
+  picture->Unlock();
+  return word;
+}
+
+// The cards show the queued styles one after the other over the paused level, their pictures
+// made once per style (each style's small card backgrounds from the first), written and read
+// back by the next run.
+TEST_F(IngameMenu, StyleCardsShowTheQueuedStylesAndTheirPicturesAreMadeOnce) {
+  namespace fs = std::filesystem;
+  const fs::path generated = bin_ / "images" / "menus" / "style_card" / "generated";
+  fs::remove_all(generated);
+  const auto file = [&](const char* style, int k) { return generated / (std::string(style) + "_" + std::to_string(k) + ".png"); };
+  struct Card {
+    bool paused = false;
+    std::vector<bool> shown;
+    std::vector<zs::Point> places;
+    std::vector<std::wstring> attributes;
+    bool nameShown = false;
+    std::wstring description;
+  };
+  Card first, second;
+  const auto look = [](Card& card) {
+    card.paused = Runway()->IsPaused();
+    for (int k = 0; k < 8; ++k) {
+      zs::Item* actor = zs::GetRootItem()->FindItem(L"clothingBG_" + std::to_wstring(k));
+      card.shown.push_back(actor && actor->IsVisible());
+      if (actor && actor->IsVisible()) card.places.push_back(actor->GetPosition());
+    }
+    for (int i = 0; i < 3; ++i) {
+      auto* label = dynamic_cast<zs::Label*>(zs::GetRootItem()->FindItem(L"style_card_attribute_" + std::to_wstring(i)));
+      card.attributes.push_back(label ? label->GetText() : L"<none>");
+    }
+    zs::Item* name = zs::GetRootItem()->FindItem(L"style_card_style_name");
+    card.nameShown = name && name->IsVisible();
+    auto* text = dynamic_cast<zs::TextBlock*>(zs::GetRootItem()->FindItem(L"style_card_style_description"));
+    card.description = text ? text->GetText() : L"<none>";
+  };
+  bool filesWritten = false, samePictures = false, notRemade = false, closedAndResumed = false;
+  uint32_t casualFirst = 1, casualSecond = 2, formalFirstSmall = 3;
+  size_t undefinedPictures = 99;
+  const bool ran = RunSteps({
+      IntoALevel(),
+      Playing(),
+      {"a card is due", [] { return true; },
+       [] {
+         Runway()->cards = {L"Female Casual", L"Male Formal"};
+         TheMenu()->ShowNextStyleCard();
+       }},
+      {"the first card is up", [] { return Shown(L"style_card_panel") && State() == Velas3Script::kIngameMenu; },
+       [&] {
+         look(first);
+         ClickItem(L"style_card_next_button");
+       }},
+      {"the second card is up", [] { return Runway()->cards.empty() && Shown(L"style_card_panel"); },
+       [&] {
+         look(second);
+         const auto* casual = TheMenu()->GetStyleCardPictures(L"Female Casual");
+         const auto* formal = TheMenu()->GetStyleCardPictures(L"Male Formal");
+         filesWritten = fs::exists(file("Female Casual", 0)) && fs::exists(file("Female Casual", 2)) &&
+                        fs::exists(file("Male Formal", 1));
+         // Inside the card, away from the model and the gloss: the card background alone.
+         if (casual && casual->size() == 3 && formal && formal->size() == 3) {
+           casualFirst = PixelOf((*casual)[0], 60, 88);
+           casualSecond = PixelOf((*casual)[1], 60, 88);
+           formalFirstSmall = PixelOf((*formal)[1], 60, 88);
+         }
+         // Preparing again does nothing, even with the files gone.
+         const std::vector<zs::SurfacePtr> before = *casual;
+         fs::remove_all(generated);
+         TheMenu()->PrepareStyleCard(L"Female Casual");
+         samePictures = *TheMenu()->GetStyleCardPictures(L"Female Casual") == before;
+         notRemade = !fs::exists(generated);
+         TheMenu()->PrepareStyleCard(L"Female Nothing");
+         const auto* undefined = TheMenu()->GetStyleCardPictures(L"Female Nothing");
+         undefinedPictures = undefined ? undefined->size() : 99;
+         ClickItem(L"style_card_next_button");
+       }},
+      {"the cards are done", [] { return OverlayGone(); },
+       [&] {
+         closedAndResumed = !Runway()->IsPaused();
+         // A picture the next run will find: one colour all over.
+         zs::MemorySurface marker(96, 96);
+         const zs::PixelView view = marker.GetPixelView();
+         for (int y = 0; y < view.height; ++y) {
+           for (int x = 0; x < view.width; ++x) {
+             uint8_t* p = view.bits + y * view.pitch + x * 4;
+             p[0] = 10, p[1] = 200, p[2] = 30, p[3] = 255;
+           }
+         }
+         fs::create_directories(generated);
+         zs::GetApplication()->GetImageLoader()->Save((generated / "Female Casual_0.png").wstring(), zs::kImageFilePng, view);
+       }},
+  });
+  ASSERT_TRUE(ran) << failedStep_;
+  EXPECT_TRUE(first.paused);
+  EXPECT_EQ(first.shown, (std::vector<bool>{true, true, true, false, false, false, false, false}));
+  EXPECT_EQ(first.places, (std::vector<zs::Point>{{55, 28}, {55, 132}, {155, 28}}));
+  EXPECT_EQ(first.attributes, (std::vector<std::wstring>{GetLocalizedAttributeName(istring(L"casual;sporty")),
+                                                          GetLocalizedAttributeName(istring(L"sporty")), L""}));
+  EXPECT_TRUE(first.nameShown);
+  EXPECT_EQ(first.description, L"Easy, sunny looks for a stroll along the seafront.");
+  // The tuxedo takes a whole column.
+  EXPECT_EQ(second.places, (std::vector<zs::Point>{{55, 28}, {155, 28}, {155, 132}}));
+  EXPECT_EQ(second.description, L"Sharp lines for the harbour gala.");
+  EXPECT_TRUE(filesWritten);
+  EXPECT_EQ(casualFirst, formalFirstSmall);
+  EXPECT_NE(casualFirst, casualSecond);
+  EXPECT_TRUE(samePictures);
+  EXPECT_TRUE(notRemade);
+  EXPECT_EQ(undefinedPictures, 0u);
+  EXPECT_TRUE(closedAndResumed);
+
+  // The next run reads the written picture instead of making it again.
+  failedStep_.clear();
+  uint32_t readBack = 0;
+  const bool again = RunSteps({
+      {"the main menu comes up", [] { return MenuIdle(); },
+       [&] {
+         TheMenu()->PrepareStyleCard(L"Female Casual");
+         const auto* casual = TheMenu()->GetStyleCardPictures(L"Female Casual");
+         readBack = casual && !casual->empty() ? PixelOf(casual->front(), 40, 40) : 0;
+       }},
+  });
+  fs::remove_all(generated);
+  ASSERT_TRUE(again) << failedStep_;
+  EXPECT_EQ(readBack, 0xff1ec80au);
 }
 
 }  // namespace

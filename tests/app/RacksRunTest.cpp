@@ -64,6 +64,14 @@ TEST_F(RacksRun, AClickPicksAGarmentUpItFollowsThePointerAndAClickOnTheFloorPuts
          Script()->StartRunway();
        }},
       {"the runway plays", [] { return Runway() && Runway()->GetState() == RunwayAccess::kPlaying; }, {}},
+      // Each style card is read and clicked on; play goes on once the last has closed.
+      {"every style card is read", [] {
+         if (AlphaOf(L"style_card_panel") == 255 && !Script()->IsMenuInputLocked()) ClickItem(L"style_card_next_button");
+         RunwayAccess* runway = GetRunwayMode();
+         return runway && runway->StyleCardQueue().empty() && !runway->IsPaused() &&
+                Script()->GetState() == Velas3Script::kInMode && !Find(L"style_card_panel");
+       },
+       {}, 2000},
       {"the models have walked in", [&] { return ++settle > 90; },
        [&] {
          SaveFrame("racks_runway.png");

@@ -259,7 +259,7 @@ int main(int argc, char** argv) {
   ok = WritePng(help / "style_sample_3.png", 300, 200, StyleSample(300, 200, {40, 40, 60, 255}, {220, 220, 235, 255})) && ok;
 
   const std::filesystem::path cards = menus / "style_card";
-  ok = WritePng(cards / "style_card_panel.png", 480, 360, Panel(480, 360, kCream, {150, 60, 130, 255})) && ok;
+  ok = WritePng(cards / "style_card_panel.png", 640, 460, Panel(640, 460, kCream, {150, 60, 130, 255})) && ok;
   const Rgba frame{200, 150, 70, 255};
   ok = WritePng(cards / "style_card_big.png", 96, 200, CardBackground(96, 200, {255, 240, 245, 255}, {230, 190, 215, 255}, frame)) && ok;
   ok = WritePng(cards / "style_card_big_reflect.png", 96, 200, CardReflection(96, 200, frame)) && ok;

@@ -241,7 +241,8 @@ void RunwayMode::Cycle() {
         startDelayMs -= delta;
         if (startDelayMs <= 0) EndStartDelay();
       }
-      if (!styleCardQueue.empty()) {
+      // A level on its way out shows no more cards: the card's pause would hold its close.
+      if (!styleCardQueue.empty() && !levelOver) {
         if (Menu* menu = GetMenu()) menu->ShowNextStyleCard();
       } else if (levelOver) {
         held = true;

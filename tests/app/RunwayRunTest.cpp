@@ -46,9 +46,11 @@ class RunwayRun : public zs::apptest::LevelRoad {
         {"the main menu comes up", [] { return MenuIdle(); }, [] { Script()->StartLevelIntro(); }},
         {"the level intro takes clicks", [] { return Interactive(LevelIntroMode::kName); },
          [] { PostClick(LevelIntroMode::kGo); }},
+        // The level's style cards may already be up over it.
         {"the runway plays", [] {
-           return RunwayState() == RunwayAccess::kPlaying && Script()->GetState() == Velas3Script::kInMode &&
-                  !GetLevelIntroMode();
+           const int32_t flow = Script()->GetState();
+           return RunwayState() == RunwayAccess::kPlaying &&
+                  (flow == Velas3Script::kInMode || flow == Velas3Script::kIngameMenu) && !GetLevelIntroMode();
          },
          [this] {
            levelName_ = GetRunwayMode()->GetLevelName();
@@ -59,6 +61,14 @@ class RunwayRun : public zs::apptest::LevelRoad {
            entries_ = static_cast<int>(runway->GetModelDescriptionQueue().size());
          },
          2000},
+        // Each card is read and clicked on; play goes on once the last has closed.
+        {"every style card is read", [] {
+           if (AlphaOf(L"style_card_panel") == 255 && !Script()->IsMenuInputLocked()) ClickItem(L"style_card_next_button");
+           RunwayAccess* runway = GetRunwayMode();
+           return runway && runway->StyleCardQueue().empty() && !runway->IsPaused() &&
+                  Script()->GetState() == Velas3Script::kInMode && !Find(L"style_card_panel");
+         },
+         {}, 2000},
     };
   }
   // Records the flow's and the runway's states as they change, and whether the small bar showed.

@@ -130,7 +130,9 @@ TEST_F(LevelEnd, TheOutroShowsTheResultsAndTheQuitSavesThem) {
        }},
       {"the outro shows its first page", [] { return OutroShowing(); },
        [] { ClickItem(L"level_outro_results_button"); }},
-      {"the results page comes up", [] { return PageShown(L"level_outro_page_2"); },
+      // The frame read back was drawn before this update: wait one more frame so that it shows
+      // the page at full alpha, however long a loaded machine's frames take.
+      {"the results page comes up", [shown = 0]() mutable { return PageShown(L"level_outro_page_2") && ++shown >= 2; },
        [&] {
          SaveScreen("level_outro.png");
          photos = static_cast<int>(GetLevelOutroMode()->GetPhotoModels().size());

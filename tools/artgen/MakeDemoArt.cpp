@@ -9,9 +9,8 @@
 #include <fstream>
 #include <vector>
 
-#include <jpeglib.h>
-
 #include "platform/d3dx/DecodedImage.h"
+#include "tools/artpaint/JpegPaint.h"
 
 namespace {
 
@@ -86,36 +85,13 @@ bool WriteParticleSprites(const std::filesystem::path& folder) {
          WritePng(folder / "twinkle.png", kCell * kFrames, kCell, twinkle);
 }
 
+// A dusky diagonal-striped backdrop with no transparency.
 bool WriteJpegBackdrop(const std::filesystem::path& path, int width, int height) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  jpeg_compress_struct info{};
-  jpeg_error_mgr err{};
-  info.err = jpeg_std_error(&err);
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, file);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 90, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
-  while (info.next_scanline < info.image_height) {
-    const int y = static_cast<int>(info.next_scanline);
-    for (int x = 0; x < width; ++x) {
-      const float stripe = 0.5f + 0.5f * std::sin((x + y) * 0.05f);
-      row[3 * x] = static_cast<uint8_t>(40 + 60 * y / height);
-      row[3 * x + 1] = static_cast<uint8_t>(30 + 40 * stripe);
-      row[3 * x + 2] = static_cast<uint8_t>(90 + 100 * x / width);
-    }
-    JSAMPROW p = row.data();
-    jpeg_write_scanlines(&info, &p, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  return std::fclose(file) == 0;
+  return artpaint::WriteJpeg(path, width, height, [=](int x, int y) {
+    const float stripe = 0.5f + 0.5f * std::sin((x + y) * 0.05f);
+    return artpaint::Rgba{static_cast<uint8_t>(40 + 60 * y / height), static_cast<uint8_t>(30 + 40 * stripe),
+                          static_cast<uint8_t>(90 + 100 * x / width), 255};
+  }, 90);
 }
 
 }  // namespace

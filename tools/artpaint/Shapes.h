@@ -1,4 +1,5 @@
-// Shapes and colour helpers for painted art: rounded rectangles with a soft edge, colour mixes.
+// Shapes and colour helpers for painted art: rounded rectangles with a soft edge, colour mixes,
+// the four looks of a button strip's cels.
 #pragma once
 
 #include <algorithm>
@@ -24,6 +25,16 @@ inline Rgba Blend(Rgba a, Rgba b, double t) {
 inline Rgba Scaled(Rgba c, double k) {
   auto ch = [k](int v) { return static_cast<uint8_t>(std::clamp(v * k, 0.0, 255.0)); };
   return Rgba{ch(c.r), ch(c.g), ch(c.b), c.a};
+}
+
+// The look of a button cel: 0 normal, 1 pressed (darker), 2 roll-over (lighter), 3 disabled.
+inline Rgba CelColour(Rgba base, int cel, Rgba disabled) {
+  switch (cel) {
+    case 1: return Scaled(base, 0.78);
+    case 2: return Blend(base, Rgba{255, 255, 255, 255}, 0.25);
+    case 3: return disabled;
+    default: return base;
+  }
 }
 
 }  // namespace artpaint

@@ -4,41 +4,29 @@
 // city backgrounds (JPEG) and the style-name strips.
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <vector>
 
+#include "tools/artpaint/JpegPaint.h"
 #include "tools/artpaint/PngPaint.h"
-
-// After the standard headers: it uses size_t and FILE without including their headers.
-#include <jpeglib.h>
+#include "tools/artpaint/Shapes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using artpaint::Blend;
+using artpaint::CelColour;
 using artpaint::Mix;
 using artpaint::Painter;
 using artpaint::Rgba;
+using artpaint::RoundedCoverage;
+using artpaint::Scaled;
+using artpaint::WriteJpeg;
 using artpaint::WritePng;
 
 constexpr Rgba kClear{0, 0, 0, 0};
-
-Rgba Blend(Rgba a, Rgba b, double t) { return Rgba{Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)}; }
-
-Rgba Scaled(Rgba c, double k) {
-  auto ch = [k](int v) { return static_cast<uint8_t>(std::clamp(v * k, 0.0, 255.0)); };
-  return Rgba{ch(c.r), ch(c.g), ch(c.b), c.a};
-}
-
-// 1 inside a rounded rectangle of w x h with corner radius r, 0 outside, a one-pixel ramp between.
-double RoundedCoverage(double x, double y, double w, double h, double r) {
-  const double cx = std::clamp(x, r, w - r), cy = std::clamp(y, r, h - r);
-  if (std::min({x, y, w - x, h - y}) < 0) return 0.0;
-  return std::clamp(r - std::hypot(x - cx, y - cy) + 0.5, 0.0, 1.0);
-}
 
 // A rounded panel with a darker rim and a light top.
 Rgba Panel(double x, double y, double w, double h, double r, Rgba base) {
@@ -57,10 +45,7 @@ Rgba Panel(double x, double y, double w, double h, double r, Rgba base) {
 Painter ButtonStrip(int celW, int celH, Rgba base, Rgba selected, double radius) {
   return [=](int x, int y) {
     const int cel = x / celW, loop = y / celH;
-    Rgba c = loop == 1 ? selected : base;
-    if (cel == 1) c = Scaled(c, 0.78);
-    else if (cel == 2) c = Blend(c, {255, 255, 255, 255}, 0.25);
-    else if (cel == 3) c = Rgba{150, 145, 150, 255};
+    const Rgba c = CelColour(loop == 1 ? selected : base, cel, Rgba{150, 145, 150, 255});
     return Panel(x % celW + 0.5, y % celH + 0.5, celW, celH, radius, c);
   };
 }
@@ -145,39 +130,6 @@ Rgba StarsBack(int x, int y) { return Panel(x + 0.5, y + 0.5, 300, 90, 16, {255,
 // The choose-style page's shade behind the buttons.
 Rgba StylePanel(int x, int y) { return Panel(x + 0.5, y + 0.5, 390, 250, 18, {255, 255, 255, 170}); }
 
-bool WriteJpeg(const fs::path& path, int width, int height, const Painter& paint) {
-  fs::create_directories(path.parent_path());
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  jpeg_compress_struct info{};
-  jpeg_error_mgr err{};
-  info.err = jpeg_std_error(&err);
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, file);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 90, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
-  while (info.next_scanline < info.image_height) {
-    const int y = static_cast<int>(info.next_scanline);
-    for (int x = 0; x < width; ++x) {
-      const Rgba c = paint(x, y);
-      row[3 * x] = c.r;
-      row[3 * x + 1] = c.g;
-      row[3 * x + 2] = c.b;
-    }
-    JSAMPROW p = row.data();
-    jpeg_write_scanlines(&info, &p, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  return std::fclose(file) == 0;
-}
-
 // A city seen from the choose-style page: sky, sea and a row of buildings.
 Rgba Seaside(int x, int y) {
   const int building = 380 - static_cast<int>(60 + 50 * std::fabs(std::sin(x / 37 * 1.7)));
@@ -216,7 +168,7 @@ int main(int argc, char** argv) {
             WritePng(cutscene / "big_star.png", 2 * 44, 44, StarStrip(44)) &&
             WritePng(intro / "intro_frame.png", 800, 600, IntroFrame) &&
             WritePng(style / "style_panel.png", 390, 250, StylePanel) &&
-            WriteJpeg(style / "city_bgs" / "seaside.jpg", 800, 600, Seaside);
+            WriteJpeg(style / "city_bgs" / "seaside.jpg", 800, 600, Seaside, 90);
   const struct {
     const char* name;
     Rgba colour;

@@ -15,6 +15,7 @@
 namespace {
 
 using artpaint::Blend;
+using artpaint::CelColour;
 using artpaint::Mix;
 using artpaint::Painter;
 using artpaint::Rgba;
@@ -39,15 +40,7 @@ Painter Panel(int w, int h, Rgba fill, Rgba border) {
   };
 }
 
-// The look of a button cel: 0 normal, 1 pressed, 2 roll-over, 3 disabled.
-Rgba CelColour(Rgba base, int cel) {
-  switch (cel) {
-    case 1: return Scaled(base, 0.78);
-    case 2: return Blend(base, kWhite, 0.25);
-    case 3: return Rgba{150, 140, 150, 255};
-    default: return base;
-  }
-}
+constexpr Rgba kDisabled{150, 140, 150, 255};
 
 // A rounded button of four cels side by side.
 Painter RoundButton(int celWidth, int height, double radius, Rgba base) {
@@ -56,7 +49,7 @@ Painter RoundButton(int celWidth, int height, double radius, Rgba base) {
     const double px = x % celWidth + 0.5, py = y + 0.5;
     const double cover = RoundedCoverage(px, py, celWidth, height, radius);
     if (cover <= 0.0) return Rgba{0, 0, 0, 0};
-    Rgba c = CelColour(base, cel);
+    Rgba c = CelColour(base, cel, kDisabled);
     if (RoundedCoverage(px - 2, py - 2, celWidth - 4, height - 4, std::max(0.0, radius - 2)) < 1.0) c = Scaled(c, 0.6);
     else if (py < height * 0.45) c = Blend(c, kWhite, 0.2);
     c.a = static_cast<uint8_t>(255 * cover);
@@ -73,7 +66,7 @@ Painter Toggle(int size) {
     const double cover = RoundedCoverage(px - 4, py - 4, size - 8, size - 8, 8);
     if (cover <= 0.0) return Rgba{0, 0, 0, 0};
     const Rgba base = loop == 1 ? Rgba{90, 180, 110, 255} : Rgba{210, 200, 210, 255};
-    Rgba c = CelColour(base, cel);
+    Rgba c = CelColour(base, cel, kDisabled);
     if (RoundedCoverage(px - 7, py - 7, size - 14, size - 14, 6) < 1.0) c = Scaled(c, 0.65);
     if (loop == 1) {
       // The tick: a short stroke down to the lower third, a long one up to the right.
@@ -98,7 +91,7 @@ Painter Arrow(int celWidth, int height, bool left, Rgba base) {
     const bool head = u <= celWidth * 0.45 && std::fabs(py - half) < (u / (celWidth * 0.45)) * half;
     const bool shaft = u > celWidth * 0.45 && u < celWidth - 4 && std::fabs(py - half) < half * 0.35;
     if (!head && !shaft) return Rgba{0, 0, 0, 0};
-    return CelColour(base, cel);
+    return CelColour(base, cel, kDisabled);
   };
 }
 

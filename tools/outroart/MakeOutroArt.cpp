@@ -8,25 +8,18 @@
 #include <filesystem>
 
 #include "tools/artpaint/PngPaint.h"
+#include "tools/artpaint/Shapes.h"
 
 namespace {
 
+using artpaint::Blend;
 using artpaint::Mix;
 using artpaint::Painter;
 using artpaint::Rgba;
+using artpaint::RoundedCoverage;
 using artpaint::WritePng;
 
 constexpr double kPi = 3.14159265358979;
-
-// 1 inside a rounded rectangle of w x h with corner radius r, 0 outside, a one-pixel ramp between.
-double RoundedCoverage(double x, double y, double w, double h, double r) {
-  const double cx = std::clamp(x, r, w - r), cy = std::clamp(y, r, h - r);
-  const double inside = std::min({x, y, w - x, h - y});
-  if (inside < 0) return 0.0;
-  return std::clamp(r - std::hypot(x - cx, y - cy) + 0.5, 0.0, 1.0);
-}
-
-Rgba Blend(Rgba a, Rgba b, double t) { return Rgba{Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)}; }
 
 Rgba WithCover(Rgba c, double cover) {
   c.a = static_cast<uint8_t>(c.a * std::clamp(cover, 0.0, 1.0));

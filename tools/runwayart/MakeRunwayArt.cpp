@@ -5,22 +5,19 @@
 // busts in LosAngeles), the signature posters and the poster button.
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <vector>
 
-// After the standard headers: it uses FILE and size_t without including them.
-#include <jpeglib.h>
-
+#include "tools/artpaint/JpegPaint.h"
 #include "tools/artpaint/PngPaint.h"
 
 namespace {
 
 using artpaint::Mix;
 using artpaint::Rgba;
+using artpaint::WriteJpeg;
 using artpaint::WritePng;
 namespace fs = std::filesystem;
 
@@ -121,48 +118,18 @@ bool WriteBust(const fs::path& path, const std::string& piece, bool male, int va
 
 // The city backdrop: sky into street, with the city's own colours and a row of buildings.
 bool WriteBackdrop(const fs::path& path, Color3 sky, Color3 street, int seed) {
-  constexpr int kWidth = 800;
-  constexpr int kHeight = 600;
-  std::error_code error;
-  fs::create_directories(path.parent_path(), error);
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  jpeg_compress_struct info{};
-  jpeg_error_mgr err{};
-  info.err = jpeg_std_error(&err);
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, file);
-  info.image_width = kWidth;
-  info.image_height = kHeight;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 88, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<uint8_t> row(static_cast<size_t>(kWidth) * 3);
-  while (info.next_scanline < info.image_height) {
-    const int y = static_cast<int>(info.next_scanline);
-    for (int x = 0; x < kWidth; ++x) {
-      const int building = 180 + static_cast<int>(60 * std::sin((x / 40 + seed) * 1.7));
-      const bool street_row = y > 420;
-      const bool in_building = !street_row && y > building;
-      Color3 c = street_row ? street : sky;
-      double f = street_row ? 0.8 + 0.2 * (y - 420) / 180.0 : 1.2 - 0.5 * y / 420.0;
-      if (in_building) {
-        c = {street.r / 2 + 40, street.g / 2 + 40, street.b / 2 + 60};
-        f = ((x / 8 + y / 12) % 3 == 0) ? 1.3 : 0.9;
-      }
-      const Rgba p = Shade(c, f);
-      row[3 * x] = p.r;
-      row[3 * x + 1] = p.g;
-      row[3 * x + 2] = p.b;
+  return WriteJpeg(path, 800, 600, [&](int x, int y) {
+    const int building = 180 + static_cast<int>(60 * std::sin((x / 40 + seed) * 1.7));
+    const bool street_row = y > 420;
+    const bool in_building = !street_row && y > building;
+    Color3 c = street_row ? street : sky;
+    double f = street_row ? 0.8 + 0.2 * (y - 420) / 180.0 : 1.2 - 0.5 * y / 420.0;
+    if (in_building) {
+      c = {street.r / 2 + 40, street.g / 2 + 40, street.b / 2 + 60};
+      f = ((x / 8 + y / 12) % 3 == 0) ? 1.3 : 0.9;
     }
-    JSAMPROW p = row.data();
-    jpeg_write_scanlines(&info, &p, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  return std::fclose(file) == 0;
+    return Shade(c, f);
+  }, 88);
 }
 
 struct City {

@@ -10,12 +10,17 @@
 #include <vector>
 
 #include "tools/artpaint/PngPaint.h"
+#include "tools/artpaint/Shapes.h"
 
 namespace {
 
+using artpaint::Blend;
+using artpaint::CelColour;
 using artpaint::Mix;
 using artpaint::Painter;
 using artpaint::Rgba;
+using artpaint::RoundedCoverage;
+using artpaint::Scaled;
 using artpaint::WritePng;
 
 // A full-screen splash: a vertical wash between two colours with a ring in the middle.
@@ -44,23 +49,6 @@ Painter LinkButton(Rgba base) {
   };
 }
 
-
-// 1 inside a rounded rectangle of w x h with corner radius r, 0 outside, a one-pixel ramp between.
-double RoundedCoverage(double x, double y, double w, double h, double r) {
-  const double cx = std::clamp(x, r, w - r), cy = std::clamp(y, r, h - r);
-  const double d = std::hypot(x - cx, y - cy);
-  const double inside = std::min({x, y, w - x, h - y});
-  if (inside < 0) return 0.0;
-  return std::clamp(r - d + 0.5, 0.0, 1.0);
-}
-
-Rgba Blend(Rgba a, Rgba b, double t) { return Rgba{Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)}; }
-
-Rgba Scaled(Rgba c, double k) {
-  auto ch = [k](int v) { return static_cast<uint8_t>(std::clamp(v * k, 0.0, 255.0)); };
-  return Rgba{ch(c.r), ch(c.g), ch(c.b), c.a};
-}
-
 // A glossy pill-shaped button in four cels side by side (normal, pressed, roll-over, disabled).
 Painter PillButton(int celWidth, int height, Rgba base) {
   return [=](int x, int y) {
@@ -68,8 +56,7 @@ Painter PillButton(int celWidth, int height, Rgba base) {
     const double px = x % celWidth + 0.5, py = y + 0.5;
     const double cover = RoundedCoverage(px, py, celWidth, height, height / 2.0);
     if (cover <= 0.0) return Rgba{0, 0, 0, 0};
-    Rgba c = cel == 1 ? Scaled(base, 0.78) : cel == 2 ? Blend(base, {255, 255, 255, 255}, 0.25)
-           : cel == 3 ? Rgba{140, 130, 140, 255} : base;
+    Rgba c = CelColour(base, cel, Rgba{140, 130, 140, 255});
     // A light top half and a darker rim.
     const double rim = RoundedCoverage(px - 3, py - 3, celWidth - 6, height - 6, height / 2.0 - 3);
     if (rim < 1.0) c = Scaled(c, 0.6 + 0.4 * rim);

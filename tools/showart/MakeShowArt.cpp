@@ -9,28 +9,21 @@
 #include <string>
 
 #include "tools/artpaint/PngPaint.h"
+#include "tools/artpaint/Shapes.h"
 
 namespace {
 
-using artpaint::Mix;
+using artpaint::Blend;
 using artpaint::Painter;
 using artpaint::Rgba;
+using artpaint::RoundedCoverage;
 using artpaint::WritePng;
 
 constexpr Rgba kClear{0, 0, 0, 0};
 
-Rgba Blend(Rgba a, Rgba b, double t) { return Rgba{Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)}; }
-
 Rgba WithAlpha(Rgba c, double alpha) {
   c.a = static_cast<uint8_t>(std::clamp(alpha, 0.0, 1.0) * c.a);
   return c;
-}
-
-// 1 inside a rounded rectangle of w x h with corner radius r, 0 outside, a one-pixel ramp between.
-double RoundedCoverage(double x, double y, double w, double h, double r) {
-  const double cx = std::clamp(x, r, w - r), cy = std::clamp(y, r, h - r);
-  if (std::min({x, y, w - x, h - y}) < 0) return 0.0;
-  return std::clamp(r - std::hypot(x - cx, y - cy) + 0.5, 0.0, 1.0);
 }
 
 // A rounded panel: a fill that lightens towards the top and a rim of the edge colour.

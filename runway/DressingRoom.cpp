@@ -244,8 +244,11 @@ void DressingRoom::UpdateReadiness() {
     if (lastPlacedPiece_ && modelsMode_) WearItem(*lastPlacedPiece_);
   }
   // 6. Which room wears which signature outfit is worked out anew.
-  wearsSignatureOutfit_ = false;
-  signatureOutfitIndex_ = -1;
+  if (runway) {
+    runway->GetScoreAndResults().GetSignatureOutfits().UpdateMatches();
+  } else {
+    SetSignatureOutfit(-1);
+  }
 }
 
 void DressingRoom::ShowSendTip() {

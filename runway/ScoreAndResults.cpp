@@ -127,6 +127,8 @@ void ScoreAndResults::AddModelResult(int32_t score, const std::shared_ptr<Outfit
   RunwayMode* runway = RunwayMode::GetCurrent();
   DressingRooms* rooms = runway ? &runway->GetDressingRooms() : nullptr;
   DressingRoom* scored = rooms && room >= 0 && room < rooms->Count() ? &rooms->GetRoom(room) : nullptr;
+  // The outfit counts as completed; the room forgets its mark when it takes its score.
+  if (scored && scored->WearsSignatureOutfit()) signatureOutfits_.Check(scored->GetSignatureOutfitIndex(), room, L"");
   // Counts of the level's outro attributes among the attributes the pieces scored for.
   if (outfit) {
     for (const auto& [name, item] : outfit->itemResultsByName) {

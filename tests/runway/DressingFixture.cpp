@@ -75,16 +75,18 @@ void DressingTest::SetUp() {
   Define("dressing.xml", kWardrobe + lists);
 }
 
-void DressingTest::StartDressing(const std::vector<std::wstring>& genders, const std::string& entryAttributes) {
+void DressingTest::StartDressing(const std::vector<std::wstring>& genders, const std::string& entryAttributes,
+                                 const std::string& levelElements, const std::string& city) {
   std::string board;
   for (const std::wstring& gender : genders) {
     board += "<StyleEntry style=\"Casual\" gender=\"" + WideToUtf8(gender) + "\" " + entryAttributes + "/>";
   }
   // A level of its own each time: the registry keeps a name's first definition.
   const std::string level = "dr level " + std::to_string(++levels_);
-  Define("dr_level_" + std::to_string(levels_) + ".xml", "<level name=\"" + level + "\" bg=\"seaside\" numDressingRooms=\"" +
-                                                            std::to_string(genders.size()) + "\"><StyleBoard>" + board +
-                                                            "</StyleBoard></level>");
+  Define("dr_level_" + std::to_string(levels_) + ".xml", "<level name=\"" + level + "\" bg=\"" + city +
+                                                            "\" numDressingRooms=\"" + std::to_string(genders.size()) +
+                                                            "\"><StyleBoard>" + board + "</StyleBoard>" +
+                                                            levelElements + "</level>");
   runway_ = new RunwayMode();
   runway_->level.Bind(Utf8ToWide(level));
   runway_->levelName = Utf8ToWide(level);

@@ -20,8 +20,10 @@ class DressingTest : public RacksTest {
   void SetUp() override;
 
   // Defines a new level "dr level N" with one room per gender (each entry's extra attributes appended), makes
-  // the runway and starts its racks, drag layer and rooms; every room brings its model in.
-  void StartDressing(const std::vector<std::wstring>& genders, const std::string& entryAttributes = "");
+  // the runway and starts its racks, drag layer and rooms; every room brings its model in. The
+  // level's further elements and city may be given.
+  void StartDressing(const std::vector<std::wstring>& genders, const std::string& entryAttributes = "",
+                     const std::string& levelElements = "", const std::string& city = "seaside");
   DressingRoom& Room(int room) { return runway_->GetDressingRooms().GetRoom(room); }
   // The screen point of a model pixel of the room.
   zs::Point ModelPoint(int room, int x, int y);

@@ -2,7 +2,8 @@
 // screen under images/modes/runway (buttons as four cels: normal, over, pressed, disabled), and
 // for each demo city a folder images/modes/runway/cities/<city> with its background (JPEG), its
 // platform and accessory panels, the racks' pictures, the mannequin busts of both genders (five shirt and five pants
-// busts in LosAngeles), the signature posters and the poster button.
+// busts in LosAngeles), the signature posters and the poster button; the signatures panel, its
+// check marks and the closet reminder are interface pictures.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -82,6 +83,23 @@ bool WritePanel(const fs::path& path, Color3 fill, int w, int h, uint8_t alpha =
 
 bool WriteShadow(const fs::path& path, int w, int h) {
   return WritePng(path, w, h, [&](int x, int y) { return ShadowOf(w, h, x, y); });
+}
+
+// Two cels: a green tick in a round badge (the outfit is completed), then nothing.
+bool WriteCheck(const fs::path& path, int size) {
+  return WritePng(path, size * 2, size, [size](int x, int y) -> Rgba {
+    if (x >= size) return kClear;
+    const double cx = x + 0.5 - size / 2.0;
+    const double cy = y + 0.5 - size / 2.0;
+    if (std::sqrt(cx * cx + cy * cy) > size / 2.0) return kClear;
+    // The tick: a short stroke down to the right, then a long one up.
+    const double u = (x + 0.5) / size;
+    const double v = (y + 0.5) / size;
+    const bool shortStroke = std::abs(v - (0.5 + (u - 0.25))) < 0.09 && u > 0.2 && u < 0.45;
+    const bool longStroke = std::abs(v - (0.7 - (u - 0.45) * 1.2)) < 0.09 && u >= 0.4 && u < 0.82;
+    if (shortStroke || longStroke) return {255, 255, 255, 255};
+    return {60, 170, 80, 255};
+  });
 }
 
 bool WriteStar(const fs::path& path, Color3 fill, int size) {
@@ -164,11 +182,12 @@ bool WriteCity(const fs::path& runway, const City& city, int seed) {
       ok = ok && WriteBust(folder / (g + piece + "_bust_shadow.png"), piece, male, 0, true);
     }
   }
-  ok = ok && WritePanel(folder / "poster.png", city.accent, 120, 160);
+  // The poster holds three big pictures 107 pixels apart, each with its large model.
+  ok = ok && WritePanel(folder / "poster.png", city.accent, 380, 250);
   for (const char* g : {"f", "m"}) {
     const Color3 tint = g[0] == 'f' ? Color3{230, 120, 170} : Color3{110, 150, 230};
-    ok = ok && WritePanel(folder / (std::string(g) + "_signature.png"), tint, 60, 80);
-    ok = ok && WritePanel(folder / (std::string(g) + "_signatureBig.png"), tint, 120, 160);
+    ok = ok && WritePanel(folder / (std::string(g) + "_signature.png"), tint, 44, 56);
+    ok = ok && WritePanel(folder / (std::string(g) + "_signatureBig.png"), tint, 100, 140);
   }
   // Written last: the build's stamp.
   ok = ok && WriteButton(folder / "poster_button.png", city.accent, 60, 30);
@@ -177,7 +196,7 @@ bool WriteCity(const fs::path& runway, const City& city, int seed) {
 
 struct Interface {
   const char* id;
-  int kind;  // 0 panel, 1 button (four cels), 2 star, 3 shadow
+  int kind;  // 0 panel, 1 button (four cels), 2 star, 3 shadow, 4 check mark (two cels)
   int w, h;
   Color3 fill;
 };
@@ -198,7 +217,7 @@ const Interface kInterface[] = {
     {"runway_signature_poster", 0, 120, 160, kCream},
     {"runway_accessories_panel", 0, 140, 300, kCream},
     {"runway_accessories_panel_shadow", 3, 150, 310, kCream},
-    {"runway_closet_button", 1, 90, 40, kTeal},
+    {"runway_closet_button", 1, 24, 90, kTeal},
     {"runway_closet_panel", 0, 800, 107, kTeal},
     {"runway_closet_panel_shadow", 3, 800, 112, kTeal},
     {"runway_closet_rack_selection", 0, 190, 100, kGold},
@@ -222,6 +241,9 @@ const Interface kInterface[] = {
     {"ingamemenu_help_button", 1, 200, 40, kPink},
     {"ingamemenu_txt_pause", 0, 160, 40, kCream},
     {"runway_signatures_button", 1, 90, 40, kGold},
+    {"runway_signatures_panel", 0, 168, 106, kCream},
+    {"runway_signature_check", 4, 20, 20, kGold},
+    {"runway_closet_remember", 0, 180, 64, kCream},
     {"runway_signature_star_big", 2, 48, 48, kGold},
     {"runway_spotlight_effect", 0, 125, 420, kGold},
     {"runway_style_panel", 0, 145, 36, kPlum},
@@ -249,6 +271,7 @@ int main(int argc, char** argv) {
       case 1: ok = ok && WriteButton(path, item.fill, item.w, item.h); break;
       case 2: ok = ok && WriteStar(path, item.fill, item.w); break;
       case 3: ok = ok && WriteShadow(path, item.w, item.h); break;
+      case 4: ok = ok && WriteCheck(path, item.w); break;
       default: ok = ok && WritePanel(path, item.fill, item.w, item.h); break;
     }
   }

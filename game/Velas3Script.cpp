@@ -605,6 +605,11 @@ void Velas3Script::Cue(zs::Base* sender, int32_t, intptr_t) {
       }
     } else if (name == L"xml/scripts/Credits.xml:Hide" && state == kSecondIngamePanel) {
       menu_.RemoveCreditsHolder();
+    } else if (name == L"xml/scripts/RunwayMode.xml:hide_signature_outfits") {
+      // The runway's dimming held every click while the showcase faded out; the runway takes
+      // its clicks again.
+      zs::RootItem* root = zs::GetRootItem();
+      if (zs::Item* fade = root ? root->FindItem(L"fadeBackground_rw") : nullptr) fade->SetModal(false);
     }
   }
   if (state == kPlayPressed && name == L"xml/scripts/MainMenu.xml:HideAllMainControlsScript") {

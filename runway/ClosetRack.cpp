@@ -10,9 +10,12 @@
 namespace {
 
 const zs::Rect kPanelRect{0, 494, 800, 107};
-constexpr int kClosetRackWidth = 189;
-constexpr int kPanelLeft = 20;
-constexpr int kPanelTop = 481;
+
+void RunClosetScript(const wchar_t* label) {
+  if (RunwayMode* runway = RunwayMode::GetCurrent()) {
+    runway->RunScript(std::wstring(RunwayMode::kScript) + L":" + label, std::wstring());
+  }
+}
 
 }  // namespace
 
@@ -21,9 +24,10 @@ void ClosetRack::Reset() {
   open_ = false;
 }
 
-// RUNWAY-CLOSET: the closet stays closed until the panel's "show_closet" and "hide_closet"
-// scripts are part of the runway screen.
-void ClosetRack::ToggleCloset() { open_ = false; }
+void ClosetRack::ToggleCloset() {
+  open_ = !open_;
+  RunClosetScript(open_ ? L"show_closet" : L"hide_closet");
+}
 
 void ClosetRack::UpdateReminder() {
   RunwayMode* runway = RunwayMode::GetCurrent();
@@ -32,12 +36,17 @@ void ClosetRack::UpdateReminder() {
   if (auto* reminder = dynamic_cast<zs::Actor*>(runway->FindItem(L"runway_closet_remember"))) {
     reminder->SetAlpha(inUse > 0 ? 0 : 255);
   }
-  // The panel's x leaves that many closet racks on the 800-pixel screen.
+  // The panel's x leaves that many closet racks on the 800-pixel screen. Kept up to date after
+  // every refill: a closet rack gained later would otherwise sit beyond the screen's edge, and
+  // the pick-ups, which place their pictures by this x, would make them jump.
   const int shown = inUse > 0 ? inUse : 1;
+  const int x = kPanelLeft + kRackWidth * (Racks::kClosetRackCount - shown);
+  const bool moved = x != panelX_;
+  panelX_ = x;
   if (zs::ResourceManager* resources = zs::GetResourceManager()) {
-    resources->DefineString(L"_CLOSET_RACKS_SHOW_", std::to_wstring(kPanelLeft + kClosetRackWidth * (4 - shown)) + L"," +
-                                                        std::to_wstring(kPanelTop));
+    resources->DefineString(L"_CLOSET_RACKS_SHOW_", std::to_wstring(x) + L"," + std::to_wstring(kPanelTop));
   }
+  if (open_ && moved) RunClosetScript(L"show_closet");
 }
 
 bool ClosetRack::HandleEvent(int32_t, zs::Point point) {

@@ -31,7 +31,6 @@ const zs::Point kSelectionFramePosition{6, 7};
 constexpr const wchar_t* kSelectionFrameImage = L"runway_closet_rack_selection";
 // Closet racks take no point this far right on the open panel (its edge and the closet button).
 constexpr int kClosetPanelRightEdge = 775;
-constexpr int kClosetRackWidth = 189;
 const zs::Point kClosetStyleGrab{20, 0};
 constexpr int kScreenHeight = 600;
 constexpr int kSuitsTrigger = 3;
@@ -233,7 +232,8 @@ void Rack::OnButtonDown(zs::Point point) {
     }
     // The pictures keep their place on the open panel when the closet closes under them.
     offset.y += ToSpace(zs::Point(0, 0)).y;
-    offset.x -= kClosetRackWidth * (Racks::kClosetRackCount - runway->GetRacks().ClosetRacksInUse());
+    // By the place the closet's scripts gave the open panel, which follows every refill.
+    offset.x -= runway->GetClosetRack().GetPanelX() - ClosetRack::kPanelLeft;
     runway->GetClosetRack().ToggleCloset();
   }
   drag.StartDrag(index_, slot, offset, point, single);

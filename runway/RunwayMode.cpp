@@ -511,6 +511,8 @@ void RunwayMode::ApplyModelScore(int32_t score, const std::shared_ptr<OutfitScor
     }
   }
   for (int rack = 3; rack <= 6; ++rack) racks.GetRack(rack).Refill(false, 15);
+  // A closet rack may have gained a style: the panel's place follows.
+  closetRack.UpdateReminder();
   scoreAndResults.RefreshPanel();
 }
 

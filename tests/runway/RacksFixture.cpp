@@ -88,9 +88,10 @@ void RacksTest::TearDown() {
 }
 
 void RacksTest::StartLevel(const std::string& racks, const std::vector<std::wstring>& roomGenders,
-                           const std::string& levelAttributes) {
-  std::string board;
+                           const std::string& levelAttributes, const std::string& givenBoard) {
+  std::string board = givenBoard;
   for (const std::wstring& gender : roomGenders) {
+    if (!givenBoard.empty()) break;
     board += "<StyleEntry style=\"Casual\" gender=\"" + WideToUtf8(gender) + "\"/>";
   }
   Define("level.xml", "<level name=\"rk level\" bg=\"seaside\" numDressingRooms=\"" +

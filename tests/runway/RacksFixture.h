@@ -20,9 +20,10 @@ class RacksTest : public modeltest::ModelTest {
   void TearDown() override;
 
   // Defines the level "rk level" with the body of its "racks" element and the level's own
-  // attributes, then makes the runway and starts the level with the rooms' genders.
+  // attributes, then makes the runway and starts the level with the rooms' genders. The style
+  // board's entries may be given; by default each room's gender has a casual entry.
   void StartLevel(const std::string& racks, const std::vector<std::wstring>& roomGenders = {L"female"},
-                  const std::string& levelAttributes = "accessoryAppearPt=\"100\"");
+                  const std::string& levelAttributes = "accessoryAppearPt=\"100\"", const std::string& board = "");
   // The level start of the racks, the closet and the drag layer, then the screen attachment.
   void StartRacks();
   // A mouse event through the runway's manager dispatch.

@@ -8,6 +8,7 @@ PACKAGES=(
   zlib1g-dev libminizip-dev libpng-dev libjpeg-dev libtinyxml-dev libboost-dev
   libsdl2-dev libfreetype-dev libfontconfig-dev libopenjp2-7-dev
   libopenal-dev libsndfile1-dev
+  libcairo2-dev liblzma-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   zip unzip xvfb xauth

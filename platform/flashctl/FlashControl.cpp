@@ -1,8 +1,10 @@
 #include "platform/flashctl/FlashControl.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/gdi/Gdi.h"
+#include "platform/win32/Utf8.h"
 #include "platform/win32/WinDebug.h"
 #include "platform/win32/WinTickCount.h"
 
@@ -12,6 +14,9 @@ namespace {
 constexpr int kMaxFrameSide = 4096;
 // SWF allows a rate of 0; it plays here as the authoring tools' default rate.
 constexpr uint16_t kDefaultRate256 = 12 * 256;
+// A control that was not asked for frames for a long time catches up at most this many frame
+// times; the rest of the time passes without steps.
+constexpr uint64_t kMaxStepsPerAdvance = 1000;
 
 template <class Record>
 Record* As(LPARAM record) {
@@ -38,12 +43,12 @@ bool FlashControl::HandleMessage(UINT message, LPARAM record, LRESULT* result) {
 
 bool FlashControl::HandleCommand(UINT message, LPARAM record) {
   Advance();
-  const bool loaded = movie_.has_value();
+  const bool loaded = player_ != nullptr;
   const HRESULT status = loaded ? FPC_OK : FPC_FAIL;
   switch (message) {
     case FPCM_PLAY:
       // Play on the last frame of a finished movie starts it again.
-      if (loaded && !playing_ && !loop_ && frame_ == FrameCount() - 1) Seek(0);
+      if (loaded && !Playing() && !loop_ && Frame() == FrameCount() - 1) Seek(0);
       if (loaded) SetPlaying(true);
       As<FpcPlayRecord>(record)->result = status;
       return true;
@@ -56,11 +61,11 @@ bool FlashControl::HandleCommand(UINT message, LPARAM record) {
       As<FpcRewindRecord>(record)->result = status;
       return true;
     case FPCM_FORWARD:
-      if (loaded) Seek(frame_ + 1);
+      if (loaded) Seek(Frame() + 1);
       As<FpcForwardRecord>(record)->result = status;
       return true;
     case FPCM_BACK:
-      if (loaded) Seek(frame_ - 1);
+      if (loaded) Seek(Frame() - 1);
       As<FpcBackRecord>(record)->result = status;
       return true;
     case FPCM_GOTOFRAME:
@@ -74,18 +79,18 @@ bool FlashControl::HandleCommand(UINT message, LPARAM record) {
 
 bool FlashControl::HandleQuery(UINT message, LPARAM record) {
   Advance();
-  const HRESULT status = movie_ ? FPC_OK : FPC_FAIL;
+  const HRESULT status = player_ ? FPC_OK : FPC_FAIL;
   switch (message) {
     case FPCM_GET_FRAMENUM:
-      As<FpcGetFrameNumRecord>(record)->frame = frame_;
+      As<FpcGetFrameNumRecord>(record)->frame = Frame();
       As<FpcGetFrameNumRecord>(record)->result = status;
       return true;
     case FPCM_GET_TOTALFRAMES:
-      As<FpcGetTotalFramesRecord>(record)->frames = movie_ ? FrameCount() : 0;
+      As<FpcGetTotalFramesRecord>(record)->frames = player_ ? FrameCount() : 0;
       As<FpcGetTotalFramesRecord>(record)->result = status;
       return true;
     case FPCM_ISPLAYING:
-      As<FpcIsPlayingRecord>(record)->playing = ToVariant(playing_);
+      As<FpcIsPlayingRecord>(record)->playing = ToVariant(Playing());
       As<FpcIsPlayingRecord>(record)->result = FPC_OK;
       return true;
     case FPCM_GET_LOOP:
@@ -141,52 +146,64 @@ bool FlashControl::HandleProperty(UINT message, LPARAM record) {
 
 HRESULT FlashControl::PutMovie(LPCWSTR path) {
   std::wstring error;
-  std::optional<SwfHeader> movie = path ? SwfHeader::Read(path, &error) : std::nullopt;
+  std::shared_ptr<const SwfMovie> movie = path ? SwfMovie::Read(path, &error) : nullptr;
   if (!movie) {
     PlatformLog(L"FlashPlayerControl: refused the movie \"" + std::wstring(path ? path : L"") + L"\": " + error);
     return FPC_FAIL;
   }
-  if (movie->frameRate256 == 0) {
-    PlatformLog(L"FlashPlayerControl: the movie \"" + std::wstring(path) + L"\" has frame rate 0; playing at 12");
-    movie->frameRate256 = kDefaultRate256;
+  path_ = path;
+  // What could not be read is left out of the pictures; each fault is told once.
+  for (const std::string& problem : movie->Problems())
+    PlatformLog(L"FlashPlayerControl: the movie \"" + path_ + L"\": " + Utf8ToWide(problem));
+  rate256_ = movie->Header().frameRate256;
+  if (rate256_ == 0) {
+    PlatformLog(L"FlashPlayerControl: the movie \"" + path_ + L"\" has frame rate 0; playing at 12");
+    rate256_ = kDefaultRate256;
   }
-  movie_ = movie;
-  if (movie_->backgroundColor >= 0) background_ = movie_->backgroundColor;
-  playing_ = false;
-  frame_ = 0;
+  if (movie->Header().backgroundColor >= 0) background_ = movie->Header().backgroundColor;
+  player_ = std::make_unique<SwfPlayer>(movie);
+  pictureBackground_ = -1;
+  Rephase();
+  LogNotes();
   return FPC_OK;
 }
 
-int FlashControl::FrameCount() const { return movie_ ? std::max<int>(1, movie_->frameCount) : 1; }
+void FlashControl::Rephase() {
+  tickBase_ = GetTickCount();
+  ticksDone_ = 0;
+}
 
 void FlashControl::Advance() {
-  if (!movie_ || !playing_) return;
-  const DWORD elapsed = GetTickCount() - playStartTick_;  // wraps like the counter
-  const int64_t passed = int64_t{elapsed} * movie_->frameRate256 / (256 * 1000);
-  const int64_t target = playStartFrame_ + passed;
-  const int count = FrameCount();
-  if (target < count) {
-    frame_ = static_cast<int>(target);
-  } else if (loop_) {
-    frame_ = static_cast<int>(target % count);
-  } else {
-    frame_ = count - 1;
-    playing_ = false;
+  if (!player_) return;
+  const DWORD elapsed = GetTickCount() - tickBase_;  // wraps like the counter
+  const uint64_t due = uint64_t{elapsed} * rate256_ / (256 * 1000);
+  if (due < ticksDone_) {  // the counter wrapped past the base
+    Rephase();
+    return;
   }
+  const uint64_t steps = std::min(due - ticksDone_, kMaxStepsPerAdvance);
+  for (uint64_t i = 0; i < steps; ++i) player_->Tick(loop_);
+  ticksDone_ = due;
+  if (steps > 0) LogNotes();
 }
 
 void FlashControl::Seek(int frame) {
-  frame_ = std::clamp(frame, 0, FrameCount() - 1);
-  playStartFrame_ = frame_;
-  playStartTick_ = GetTickCount();
+  player_->Goto(std::clamp(frame, 0, FrameCount() - 1));
+  Rephase();
+  LogNotes();
 }
 
 void FlashControl::SetPlaying(bool playing) {
-  if (playing && !playing_) {
-    playStartFrame_ = frame_;
-    playStartTick_ = GetTickCount();
-  }
-  playing_ = playing;
+  if (playing && !player_->Playing()) Rephase();
+  player_->SetPlaying(playing);
+}
+
+void FlashControl::LogNotes() {
+  if (!player_) return;
+  for (const std::string& note : player_->TakeNotes())
+    PlatformLog(L"FlashPlayerControl: the movie \"" + path_ + L"\": " + Utf8ToWide(note));
+  for (const std::string& note : renderer_.TakeNotes())
+    PlatformLog(L"FlashPlayerControl: the movie \"" + path_ + L"\": " + Utf8ToWide(note));
 }
 
 void FlashControl::SetListener(FpcEventListener listener, LPARAM user) {
@@ -196,11 +213,24 @@ void FlashControl::SetListener(FpcEventListener listener, LPARAM user) {
 
 bool FlashControl::FrameSize(int* width, int* height) const {
   RECT client{};
-  if (!movie_ || !GetClientRect(window_, &client)) return false;
+  if (!player_ || !GetClientRect(window_, &client)) return false;
   *width = client.right - client.left;
   *height = client.bottom - client.top;
   if (*width <= 0 || *height <= 0 || *width > kMaxFrameSide || *height > kMaxFrameSide) return false;
   return true;
+}
+
+const std::vector<BYTE>& FlashControl::Picture(int width, int height) {
+  const bool changed = player_->TakeChanged();
+  if (changed || width != pictureWidth_ || height != pictureHeight_ || background_ != pictureBackground_) {
+    picture_.assign(static_cast<size_t>(width) * height * 4, 0);
+    renderer_.Draw(*player_, background_, width, height, picture_.data());
+    pictureWidth_ = width;
+    pictureHeight_ = height;
+    pictureBackground_ = background_;
+    LogNotes();
+  }
+  return picture_;
 }
 
 HBITMAP FlashControl::FrameBitmap() {
@@ -217,7 +247,8 @@ HBITMAP FlashControl::FrameBitmap() {
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (bitmap == nullptr || bits == nullptr) return nullptr;
-  Paint(static_cast<BYTE*>(bits), width, height);
+  const std::vector<BYTE>& picture = Picture(width, height);
+  std::memcpy(bits, picture.data(), picture.size());
   return bitmap;
 }
 
@@ -225,31 +256,9 @@ bool FlashControl::NotifyFrame() {
   Advance();
   int width = 0, height = 0;
   if (listener_ == nullptr || !FrameSize(&width, &height)) return false;
-  notified_.assign(static_cast<size_t>(width) * height * 4, 0);
-  Paint(notified_.data(), width, height);
+  // A copy: the listener may ask for frames again while it looks at this one.
+  notified_ = Picture(width, height);
   FpcPaintNotify notify{{window_, 0, FPCN_PAINT}, notified_.data()};
   listener_(window_, listenerUser_, &notify.hdr);
   return true;
-}
-
-// The placeholder picture: the background, a square that crosses the stage once over the movie
-// and a progress bar along the bottom, both in the background's inverse colour.
-void FlashControl::Paint(BYTE* pixels, int width, int height) const {
-  const uint32_t back = 0xFF000000u | static_cast<uint32_t>(background_);
-  const uint32_t mark = back ^ 0x00FFFFFFu;
-  const int count = FrameCount();
-  const int barHeight = std::max(1, height / 10);
-  const int barWidth = static_cast<int>(int64_t{frame_ + 1} * width / count);
-  const int side = std::max(1, std::min(width, height) / 5);
-  const int squareX = count > 1 ? static_cast<int>(int64_t{frame_} * (width - side) / (count - 1)) : 0;
-  const int squareY = std::max(0, (height - barHeight - side) / 2);
-  for (int row = 0; row < height; ++row) {
-    auto* line = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(height - 1 - row) * width * 4);
-    const bool inBar = row >= height - barHeight;
-    const bool inSquareRows = row >= squareY && row < squareY + side;
-    for (int x = 0; x < width; ++x) {
-      const bool marked = (inBar && x < barWidth) || (inSquareRows && x >= squareX && x < squareX + side);
-      line[x] = marked ? mark : back;
-    }
-  }
 }

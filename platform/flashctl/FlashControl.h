@@ -1,13 +1,16 @@
-// One "FlashPlayerControl" window's movie: the parsed header, the play position driven by the
-// tick count, the properties the control messages set and read, and the placeholder frames.
+// One "FlashPlayerControl" window's movie: the movie read whole, played at its rate on the tick
+// count, the properties the control messages set and read, and its frames drawn at the window's
+// size.
 #pragma once
 
-#include <optional>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/flashctl/FlashPlayerControl.h"
-#include "platform/flashctl/SwfHeader.h"
+#include "platform/flashctl/SwfPlayer.h"
+#include "platform/flashctl/SwfRenderer.h"
 
 class FlashControl {
  public:
@@ -24,22 +27,34 @@ class FlashControl {
   bool HandleQuery(UINT message, LPARAM record);
   bool HandleProperty(UINT message, LPARAM record);
   HRESULT PutMovie(LPCWSTR path);
-  // Brings the position up to the tick count; a movie that is not looping stops on its last frame.
+  // Steps the movie up to the tick count, one step per frame time; the root stops on its last
+  // frame unless it loops, its sprites play on.
   void Advance();
   void Seek(int frame);
   void SetPlaying(bool playing);
-  int FrameCount() const;
+  // Starts counting frame times afresh from now.
+  void Rephase();
+  bool Playing() const { return player_ && player_->Playing(); }
+  int Frame() const { return player_ ? player_->Frame() : 0; }
+  int FrameCount() const { return player_ ? player_->FrameCount() : 1; }
   HBITMAP FrameBitmap();
   bool FrameSize(int* width, int* height) const;
-  void Paint(BYTE* bottomUpPixels, int width, int height) const;
+  // The current picture, rows bottom up; drawn again only when it may have changed.
+  const std::vector<BYTE>& Picture(int width, int height);
+  void LogNotes();
 
   HWND window_;
-  std::optional<SwfHeader> movie_;
-  bool playing_ = false;
+  std::unique_ptr<SwfPlayer> player_;
+  SwfRenderer renderer_;
+  std::wstring path_;
   bool loop_ = false;
-  int frame_ = 0;
-  int playStartFrame_ = 0;
-  DWORD playStartTick_ = 0;
+  uint16_t rate256_ = 0;
+  DWORD tickBase_ = 0;
+  uint64_t ticksDone_ = 0;
+  std::vector<BYTE> picture_;
+  int pictureWidth_ = 0;
+  int pictureHeight_ = 0;
+  int pictureBackground_ = -1;
   int background_ = 0xFFFFFF;
   int quality_ = 1;
   std::wstring base_;

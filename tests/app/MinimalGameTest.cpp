@@ -7,6 +7,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -32,6 +34,7 @@
 #include "widgets/MovieActor.h"
 #include "widgets/ParticleRect.h"
 #include "widgets/SDHtmlActor.h"
+#include "tools/swfgen/DemoMovie.h"
 
 namespace {
 
@@ -102,6 +105,24 @@ bool ForEachPixel(const zs::SurfacePtr& surface, const std::function<void(int, i
   }
   surface->Unlock();
   return true;
+}
+
+// The surface's pixels as 0xAARRGGBB, row after row; empty when it cannot be read.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+Picture SurfacePicture(const zs::SurfacePtr& surface) {
+  Picture picture;
+  if (!ForEachPixel(surface, [&](int x, int y, uint32_t argb) {
+        picture.width = std::max(picture.width, x + 1);
+        picture.height = std::max(picture.height, y + 1);
+        picture.pixels.push_back(argb);
+      }))
+    return {};
+  return picture;
 }
 
 uint64_t SurfaceHash(const zs::SurfacePtr& surface) {
@@ -219,6 +240,48 @@ TEST_F(MinimalGameRun, AnimatesItsCelsAndShutdownLeavesNoFrameworkObjectsBehind)
   EXPECT_EQ(game.GetRoot(), nullptr);
 }
 
+// The demo movie drawn at half its stage's size: the sky, the badge and the stripes' window are
+// where the movie puts them in both looks; between them only the turning star and the sliding
+// stripes change the picture.
+void ExpectDemoMoviePictures(const Picture& early, const Picture& later) {
+  namespace movie = demomovie;
+  ASSERT_EQ(early.width, movie::kWidth / 2);
+  ASSERT_EQ(early.height, movie::kHeight / 2);
+  ASSERT_EQ(later.pixels.size(), early.pixels.size());
+  const int badgeX = (movie::kBadgeX + movie::kBadgeSide) / 2, badgeY = (movie::kBadgeY + movie::kBadgeSide) / 2;
+  const int windowX = movie::kWindowX / 2, windowY = movie::kWindowY / 2, windowRadius = movie::kWindowRadius / 2;
+  const uint32_t stripes[] = {0xFF3FD0C9, 0xFFFFFFFF};
+  for (const Picture* picture : {&early, &later}) {
+    EXPECT_TRUE(Near(picture->At(40, 0), movie::kSkyTop)) << std::hex << picture->At(40, 0);
+    EXPECT_GT(Channel(picture->At(40, early.height - 1), 16), 0xD0) << "the sky's light bottom";
+    EXPECT_TRUE(Near(picture->At(badgeX, badgeY), movie::kBadgeMiddle)) << std::hex << picture->At(badgeX, badgeY);
+    // Inside the window the stripes show; beside it, over the stripes' own rectangle, the mask
+    // leaves the sky.
+    const uint32_t inside = picture->At(windowX, windowY);
+    EXPECT_TRUE(Near(inside, stripes[0]) || Near(inside, stripes[1])) << std::hex << inside;
+    const uint32_t beside = picture->At(windowX - windowRadius - 2, windowY - windowRadius + 2);
+    EXPECT_FALSE(Near(beside, stripes[0]) || Near(beside, stripes[1])) << std::hex << beside;
+  }
+  int movingChanges = 0, otherChanges = 0, otherX = -1, otherY = -1;
+  for (int y = 0; y < early.height; ++y) {
+    for (int x = 0; x < early.width; ++x) {
+      if (early.At(x, y) == later.At(x, y)) continue;
+      // The star reaches 50 stage pixels from its middle, its outline a little further.
+      const bool nearStar = std::abs(x * 2 - movie::kStarX) <= 56 && std::abs(y * 2 - movie::kStarY) <= 56;
+      const bool inWindow = std::hypot(x - windowX, y - windowY) <= windowRadius + 2;
+      if (nearStar || inWindow) {
+        ++movingChanges;
+      } else {
+        ++otherChanges;
+        otherX = x;
+        otherY = y;
+      }
+    }
+  }
+  EXPECT_GT(movingChanges, 20);
+  EXPECT_EQ(otherChanges, 0) << "at " << otherX << "," << otherY;
+}
+
 // The splash covers the screen until its images have played and it has deleted itself; then the
 // demo screen shows with its movie running, its page's table and its glitter, and the page's link
 // calls back the game.
@@ -227,6 +290,7 @@ TEST_F(MinimalGameRun, SplashEndsOnTheDemoScreenWithMoviePageAndParticles) {
   uint32_t badgeImage = 0, badgeUnderSplash = 0, badgeAfter = 0;
   int doneFrame = 0, darkTableText = 0, litGlitter = 0, cheers = 0;
   uint64_t movieEarly = 0, movieLater = 0;
+  Picture moviePictureEarly, moviePictureLater;
   bool splashItemGone = false, movieLooked = false, quitPosted = false;
   std::vector<uint32_t> glitterShown;
   // Game frames the later look at the movie waits at most for its picture to change.
@@ -246,10 +310,12 @@ TEST_F(MinimalGameRun, SplashEndsOnTheDemoScreenWithMoviePageAndParticles) {
     if (frame > doneFrame + 3 && !movieLooked) {
       movieLater = SurfaceHash(g.GetMovie()->GetSurface());
       movieLooked = movieLater != movieEarly || frame >= doneFrame + kMovieWaitFrames;
+      if (movieLooked) moviePictureLater = SurfacePicture(g.GetMovie()->GetSurface());
     }
     if (frame == doneFrame + 3) {
       splashItemGone = g.GetRoot()->FindItem(L"splash") == nullptr;
       movieEarly = SurfaceHash(g.GetMovie()->GetSurface());
+      moviePictureEarly = SurfacePicture(g.GetMovie()->GetSurface());
       badgeAfter = PresentedPixel(kBadgeX, kBadgeY);
       const HWND window = GameWindow();
       winlayer::InjectMouseMove(window, kLinkX, kLinkY);
@@ -286,6 +352,7 @@ TEST_F(MinimalGameRun, SplashEndsOnTheDemoScreenWithMoviePageAndParticles) {
   ASSERT_TRUE(game.released);
   EXPECT_NE(movieEarly, 0u);
   EXPECT_NE(movieEarly, movieLater) << "the movie's frames do not change";
+  ExpectDemoMoviePictures(moviePictureEarly, moviePictureLater);
   EXPECT_GT(darkTableText, 30);
   EXPECT_GT(litGlitter, 5);
   EXPECT_EQ(cheers, 1) << "the page's link did not call back the game";

@@ -97,8 +97,16 @@ TEST_F(MovieActorTest, PlayedMovieCuesItsTargetOnceAtTheEnd) {
   EXPECT_EQ(target_->cues, 1);
 }
 
+// A movie with a white bar along the bottom of its stage.
+SwfSpec BarMovie() {
+  SwfSpec spec;
+  spec.firstFrame.Shape(1, SwfShapeSpec::Rect(0, 108, 160, 12, 0xFFFFFFFF));
+  spec.firstFrame.Place(1, 1);
+  return spec;
+}
+
 TEST_F(MovieActorTest, DimensionBeforeTheMovieSizesItsWindowAndFramesLandUpright) {
-  PutMovie("clip.swf", SwfSpec{});
+  PutMovie("clip.swf", BarMovie());
   actor_->SetProperty(L"dimension", L"80,60");
   ASSERT_TRUE(actor_->SetProperty(L"movie", L"clip.swf"));
   DrawActor(display_);
@@ -107,13 +115,13 @@ TEST_F(MovieActorTest, DimensionBeforeTheMovieSizesItsWindowAndFramesLandUpright
   EXPECT_EQ(surface->GetWidth(), 80);
   EXPECT_EQ(surface->GetHeight(), 60);
   EXPECT_EQ(actor_->GetWidth(), 80);
-  // The loaded movie's background is black; its progress bar (the inverse) runs along the bottom.
+  // The loaded movie's background is black; its white bar runs along the bottom.
   EXPECT_EQ(PixelAt(*surface, 0, 0), 0xFF000000u);
   EXPECT_EQ(PixelAt(*surface, 0, 59), 0xFFFFFFFFu);
 }
 
 TEST_F(MovieActorTest, DimensionAfterTheMovieResizesWindowAndSurfaceAtTheNextDraw) {
-  PutMovie("clip.swf", SwfSpec{});
+  PutMovie("clip.swf", BarMovie());
   ASSERT_TRUE(actor_->SetProperty(L"movie", L"clip.swf"));
   DrawActor(display_);
   ASSERT_TRUE(actor_->GetSurface());

@@ -44,6 +44,9 @@ TEST_F(HostLibrary, PlaysAMovieAndHandsOverUprightFramesBottomRowFirst) {
   SwfSpec spec;
   spec.compressed = true;
   spec.background = 0x336699;
+  // A white bar along the bottom of the stage.
+  spec.firstFrame.Shape(1, SwfShapeSpec::Rect(0, 108, 160, 12, 0xFFFFFFFF));
+  spec.firstFrame.Place(1, 1);
   const std::wstring path = PutMovie("intro.swf", spec);
   FrameRecorder recorder;
   FlashWnd* movie = communicator_->CreateWnd();
@@ -58,9 +61,9 @@ TEST_F(HostLibrary, PlaysAMovieAndHandsOverUprightFramesBottomRowFirst) {
   EXPECT_EQ(recorder.height, 48);
   EXPECT_EQ(recorder.bytesPerPixel, 4);
   EXPECT_EQ(recorder.pitch, -4 * 64);
-  // Top-left shows the background; the progress bar runs along the bottom from the left.
+  // Top-left shows the background; the movie's bar runs along the bottom.
   EXPECT_EQ(recorder.topLeft, 0xFF336699u);
-  EXPECT_EQ(recorder.bottomLeft, 0xFF336699u ^ 0x00FFFFFFu);
+  EXPECT_EQ(recorder.bottomLeft, 0xFFFFFFFFu);
   int red = -1, green = -1, blue = -1;
   movie->GetBackgroundColor(&red, &green, &blue);
   EXPECT_EQ((red << 16) | (green << 8) | blue, 0x336699);

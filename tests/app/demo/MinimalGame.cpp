@@ -145,7 +145,7 @@ void MinimalGame::AddMovie() {
     zs::DebugStream() << "demo: cannot play " << kMovieFile;
     return;
   }
-  movie_->SetFlag(true);  // loops
+  movie_->SetFlag(true);  // loops, unless the movie stops itself
 }
 
 void MinimalGame::AddPage() {

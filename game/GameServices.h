@@ -30,6 +30,11 @@ struct GameServices {
   // The running show (null when none), and its end without results when the player quits.
   std::function<GameMode*()> scoringShow;
   std::function<void()> quitScoringShow;
+  // The older scoring screen, which the runway starts instead while "WIP_ScoringMode2" is false:
+  // its start over the runway mode, the running one (null when none) and its quit.
+  std::function<GameMode*(GameMode& runway, int32_t priority)> startOlderScoringShow;
+  std::function<GameMode*()> olderScoringShow;
+  std::function<void()> quitOlderScoringShow;
   // The design studio: starts the clothing editor's mode under the main flow.
   std::function<void(Velas3Script& flow)> startClothingEditor;
 };

@@ -28,6 +28,8 @@ struct GameSoundDirector {
   // The effects player: fades out every effect over the ms; the file of the last effect started.
   std::function<void(int32_t ms)> fadeOutEffects = nullptr;
   std::function<std::wstring()> lastEffectName = nullptr;
+  // Stops every sound of the category (0 effects, 1 music, 2 voice).
+  std::function<void(int category)> stopCategory = nullptr;
 };
 
 // Replaces the installed director; an empty one removes it.

@@ -128,6 +128,9 @@ void Velas3::CreateSound() {
     zs::SoundDirector* sound = zs::GetSoundDirector();
     return sound && sound->IsCategoryPlaying(category);
   };
+  director.stopCategory = [](int category) {
+    if (zs::SoundDirector* sound = zs::GetSoundDirector()) sound->StopCategory(category);
+  };
   InstallGameSoundDirector(director);
 }
 

@@ -86,7 +86,7 @@ const std::vector<std::vector<const wchar_t*>>& ModeGroups() {
       {L"xml/scripts/CutsceneMode.xml:resources", L"xml/scripts/LevelSelectionMode.xml:resources"},
       {L"xml/scripts/LevelIntroMode.xml:resources", L"xml/scripts/ClothingEditorMode.xml:resources"},
       {L"xml/scripts/ChooseStyleMode.xml:resources", L"xml/scripts/LevelOutroMode.xml:resources"},
-      {L"xml/scripts/ScoringMode.xml:resources"},
+      {},  // the older scoring screen registers its own with the show's (kScoringShowGroup)
       {},  // the runway registers its own (kRunwayGroup)
       {L"xml/scripts/DONOTREMOVE_SpecialDesignerMode.xml:resources", L"xml/scripts/EndGameMode.xml:resources"},
   };

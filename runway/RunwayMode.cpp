@@ -465,11 +465,9 @@ void RunwayMode::SendModelsToScoring(const std::vector<int>& rooms) {
   EndStartDelay();
   sentRooms = rooms;
   modelsSent = true;
-  const auto startScoringShow = GetGameServices().startScoringShow;
-  if (!ConstantIsTrue(L"WIP_ScoringMode2")) {
-    // The older scoring screen is not part of this game: the show takes the models instead.
-    zs::DebugStream() << L"runway: \"WIP_ScoringMode2\" is off, but only the scoring show exists; starting it";
-  }
+  const GameServices& services = GetGameServices();
+  const auto startScoringShow =
+      ConstantIsTrue(L"WIP_ScoringMode2") ? services.startScoringShow : services.startOlderScoringShow;
   scoringMode = startScoringShow ? startScoringShow(*this, GetPriority() + 1000) : nullptr;
   if (!scoringMode) {
     zs::DebugStream() << L"runway: no scoring show to send the models to";

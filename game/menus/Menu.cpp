@@ -903,6 +903,9 @@ std::vector<zs::Item*> Menu::PausableModes() const {
   if (const auto& scoringShow = GetGameServices().scoringShow) {
     if (GameMode* show = scoringShow()) modes.push_back(show);
   }
+  if (const auto& olderShow = GetGameServices().olderScoringShow) {
+    if (GameMode* show = olderShow()) modes.push_back(show);
+  }
   if (RunwayAccess* runway = GetRunwayMode()) modes.push_back(&runway->AsMode());
   return modes;
 }
@@ -1037,6 +1040,9 @@ void Menu::QuitFromIngameMenu() {
   const auto& scoringShow = GetGameServices().scoringShow;
   const bool showRunning = scoringShow && scoringShow() != nullptr;
   if (showRunning && GetGameServices().quitScoringShow) GetGameServices().quitScoringShow();
+  // The older screen closes itself; the runway then closes as from a plain level.
+  const auto& olderShow = GetGameServices().olderScoringShow;
+  if (olderShow && olderShow() && GetGameServices().quitOlderScoringShow) GetGameServices().quitOlderScoringShow();
   if (RunwayAccess* runway = GetRunwayMode()) {
     if (quitToLevelSelection_ == 0) {
       runway->ExitToMainMenu();

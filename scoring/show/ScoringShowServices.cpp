@@ -5,6 +5,7 @@
 #include "game/Velas3Script.h"
 #include "runway/RunwayMode.h"
 #include "scoring/show/CreateScoringItem.h"
+#include "scoring/show/ScoringMode.h"
 #include "scoring/show/ScoringMode2.h"
 
 void InstallScoringShowServices() {
@@ -22,10 +23,24 @@ void InstallScoringShowServices() {
     show->BootStrap(dynamic_cast<RunwayMode*>(&runway));
     return show;
   };
-  services.registerScoringShowResources = &RegisterScoringMode2Resources;
+  services.registerScoringShowResources = [] {
+    RegisterScoringModeResources();
+    RegisterScoringMode2Resources();
+  };
   services.scoringShow = []() -> GameMode* { return GetScoringMode2(); };
   services.quitScoringShow = [] {
     if (ScoringMode2* show = GetScoringMode2()) show->Quit();
+  };
+  services.startOlderScoringShow = [](GameMode& runway, int32_t priority) -> GameMode* {
+    if (Velas3Script* flow = GetGameScript()) return flow->StartMode<ScoringMode>(priority);
+    auto* show = new ScoringMode();
+    show->SetPriority(priority);
+    show->StartInParent(runway.GetParent(), std::wstring());
+    return show;
+  };
+  services.olderScoringShow = []() -> GameMode* { return GetScoringMode(); };
+  services.quitOlderScoringShow = [] {
+    if (ScoringMode* show = GetScoringMode()) show->Quit();
   };
   InstallGameServices(services);
 }

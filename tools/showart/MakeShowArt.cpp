@@ -1,6 +1,7 @@
 // Writes the scoring show's art of the demo data (PNG, 32-bit with alpha) into the given folder:
 // the stage and its runway, crowd members, camera flash and spotlight, the commentator, the
-// score panels with their glow, thermometer, bulge and power-up marker, stars and buttons.
+// score panels with their glow, thermometer, bulge and power-up marker, stars and buttons; and the
+// older scoring screen's garment panels and style card.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -203,6 +204,12 @@ int main(int argc, char** argv) {
   ok = WritePng(out / "s2_star.png", 2 * 28, 28, Stars(28, {80, 70, 100, 255}, gold)) && ok;
   ok = WritePng(out / "s2_pause_button.png", 4 * 110, 36, PillButton(110, 36, {120, 120, 200, 255})) && ok;
   ok = WritePng(out / "s2_skip_button.png", 4 * 110, 36, PillButton(110, 36, {220, 90, 150, 255})) && ok;
+  // The older scoring screen: a garment's panel while it counts and once it is done, and the card
+  // that lists the style's attributes.
+  const std::filesystem::path older = out.parent_path() / "scoring";
+  ok = WritePng(older / "scoring_cur_clothing_score_bg.png", 86, 53, Panel(86, 53, gold, {150, 90, 20, 255})) && ok;
+  ok = WritePng(older / "scoring_clothing_score_bg.png", 86, 53, Panel(86, 53, {200, 190, 210, 255}, plum)) && ok;
+  ok = WritePng(older / "scoring_style_card.png", 420, 112, Panel(420, 112, {235, 235, 250, 255}, {50, 30, 90, 255})) && ok;
   if (!ok) std::fprintf(stderr, "could not write the show art into %s\n", out.string().c_str());
   return ok ? 0 : 1;
 }

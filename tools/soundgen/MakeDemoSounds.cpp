@@ -352,6 +352,18 @@ bool WriteDressingSounds(const std::filesystem::path& folder) {
          Write(folder / "powerup_received.wav", wav, Arpeggio({659.3f, 880.0f, 1318.5f}, 70, 0.5f));
 }
 
+// The older scoring screen: the chain and signature bonuses, the stars of a final score (a
+// fanfare from three stars, a small phrase below) and the final score's chime.
+bool WriteOlderShowSounds(const std::filesystem::path& folder) {
+  const int wav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  return Write(folder / "style_chain.wav", wav, Arpeggio({523.3f, 659.3f, 784.0f}, 90, 0.6f)) &&
+         Write(folder / "model_chain.wav", wav, Arpeggio({440.0f, 587.3f, 740.0f}, 90, 0.6f)) &&
+         Write(folder / "outfit_bonus.wav", wav, Arpeggio({392.0f, 523.3f, 659.3f, 784.0f, 1046.5f}, 80, 0.7f)) &&
+         Write(folder / "get_star_major.wav", wav, Phrase({523.3f, 659.3f, 784.0f, 1046.5f}, 0.1f)) &&
+         Write(folder / "get_star_minor.wav", wav, Phrase({440.0f, 523.3f}, 0.12f)) &&
+         Write(folder / "final_score.wav", wav, Arpeggio({784.0f, 1046.5f}, 60, 0.5f));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -386,6 +398,6 @@ int main(int argc, char** argv) {
                   Write(folder / "drop_off_clothes.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Swish(800.0f, 350.0f, 180, 13)) &&
                   WriteRunwaySounds(folder) &&
                   Write(folder / "accessory_place.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, AccessoryPlace()) &&
-                  WriteLevelEndSounds(folder) && WriteDressingSounds(folder);
+                  WriteLevelEndSounds(folder) && WriteDressingSounds(folder) && WriteOlderShowSounds(folder);
   return ok ? 0 : 1;
 }

@@ -1,0 +1,127 @@
+// The older scoring screen in the real game: with "WIP_ScoringMode2" defined false over the demo
+// data, the first level's woman is dressed in her style's sample garments and her send button is
+// clicked through the window layer; the older screen slides in, its garment panels count up, and
+// the runway plays again with the model's score added to the level.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BootFixture.h"
+#include "data/TResourceHandle.h"
+#include "data/ZuvoResource.h"
+#include "data/ZuvoResourceRegistry.h"
+#include "framework/ItemTree.h"
+#include "game/GameServices.h"
+#include "game/RunwayAccess.h"
+#include "game/Velas3Script.h"
+#include "levels/PlayerProfile.h"
+#include "levels/StyleData.h"
+#include "model/DressedModelActor.h"
+#include "runway/RunwayMode.h"
+#include "runway/RunwayServices.h"
+#include "scoring/show/ScoringMode.h"
+#include "scoring/show/ScoringMode2.h"
+#include "scoring/show/ScoringShowServices.h"
+#include "platform/d3d8/D3D8TestHooks.h"
+#include "widgets/Button.h"
+#include "widgets/Label.h"
+
+namespace {
+
+using zs::apptest::BootStep;
+
+class OlderScoringRun : public zs::apptest::BootRun {
+ protected:
+  void SetUp() override {
+    BootRun::SetUp();
+    InstallRunwayServices();
+    InstallScoringShowServices();
+  }
+  void TearDown() override {
+    InstallGameServices({});
+    BootRun::TearDown();
+  }
+
+  static RunwayMode& Runway() { return *RunwayMode::GetCurrent(); }
+  static bool Playing() {
+    return RunwayMode::GetCurrent() && Runway().GetState() == RunwayAccess::kPlaying && !GetScoringMode();
+  }
+
+  // The way into the first level, the older screen chosen the way a developer file chooses it.
+  static std::vector<BootStep> IntoFirstLevel() {
+    return {
+        {"the main menu comes up", [] { return MenuIdle(); },
+         [] {
+           GetResourceRegistry().DefineResource(istring(L"WIP_ScoringMode2"),
+                                                std::make_shared<ZuvoResource>(std::any(false)));
+           PlayerProfile* profile = GetCurrentProfile();
+           profile->curStage = 0;
+           profile->curLevel = 0;
+           for (int id = 0; id <= 30; ++id) profile->SetTutorTrigger(id, false);
+           Script()->ShowMenu(false);
+           Script()->StartRunway();
+         }},
+        {"the runway plays", [] { return Playing(); }, [] { Runway().StyleCardQueue().clear(); }},
+        {"the small loading screen has gone",
+         [] { return !Find(L"xml/scripts/openingScript.xml:finishSmallOpeningScript"); }, {}, 300},
+    };
+  }
+
+  // The room's model wears its style's sample garments; its send button is clicked where it is.
+  static void DressAndSend(int room) {
+    DressingRoom& dressing = Runway().GetDressingRooms().GetRoom(room);
+    const TResourceHandle<StyleData> style{istring(dressing.GetStyleName())};
+    ASSERT_TRUE(style) << "the level's style is defined";
+    for (const istring& item : style->sampleItems) dressing.GetModel()->PutOn(item.GetText());
+    dressing.UpdateReadiness();
+    zs::Button* send = dressing.GetSendButton();
+    ASSERT_TRUE(send && send->IsEnabled()) << "a dressed model may go";
+    const zs::Point at = zs::ConvertPoint(send, zs::Point(send->GetWidth() / 2, send->GetHeight() / 2), zs::kSpaceItem,
+                                          zs::kSpaceRoot);
+    Click(at.x, at.y);
+  }
+};
+
+TEST_F(OlderScoringRun, ASentModelIsJudgedOnTheOlderScreenAndTheRunwayTakesItsScore) {
+  QuickBoot();
+  std::vector<BootStep> steps = IntoFirstLevel();
+  int32_t scoreBefore = -1;
+  int32_t judged = 0;
+  bool newerShowSeen = false;
+  std::vector<std::wstring> counted;  // the newest garment panel's score, as it changes
+  uint32_t cardPixel = 0;               // inside the style card, once the screen slid in
+  steps.push_back({"the woman is dressed and sent", [] { return true; }, [&] {
+                     scoreBefore = Runway().GetLevelScore();
+                     DressAndSend(0);
+                   }});
+  steps.push_back({"the older screen judges her",
+                   [] { return GetScoringMode() && GetScoringMode()->GetState() == ScoringMode::kShowRunning; }, {},
+                   120});
+  steps.push_back({"the runway plays again", [] { return Playing(); },
+                   [&] { judged = Runway().GetLevelScore() - scoreBefore; }, 3000});
+  steps.push_back({"the player leaves for the main menu", [] { return true; }, [] { Runway().ExitToMainMenu(); }});
+  steps.push_back({"the main menu is back",
+                   [] { return Script()->GetState() == Velas3Script::kMainMenu && !GetRunwayMode(); }, {}});
+  ASSERT_TRUE(RunSteps(steps, [&](int) {
+    if (GetScoringMode2()) newerShowSeen = true;
+    ScoringMode* show = GetScoringMode();
+    if (!show || show->GetItemPanelCount() == 0) return;
+    zs::Item* content = show->FindItem(L"sm_content");
+    d3d8test::Frame frame;
+    if (cardPixel == 0 && content && content->GetX() == 0 && d3d8test::ReadPresentedFrame(frame)) {
+      cardPixel = frame.At(370 + 400, 20 + 100);
+    }
+    zs::Label* score = show->GetItemPanelScore(show->GetItemPanelCount() - 1);
+    if (score && (counted.empty() || counted.back() != score->GetText())) counted.push_back(score->GetText());
+  })) << failedStep_;
+  EXPECT_FALSE(newerShowSeen);
+  EXPECT_GT(counted.size(), 3u) << "the panels count up garment by garment";
+  EXPECT_GT(judged, 0) << "the runway added the model's score";
+  // The card's pale lavender at its lower right, clear of its labels.
+  EXPECT_GT(cardPixel >> 16 & 255, 200u) << std::hex << cardPixel;
+  EXPECT_GT(cardPixel & 255, 200u) << std::hex << cardPixel;
+}
+
+}  // namespace

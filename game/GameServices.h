@@ -37,6 +37,8 @@ struct GameServices {
   std::function<void()> quitOlderScoringShow;
   // The design studio: starts the clothing editor's mode under the main flow.
   std::function<void(Velas3Script& flow)> startClothingEditor;
+  // Registers the clothing editor's and its warnings' resources once on the boot loader thread.
+  std::function<void()> registerClothingEditorResources;
 };
 
 // Replaces the installed services; empty members stay unanswered.

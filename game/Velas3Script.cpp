@@ -84,7 +84,7 @@ const std::vector<std::vector<const wchar_t*>>& MenuGroups() {
 const std::vector<std::vector<const wchar_t*>>& ModeGroups() {
   static const std::vector<std::vector<const wchar_t*>> groups = {
       {L"xml/scripts/CutsceneMode.xml:resources", L"xml/scripts/LevelSelectionMode.xml:resources"},
-      {L"xml/scripts/LevelIntroMode.xml:resources", L"xml/scripts/ClothingEditorMode.xml:resources"},
+      {L"xml/scripts/LevelIntroMode.xml:resources"},  // and the clothing editor's (kEditorGroup)
       {L"xml/scripts/ChooseStyleMode.xml:resources", L"xml/scripts/LevelOutroMode.xml:resources"},
       {},  // the older scoring screen registers its own with the show's (kScoringShowGroup)
       {},  // the runway registers its own (kRunwayGroup)
@@ -93,6 +93,7 @@ const std::vector<std::vector<const wchar_t*>>& ModeGroups() {
   return groups;
 }
 
+constexpr size_t kEditorGroup = 1;
 constexpr size_t kRunwayGroup = 4;
 constexpr size_t kScoringShowGroup = 5;
 
@@ -493,9 +494,11 @@ int Velas3Script::Run() {
   // 12.
   const auto registerRunwayResources = GetGameServices().registerRunwayResources;
   const auto registerScoringShowResources = GetGameServices().registerScoringShowResources;
+  const auto registerClothingEditorResources = GetGameServices().registerClothingEditorResources;
   for (size_t i = 0; i < ModeGroups().size(); ++i) {
     if (IsStopRequested()) return -1;
     LoadGroups(ModeGroups()[i]);
+    if (i == kEditorGroup && registerClothingEditorResources) registerClothingEditorResources();
     if (i == kRunwayGroup && registerRunwayResources) registerRunwayResources();
     if (i == kScoringShowGroup && registerScoringShowResources) registerScoringShowResources();
     AdvanceLoadingStep();

@@ -122,9 +122,13 @@ std::wstring MakeUniqueItemName(const ClothingItemData& item, const std::wstring
   return name + L"+" + item.baseColor.GetText() + L"+" + item.accentColor.GetText();
 }
 
-std::wstring CreateClothingItem(int type, const istring& gender, const std::wstring& kit, const std::wstring& baseColor,
-                                const std::wstring& accentColor, const std::wstring& patternColor, int patternIndex,
-                                const std::wstring& prefix, const std::wstring& extra1, const std::wstring& extra2) {
+namespace {
+
+// An item of the kit in the pattern at the index and the colours, not yet named; null when the
+// kit is not defined.
+std::shared_ptr<ClothingItemData> BuildMadeItem(int type, const istring& gender, const std::wstring& kit,
+                                                const std::wstring& baseColor, const std::wstring& accentColor,
+                                                const std::wstring& patternColor, int patternIndex) {
   auto item = std::make_shared<ClothingItemData>();
   item->type = type;
   item->gender = gender;
@@ -133,15 +137,42 @@ std::wstring CreateClothingItem(int type, const istring& gender, const std::wstr
   item->accentColor = istring(accentColor);
   item->patternColor = istring(patternColor);
   const TResourceHandle<ClothingKit> kitData{item->kit};
-  if (!kitData) return {};
+  if (!kitData) return nullptr;
   item->pattern = istring(kitData->GetPatternName(patternIndex));
   item->patternIndex = kitData->FindPattern(item->pattern.GetText());
-  item->name = istring(MakeUniqueItemName(*item, prefix));
-  item->Complete();
-  if (!extra1.empty()) item->attributes.AddAttribute(istring(extra1));
-  if (!extra2.empty()) item->attributes.AddAttribute(istring(extra2));
+  return item;
+}
+
+std::wstring DefineMadeItem(std::shared_ptr<ClothingItemData> item, const istring& gender, int type) {
   const istring name = item->name;
   GetResourceRegistry().DefineResource(name, std::make_shared<ZuvoResource>(std::move(item)));
   GetClothingItemRegistry().AddMade(name, gender, type);
   return name.GetText();
+}
+
+}  // namespace
+
+std::wstring CreateClothingItem(int type, const istring& gender, const std::wstring& kit, const std::wstring& baseColor,
+                                const std::wstring& accentColor, const std::wstring& patternColor, int patternIndex,
+                                const std::wstring& prefix, const std::wstring& extra1, const std::wstring& extra2) {
+  std::shared_ptr<ClothingItemData> item =
+      BuildMadeItem(type, gender, kit, baseColor, accentColor, patternColor, patternIndex);
+  if (!item) return {};
+  item->name = istring(MakeUniqueItemName(*item, prefix));
+  item->Complete();
+  if (!extra1.empty()) item->attributes.AddAttribute(istring(extra1));
+  if (!extra2.empty()) item->attributes.AddAttribute(istring(extra2));
+  return DefineMadeItem(std::move(item), gender, type);
+}
+
+std::wstring DefineClothingItemAs(const std::wstring& name, int type, const istring& gender, const std::wstring& kit,
+                                  const std::wstring& baseColor, const std::wstring& accentColor,
+                                  const std::wstring& patternColor, int patternIndex) {
+  if (name.empty()) return {};
+  std::shared_ptr<ClothingItemData> item =
+      BuildMadeItem(type, gender, kit, baseColor, accentColor, patternColor, patternIndex);
+  if (!item) return {};
+  item->name = istring(name);
+  item->Complete();
+  return DefineMadeItem(std::move(item), gender, type);
 }

@@ -70,6 +70,13 @@ std::wstring CreateClothingItem(int type, const istring& gender, const std::wstr
                                 const std::wstring& accentColor, const std::wstring& patternColor, int patternIndex,
                                 const std::wstring& prefix, const std::wstring& extra1, const std::wstring& extra2);
 
+// The same item defined under a name of the caller's (replacing what the name held), so that a
+// caller who remakes one garment over and over keeps one definition instead of adding one per
+// look. The empty text when the name is empty or the kit is not defined.
+std::wstring DefineClothingItemAs(const std::wstring& name, int type, const istring& gender, const std::wstring& kit,
+                                  const std::wstring& baseColor, const std::wstring& accentColor,
+                                  const std::wstring& patternColor, int patternIndex);
+
 struct ClothingItemData;
 // prefix + kit + "+" + gender [+ "+" + pattern index + "+" + pattern colour] + "+" + base
 // colour + "+" + accent colour.

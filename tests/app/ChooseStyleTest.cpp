@@ -1,5 +1,5 @@
-// The choose-style page in the real game: its style buttons laid out by count, the stand-in
-// clothing editor started on the chosen style behind the small loading screen and back, and the
+// The choose-style page in the real game: its style buttons laid out by count, the clothing
+// editor started on the chosen style behind the small loading screen and left without storing, and the
 // go button's city music and runway.
 #include <gtest/gtest.h>
 
@@ -102,7 +102,7 @@ TEST_F(ChooseStyle, ThreeLevelStylesGoToTheirPlacesAndOneStartsTheEditorWhichRet
          target = EditorTarget();
          pageClosedForEditor = GetChooseStyleMode() == nullptr;
          SaveFrame("levelroad_editor.png", 0, 0);
-         PostClick(ClothingEditorMode::kDone);
+         PostClick(ClothingEditorMode::kLeave);
        }},
       {"a new page takes clicks", [] { return Interactive(ChooseStyleMode::kName) && !GetClothingEditorMode(); },
        [&] {

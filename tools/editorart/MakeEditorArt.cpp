@@ -32,15 +32,9 @@ constexpr Rgba kTeal{40, 140, 150, 255};
 constexpr Rgba kGold{235, 190, 70, 255};
 constexpr Rgba kCream{255, 246, 236, 255};
 
-// The look of a button cel: 0 normal, 1 pressed (or chosen), 2 roll-over, 3 disabled.
-Rgba CelColour(Rgba base, int cel) {
-  switch (cel) {
-    case 1: return Scaled(base, 0.75);
-    case 2: return Blend(base, kWhite, 0.25);
-    case 3: return Rgba{150, 140, 150, 255};
-    default: return base;
-  }
-}
+constexpr Rgba kDisabled{150, 140, 150, 255};
+
+Rgba CelColour(Rgba base, int cel) { return artpaint::CelColour(base, cel, kDisabled); }
 
 // A rounded button of four cels side by side; with two loops the second (chosen) is golden.
 Painter RoundButton(int celWidth, int height, int loops, double radius, Rgba base) {

@@ -122,8 +122,11 @@ TEST_F(Velas3Run, TitleClockKeysActivationAndShutdown) {
   std::wstring optionAfterOne, optionAfterTwo;
   bool pausedWhenInactive = false, runningWhenActive = false;
   int32_t ticksAtPause = 0, ticksLater = -1;
-  const int firstRowFrame = 4, rowFrames = 3;
-  const int afterRows = firstRowFrame + static_cast<int>(rows.size()) * rowFrames;
+  // The boot loader sets the developer mode from the definitions near its end: typing starts
+  // only once it has finished, or a slow machine would see the typed mode overwritten.
+  const int rowFrames = 3, bootFrameLimit = 6000;
+  const int afterRows = static_cast<int>(rows.size()) * rowFrames;
+  int base = -1;
 
   ObservedGame game;
   game.onFrame = [&](ObservedGame& g, int frame) {
@@ -141,8 +144,14 @@ TEST_F(Velas3Run, TitleClockKeysActivationAndShutdown) {
       offsetApplied = filter && zs::GetTimeMs() == filter->GetFrameStart() + 7000;
       g.SetTimeOffset(0);
     }
+    if (base < 0) {
+      if (frame >= 4 && g.GetScript() && g.GetScript()->GetLoadingPercent() >= 100) base = frame;
+      if (frame > bootFrameLimit) zs::GetApplication()->PostQuit();
+      if (base < 0) return;
+    }
+    frame -= base;
     for (size_t i = 0; i < rows.size(); ++i) {
-      const int at = firstRowFrame + static_cast<int>(i) * rowFrames;
+      const int at = static_cast<int>(i) * rowFrames;
       if (frame == at) rows[i].type();
       if (frame == at + rowFrames - 1) {
         modes.push_back(g.IsDeveloperMode());
@@ -212,7 +221,8 @@ TEST_F(Velas3Run, TitleClockKeysActivationAndShutdown) {
   EXPECT_EQ(ticksLater, ticksAtPause) << "the tree's clock ran while the window was inactive";
   EXPECT_TRUE(runningWhenActive);
 
-  EXPECT_LE(game.frame, afterRows + 20) << "Alt+F4 did not end the run";
+  ASSERT_GE(base, 0) << "the boot never finished";
+  EXPECT_LE(game.frame, base + afterRows + 20) << "Alt+F4 did not end the run";
   EXPECT_TRUE(game.released);
   EXPECT_EQ(game.GetScript(), nullptr);
   EXPECT_EQ(zs::GetRootItem(), nullptr);

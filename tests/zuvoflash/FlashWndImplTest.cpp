@@ -114,6 +114,41 @@ TEST_F(MovieWindow, MovieEndsAfterItsFramesUnlessItLoops) {
   movie->Release();
 }
 
+TEST_F(MovieWindow, AMovieThatStopsItselfEndsWhileItsSpritePlaysOn) {
+  // The stage turns red and blue by turns on a sprite's timeline; the root stops on its second
+  // of three frames.
+  SwfTags sprite;
+  sprite.Place(1, 1);
+  sprite.ShowFrame();
+  sprite.Remove(1);
+  sprite.Place(1, 2);
+  sprite.ShowFrame();
+  SwfTags tags;
+  tags.Shape(1, SwfShapeSpec::Rect(0, 0, 160, 120, 0xFFFF0000));
+  tags.Shape(2, SwfShapeSpec::Rect(0, 0, 160, 120, 0xFF0000FF));
+  tags.Sprite(3, sprite);
+  tags.Place(1, 3);
+  tags.ShowFrame();
+  tags.Stop();
+  tags.ShowFrame();
+  tags.ShowFrame();
+  const std::vector<uint8_t> bytes = MakeMovie('C', 160, 120, 10 * 256, tags);
+  PutFile("stops.swf", std::string(bytes.begin(), bytes.end()));
+  FlashWndImpl* movie = Open(PathOf("stops.swf"));
+  movie->Play();
+  g_now += 350;  // three frame times: the root stops on its frame 1, the sprite plays on
+  EXPECT_FALSE(movie->IsPlaying());
+  EXPECT_EQ(movie->GetIntValue(), 1);
+  movie->UpdateFrame();
+  EXPECT_EQ(recorder_.topLeft, 0xFF0000FFu);
+  g_now += 100;
+  movie->UpdateFrame();
+  EXPECT_EQ(recorder_.frames, 2);
+  EXPECT_EQ(recorder_.topLeft, 0xFFFF0000u);
+  EXPECT_EQ(movie->GetIntValue(), 1);
+  movie->Release();
+}
+
 TEST_F(MovieWindow, FlashCountsAsAvailableFromVersion8) {
   const std::pair<DWORD, bool> cases[] = {
       {0x08000000u, true}, {0x07FFFFFFu, false}, {0xFF000000u, true}, {0x09000000u, true}, {0x00000001u, false}};

@@ -4,7 +4,6 @@
 
 #include "platform/flashctl/SwfBody.h"
 #include "platform/flashctl/SwfReader.h"
-#include "platform/win32/FileApi.h"
 
 namespace {
 
@@ -78,21 +77,4 @@ std::optional<SwfHeader> SwfHeader::Parse(const uint8_t* data, size_t size, std:
   auto header = FromBody(data, body.data(), body.size(), &reason);
   if (!header) return fail(problem.empty() ? reason : reason + L" (" + Widen(problem) + L")");
   return header;
-}
-
-std::optional<SwfHeader> SwfHeader::Read(const wchar_t* path, std::wstring* error) {
-  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    if (error) *error = L"cannot open the movie file";
-    return std::nullopt;
-  }
-  std::vector<uint8_t> start(kBodyPrefix + 8);
-  DWORD read = 0;
-  const BOOL ok = ReadFile(file, start.data(), static_cast<DWORD>(start.size()), &read, nullptr);
-  CloseHandle(file);
-  if (!ok) {
-    if (error) *error = L"cannot read the movie file";
-    return std::nullopt;
-  }
-  return Parse(start.data(), read, error);
 }

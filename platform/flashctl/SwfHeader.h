@@ -27,6 +27,4 @@ struct SwfHeader {
   static std::optional<SwfHeader> Parse(const uint8_t* data, size_t size, std::wstring* error);
   // The header read from the body after the file's first 8 bytes (see SwfBody).
   static std::optional<SwfHeader> FromBody(const uint8_t* file, const uint8_t* body, size_t size, std::wstring* error);
-  // Reads the start of the file (Windows-style path) and parses it.
-  static std::optional<SwfHeader> Read(const wchar_t* path, std::wstring* error);
 };

@@ -12,13 +12,28 @@ namespace fs = std::filesystem;
 namespace zs::apptest {
 
 void GameRun::SetUp() {
-  bin_ = test::BinFolder();
+  const fs::path built = test::BinFolder();
   // The build makes the demo data with the tests: missing, it is a fault, not a reason to skip.
-  ASSERT_TRUE(fs::exists(bin_ / "data.zip")) << "no demo data in " << bin_;
-  ASSERT_TRUE(fs::exists(bin_ / "fonts" / "DejaVuSans.ttf")) << "no demo font in " << bin_;
+  ASSERT_TRUE(fs::exists(built / "data.zip")) << "no demo data in " << built;
+  ASSERT_TRUE(fs::exists(built / "fonts" / "DejaVuSans.ttf")) << "no demo font in " << built;
   char pattern[] = "/tmp/zs_game_run_XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   user_ = pattern;
+  // A game folder of this run's own, linking what the build made: the game writes into its folder
+  // (the style cards' pictures), and test programs run side by side must not see each other's.
+  bin_ = fs::path(user_) / "game";
+  fs::create_directories(bin_);
+  // The web pages are copied: the HTML view reads only files whose real place is in the game
+  // folder.
+  for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
+    const fs::path name = entry.path().filename();
+    if (name == "images") continue;
+    if (name == "html") {
+      fs::copy(entry.path(), bin_ / name, fs::copy_options::recursive);
+    } else {
+      fs::create_symlink(entry.path(), bin_ / name);
+    }
+  }
   setenv("XDG_DATA_HOME", user_.c_str(), 1);
   setenv("XDG_RUNTIME_DIR", user_.c_str(), 1);
   // The game starts full screen unless the player's options say otherwise; the screens are

@@ -1,4 +1,5 @@
-// Runs the game in the build's game folder (data.zip and the font beside the program) with a
+// Runs the game in a private game folder linking what the build put in its own (data.zip, the
+// font, the sounds beside the program) but not the pictures earlier runs wrote there, with a
 // private user and runtime folder, restored and removed afterwards. The player's options there
 // ask for a window.
 #pragma once
@@ -15,6 +16,7 @@ class GameRun : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // The run's game folder and working folder.
   std::filesystem::path bin_;
   std::filesystem::path previous_;
   std::string user_;

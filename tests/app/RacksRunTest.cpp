@@ -15,6 +15,7 @@
 #include "runway/RunwayMode.h"
 #include "runway/RunwayServices.h"
 #include "platform/d3d8/D3D8TestHooks.h"
+#include "tests/support/SourceFolder.h"
 #include "tools/artpaint/PngPaint.h"
 
 namespace {
@@ -33,11 +34,11 @@ class RacksRun : public zs::apptest::BootRun {
   static zs::Point OnScreen(const zs::Item* item) {
     return zs::ConvertPoint(item, zs::Point(0, 0), zs::kSpaceItem, zs::kSpaceRoot);
   }
-  // The last presented frame as a picture in the game folder, for a human look.
+  // The last presented frame as a picture in the build's game folder, for a human look.
   static void SaveFrame(const std::string& file) {
     d3d8test::Frame frame;
     if (!d3d8test::ReadPresentedFrame(frame)) return;
-    artpaint::WritePng(std::filesystem::current_path() / file, frame.width, frame.height, [&frame](int x, int y) {
+    artpaint::WritePng(zs::test::BinFolder() / file, frame.width, frame.height, [&frame](int x, int y) {
       const uint32_t c = frame.At(x, y);
       return artpaint::Rgba{static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c), 255};
     });

@@ -388,6 +388,7 @@ void Velas3Script::FinishSmallLoading(bool forEditor) {
       mode = chooseStyle;
   }
   if (!mode) return;
+  handedOver_ = mode;
   mode->GotoState(GameMode::kClose, 0);
   mode->SetEnabled(true);
   if (forEditor || mode != GetChooseStyleMode()) mode->Pause(false);
@@ -615,6 +616,16 @@ void Velas3Script::Cue(zs::Base* sender, int32_t, intptr_t) {
       if (zs::Item* fade = root ? root->FindItem(L"fadeBackground_rw") : nullptr) fade->SetModal(false);
     }
   }
+  // The end of a small loading screen (its fade-out and the close of the mode it replaced) may
+  // come after the in-game menu opened over the new mode: those cues leave its panels alone.
+  if (name.starts_with(std::wstring(kOpeningScript) + L":")) {
+    // The faded screen goes here too: the event its script posts stops at a modal panel.
+    auto* script = dynamic_cast<zs::Item*>(sender);
+    if (name == Opening(L"finishSmallOpeningScript") && openingItem_ && script && script->GetParent() == openingItem_)
+      ForgetOpeningItem();
+    return;
+  }
+  if (handedOver_.Is(dynamic_cast<zs::Item*>(sender))) return;
   if (state == kPlayPressed && name == L"xml/scripts/MainMenu.xml:HideAllMainControlsScript") {
     GotoState(kMenuDetached, 0);
     return;

@@ -167,6 +167,8 @@ class Velas3Script : public zs::StateMachine, public zs::Thread {
   bool smallLoadingBar_ = false;
   mutable std::mutex loadingLock_;
   zs::ItemRef<zs::SplashScreenPlayer> splash_;
+  // The mode the last small loading screen closed, until it has gone.
+  zs::ItemRef<GameMode> handedOver_;
   int32_t stepsDone_ = 0;
   // Read by the mode loaders without the lock.
   std::atomic<float> shownPercent_{0.0f};

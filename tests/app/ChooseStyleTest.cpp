@@ -110,7 +110,7 @@ TEST_F(ChooseStyle, ThreeLevelStylesGoToTheirPlacesAndOneStartsTheEditorWhichRet
          PostClick(ChooseStyleMode::kGo);
        }},
       {"the runway has loaded and the page has gone", [] {
-         return Script()->GetState() == Velas3Script::kInMode && GetRunwayMode() && !GetChooseStyleMode();
+         return StyleCardsRead() && Script()->GetState() == Velas3Script::kInMode && !GetChooseStyleMode();
        },
        [] {}, 2000},
   });

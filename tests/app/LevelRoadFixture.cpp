@@ -8,6 +8,7 @@
 #include "framework/RootItem.h"
 #include "game/GameMode.h"
 #include "game/GameServices.h"
+#include "game/RunwayAccess.h"
 #include "game/Velas3Script.h"
 #include "levels/PlayerProfile.h"
 #include "platform/d3d8/D3D8TestHooks.h"
@@ -17,6 +18,7 @@
 #include "shell/ApplicationWin32.h"
 #include "runway/RunwayServices.h"
 #include "studio/StudioServices.h"
+#include "tests/support/SourceFolder.h"
 #include "tools/artpaint/PngPaint.h"
 #include "widgets/Label.h"
 #include "widgets/TextBlock.h"
@@ -97,10 +99,16 @@ void LevelRoad::PostClick(int32_t code) {
   if (RootItem* root = GetRootItem()) root->PostEvent(kEventButtonClick, code, 1, 0);
 }
 
+bool LevelRoad::StyleCardsRead() {
+  if (AlphaOf(L"style_card_panel") == 255 && !Script()->IsMenuInputLocked()) ClickItem(L"style_card_next_button");
+  RunwayAccess* runway = GetRunwayMode();
+  return runway && runway->StyleCardQueue().empty() && !Find(L"style_card_panel");
+}
+
 uint32_t LevelRoad::SaveFrame(const std::string& file, int x, int y) {
   d3d8test::Frame frame;
   if (!d3d8test::ReadPresentedFrame(frame)) return 0;
-  artpaint::WritePng(fs::current_path() / file, frame.width, frame.height, [&frame](int px, int py) {
+  artpaint::WritePng(zs::test::BinFolder() / file, frame.width, frame.height, [&frame](int px, int py) {
     const uint32_t c = frame.At(px, py);
     return artpaint::Rgba{static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c), 255};
   });

@@ -28,6 +28,9 @@ class LevelRoad : public BootRun {
   // The mode takes its buttons: in its interactive state with no event waiting for the tree.
   static bool Interactive(const std::wstring& name);
   static PlayerProfile* Profile();
+  // The level's style cards, which come up over the runway as it starts, are clicked through one
+  // by one: true once the runway has none queued or up.
+  static bool StyleCardsRead();
   static std::wstring Text(const std::wstring& name);
   static bool Visible(const std::wstring& name);
   static bool Enabled(const std::wstring& name);
@@ -36,8 +39,8 @@ class LevelRoad : public BootRun {
   static void PressSpace();
   // Posts a click of the code, as a button of the page would.
   static void PostClick(int32_t code);
-  // Saves the presented frame as a picture in the working folder for a human look; the pixel at
-  // (x, y) as 0xRRGGBB (0 when no frame was presented).
+  // Saves the presented frame as a picture in the build's game folder for a human look; the pixel
+  // at (x, y) as 0xRRGGBB (0 when no frame was presented).
   static uint32_t SaveFrame(const std::string& file, int x, int y);
 
   std::string playerFolder_;

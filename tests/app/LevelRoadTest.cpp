@@ -86,7 +86,7 @@ TEST_F(Road, FromTheMapThroughQuoteCardSceneAndLoadingToTheRunwayAndBack) {
       {"a frame of the loading screen", [] { return AlphaOf(L"small_load_screen") == 255; },
        [&] { loadingPixel = SaveFrame("levelroad_loading.png", 400, 300); }},
       {"the runway has loaded and the scene has gone", [] {
-         return Script()->GetState() == Velas3Script::kInMode && GetRunwayMode() && !GetLevelIntroMode();
+         return StyleCardsRead() && Script()->GetState() == Velas3Script::kInMode && !GetLevelIntroMode();
        },
        [&] {
          introGoneAtRunway = true;

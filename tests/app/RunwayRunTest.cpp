@@ -155,4 +155,46 @@ TEST_F(RunwayRun, ALostWindowFocusOpensTheInGameMenuWhichLeavesForTheMap) {
   ExpectLoadedAndPlayed();
 }
 
+// The pause button pressed as soon as the runway's screen is there, while the small loading
+// screen still fades out: the loading screen's end leaves the in-game menu open over the paused
+// level, and only the menu's own resume closes it.
+TEST_F(RunwayRun, TheInGameMenuOpenedUnderTheClosingLoadingScreenStaysOpen) {
+  MakePlayer("Runa");
+  bool openedUnderLoading = false, openAfterLoading = false, pausedAfterLoading = false;
+  int framesAfterLoading = 0;
+  const bool ran = RunSteps(
+      {
+          {"the main menu comes up", [] { return MenuIdle(); }, [] { Script()->StartLevelIntro(); }},
+          {"the level intro takes clicks", [] { return Interactive(LevelIntroMode::kName); },
+           [] { PostClick(LevelIntroMode::kGo); }},
+          {"the runway's screen is up under the closing loading screen",
+           [] {
+             return Script()->GetState() == Velas3Script::kInMode && GetRunwayMode() &&
+                    Find(L"runway_pause_button") && Find(L"small_load_screen");
+           },
+           [&] {
+             TheMenu()->ShowIngameMenu();
+             openedUnderLoading = Find(L"small_load_screen") != nullptr;
+           },
+           2000},
+          {"the loading screen has gone", [] { return Find(L"small_load_screen") == nullptr; }, {}},
+          // The opening script's end and its event have come back by now; a few more frames let
+          // anything they started take effect.
+          {"some frames later", [&] { return ++framesAfterLoading > 30; },
+           [&] {
+             openAfterLoading = Script()->GetState() == Velas3Script::kIngameMenu && AlphaOf(L"ingame_panel") == 255;
+             pausedAfterLoading = GetRunwayMode() && GetRunwayMode()->IsPaused();
+             ClickItem(L"ingame_resume_button");
+           }},
+          // The level's style cards may come up over it once it plays.
+          {"the resume button closes the menu and the level plays",
+           [] { return !Find(L"ingame_panel") && RunwayState() == RunwayAccess::kPlaying; }, {}, 2000},
+      },
+      [this](int) { Record(); });
+  ASSERT_TRUE(ran) << failedStep_ << " flow " << ::testing::PrintToString(flowStates_);
+  EXPECT_TRUE(openedUnderLoading);
+  EXPECT_TRUE(openAfterLoading) << "flow " << ::testing::PrintToString(flowStates_);
+  EXPECT_TRUE(pausedAfterLoading);
+}
+
 }  // namespace

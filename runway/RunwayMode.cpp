@@ -24,6 +24,8 @@
 #include "game/modes/LevelOutroMode.h"
 #include "levels/PlayerProfile.h"
 #include "runway/FadeOutCrowdSounds.h"
+#include "runway/RunwayDeveloperKeys.h"
+#include "scoring/rules/DeveloperModeQuery.h"
 #include "shell/Clock.h"
 #include "shell/DebugStream.h"
 #include "shell/Event.h"
@@ -290,6 +292,11 @@ bool RunwayMode::IsPaused() const {
 bool RunwayMode::HandleEvent(zs::Event& event) {
   const int32_t kind = event.GetEventType();
   const int32_t state = GetState();
+  // The key goes on to the handlers whatever it did.
+  if (kind == zs::kEventKeyDown && state == kPlaying && DeveloperMode()) {
+    RunwayDeveloperKeys::Handle(*this, static_cast<int>(event.GetEventInt(zs::kPropKeyCode)),
+                                static_cast<int>(event.GetEventInt(zs::kPropModifiers)));
+  }
   if (kind == zs::kEventMouseMotion) {
     if (DispatchManagerEvent(zs::kEventMouseMotion, zs::GetEventMousePoint(event))) return true;
   } else if (kind == zs::kEventButtonDown && state == kPlaying) {

@@ -98,6 +98,8 @@ class ScoreAndResults : public RunwayManagerEvent {
   int32_t GetLevelClockMs() const { return levelClockMs_; }
   void SetLevelClockMs(int32_t ms) { levelClockMs_ = ms; }
   int32_t GetLevelScore() const { return levelScore_; }
+  // The developer keys' win and loss.
+  void SetLevelScore(int32_t score) { levelScore_ = score; }
   int GetQueuePosition() const { return queuePosition_; }
   const SpecialRun& GetSpecialRun() const { return run_; }
   // The level's best scored models, lowest first.

@@ -1,7 +1,9 @@
 // The older scoring screen in the real game: with "WIP_ScoringMode2" defined false over the demo
 // data, the first level's woman is dressed in her style's sample garments and her send button is
 // clicked through the window layer; the older screen slides in, its garment panels count up, and
-// the runway plays again with the model's score added to the level.
+// the runway plays again with the model's score added to the level. In developer mode the runway's
+// key 3, typed through the window layer, sends the dressed models, and W ends the level at five
+// stars.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +17,11 @@
 #include "framework/ItemTree.h"
 #include "game/GameServices.h"
 #include "game/RunwayAccess.h"
+#include "game/modes/LevelOutroMode.h"
+#include "levels/RunwayLevelData.h"
+#include "platform/window/InputInjection.h"
+#include "render/Display.h"
+#include "shell/ApplicationWin32.h"
 #include "game/Velas3Script.h"
 #include "levels/PlayerProfile.h"
 #include "levels/StyleData.h"
@@ -31,6 +38,16 @@
 namespace {
 
 using zs::apptest::BootStep;
+
+// Set-1 scan codes of the keys typed.
+constexpr unsigned kKey3ScanCode = 0x04;
+constexpr unsigned kKeyWScanCode = 0x11;
+
+void TypeKey(unsigned scanCode) {
+  HWND window = zs::GetApplication()->GetDisplay()->GetWindow();
+  winlayer::InjectKey(window, scanCode, false, true);
+  winlayer::InjectKey(window, scanCode, false, false);
+}
 
 class OlderScoringRun : public zs::apptest::BootRun {
  protected:
@@ -69,13 +86,18 @@ class OlderScoringRun : public zs::apptest::BootRun {
     };
   }
 
-  // The room's model wears its style's sample garments; its send button is clicked where it is.
-  static void DressAndSend(int room) {
+  // The room's model wears its style's sample garments.
+  static void Dress(int room) {
     DressingRoom& dressing = Runway().GetDressingRooms().GetRoom(room);
     const TResourceHandle<StyleData> style{istring(dressing.GetStyleName())};
     ASSERT_TRUE(style) << "the level's style is defined";
     for (const istring& item : style->sampleItems) dressing.GetModel()->PutOn(item.GetText());
     dressing.UpdateReadiness();
+  }
+  // Dressed, and its send button clicked where it is.
+  static void DressAndSend(int room) {
+    Dress(room);
+    DressingRoom& dressing = Runway().GetDressingRooms().GetRoom(room);
     zs::Button* send = dressing.GetSendButton();
     ASSERT_TRUE(send && send->IsEnabled()) << "a dressed model may go";
     const zs::Point at = zs::ConvertPoint(send, zs::Point(send->GetWidth() / 2, send->GetHeight() / 2), zs::kSpaceItem,
@@ -122,6 +144,42 @@ TEST_F(OlderScoringRun, ASentModelIsJudgedOnTheOlderScreenAndTheRunwayTakesItsSc
   // The card's pale lavender at its lower right, clear of its labels.
   EXPECT_GT(cardPixel >> 16 & 255, 200u) << std::hex << cardPixel;
   EXPECT_GT(cardPixel & 255, 200u) << std::hex << cardPixel;
+}
+
+TEST_F(OlderScoringRun, DeveloperKeysSendDressedModelsAndWinTheLevel) {
+  QuickBoot();
+  std::vector<BootStep> steps = IntoFirstLevel();
+  steps.insert(steps.begin() + 1, {"developer mode", [] { return true; }, [] { Script()->SetDeveloperMode(true); }});
+  int32_t scoreBefore = -1;
+  int32_t judged = 0;
+  std::vector<int> sent;
+  int32_t fifthThreshold = -1;
+  int32_t levelScore = -1;
+  int stars = -1;
+  steps.push_back({"key 3", [] { return true; }, [&] {
+                     scoreBefore = Runway().GetLevelScore();
+                     Dress(0);
+                     TypeKey(kKey3ScanCode);
+                   }});
+  steps.push_back({"the older screen judges the sent models", [] { return GetScoringMode() != nullptr; },
+                   [&] { sent = GetScoringMode()->GetRooms(); }, 60});
+  steps.push_back({"the runway plays again", [] { return Playing(); }, [&] {
+                     judged = Runway().GetLevelScore() - scoreBefore;
+                     TypeKey(kKeyWScanCode);
+                   }, 6000});
+  steps.push_back({"the level ends for its outro", [] { return GetLevelOutroMode() != nullptr; }, [&] {
+                     const RunwayLevelData* data = Runway().GetLevel().Data();
+                     if (data && data->levelStarPoints.size() >= 5) fifthThreshold = data->levelStarPoints[4];
+                     levelScore = Runway().GetLevelScore();
+                     stars = Runway().LevelStarsForScore(levelScore);
+                   }, 60});
+  ASSERT_TRUE(RunSteps(steps)) << failedStep_;
+  ASSERT_FALSE(sent.empty()) << "the key dressed a model and sent it";
+  EXPECT_EQ(sent.front(), 0);
+  EXPECT_GT(judged, 0);
+  EXPECT_GT(fifthThreshold, 0);
+  EXPECT_EQ(levelScore, fifthThreshold);
+  EXPECT_EQ(stars, 5);
 }
 
 }  // namespace

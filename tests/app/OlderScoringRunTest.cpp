@@ -162,7 +162,7 @@ TEST_F(OlderScoringRun, DeveloperKeysSendDressedModelsAndWinTheLevel) {
                      TypeKey(kKey3ScanCode);
                    }});
   steps.push_back({"the older screen judges the sent models", [] { return GetScoringMode() != nullptr; },
-                   [&] { sent = GetScoringMode()->GetRooms(); }, 60});
+                   [&] { sent = Runway().sentRooms; }, 60});
   steps.push_back({"the runway plays again", [] { return Playing(); }, [&] {
                      judged = Runway().GetLevelScore() - scoreBefore;
                      TypeKey(kKeyWScanCode);

@@ -92,13 +92,19 @@ void PutRgba(std::vector<uint8_t>& out, uint32_t argb) {
                          static_cast<uint8_t>(argb >> 24)});
 }
 
-void PutFill(std::vector<uint8_t>& out, const SwfFillSpec& fill) {
+// Shapes before version 3 store their colours without alpha.
+void PutColor(std::vector<uint8_t>& out, uint32_t argb, int version) {
+  PutRgba(out, argb);
+  if (version < 3) out.pop_back();
+}
+
+void PutFill(std::vector<uint8_t>& out, const SwfFillSpec& fill, int version) {
   // The gradient square is 32768 twips wide; the matrix given places it in pixels.
   SwfXform m = fill.matrix;
   switch (fill.kind) {
     case SwfFillSpec::Kind::Solid:
       out.push_back(0x00);
-      PutRgba(out, fill.argb);
+      PutColor(out, fill.argb, version);
       return;
     case SwfFillSpec::Kind::Linear:
     case SwfFillSpec::Kind::Radial:
@@ -107,7 +113,7 @@ void PutFill(std::vector<uint8_t>& out, const SwfFillSpec& fill) {
       out.push_back(static_cast<uint8_t>((fill.spread << 6) | fill.stops.size()));
       for (const auto& [ratio, argb] : fill.stops) {
         out.push_back(ratio);
-        PutRgba(out, argb);
+        PutColor(out, argb, version);
       }
       return;
     case SwfFillSpec::Kind::Bitmap:
@@ -203,7 +209,7 @@ void SwfTags::Background(uint32_t rgb) {
   Tag(9, {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb)});
 }
 
-void SwfTags::Shape(uint16_t id, const SwfShapeSpec& shape) {
+void SwfTags::Shape(uint16_t id, const SwfShapeSpec& shape, int version) {
   std::vector<uint8_t> data;
   Put16(data, id);
   double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
@@ -223,13 +229,18 @@ void SwfTags::Shape(uint16_t id, const SwfShapeSpec& shape) {
     bounds.Put(static_cast<uint32_t>(bits), 5);
     for (double v : {xMin, xMax, yMin, yMax}) bounds.PutSigned(Twips(v), bits);
     AppendBytes(data, bounds.Bytes());
+    if (version >= 4) {
+      AppendBytes(data, bounds.Bytes());  // the edge bounds: no line reaches out of the shape here
+      data.push_back(0);                  // even-odd filling, strokes scale
+    }
   }
   data.push_back(static_cast<uint8_t>(shape.fills.size()));
-  for (const SwfFillSpec& fill : shape.fills) PutFill(data, fill);
+  for (const SwfFillSpec& fill : shape.fills) PutFill(data, fill, version);
   data.push_back(static_cast<uint8_t>(shape.lines.size()));
   for (const SwfLineSpec& line : shape.lines) {
     Put16(data, static_cast<uint16_t>(Twips(line.width)));
-    PutRgba(data, line.argb);
+    if (version >= 4) data.insert(data.end(), {0, 0});  // round caps and joins, no fill
+    PutColor(data, line.argb, version);
   }
   const int fillBits = 4, lineBits = 4;
   BitWriter w;
@@ -278,7 +289,8 @@ void SwfTags::Shape(uint16_t id, const SwfShapeSpec& shape) {
   }
   w.Put(0, 6);  // end of the shape
   AppendBytes(data, w.Bytes());
-  Tag(32, data);
+  const uint16_t codes[] = {2, 22, 32, 83};
+  Tag(codes[std::clamp(version, 1, 4) - 1], data);
 }
 
 void SwfTags::Bitmap(uint16_t id, int width, int height, const std::vector<uint32_t>& argb) {
@@ -353,6 +365,13 @@ void SwfTags::Stop() { Actions({0x07}); }
 void SwfTags::Play() { Actions({0x06}); }
 void SwfTags::GotoFrame(uint16_t frame) {
   Actions({0x81, 2, 0, static_cast<uint8_t>(frame), static_cast<uint8_t>(frame >> 8)});
+}
+
+void SwfTags::GotoLabel(const std::string& label) {
+  std::vector<uint8_t> action = {0x8C, static_cast<uint8_t>(label.size() + 1), static_cast<uint8_t>((label.size() + 1) >> 8)};
+  action.insert(action.end(), label.begin(), label.end());
+  action.push_back(0);
+  Actions(action);
 }
 
 void SwfTags::ShowFrame() {

@@ -65,8 +65,9 @@ struct SwfShapeSpec {
 class SwfTags {
  public:
   void Background(uint32_t rgb);
-  // DefineShape3 (colours with alpha).
-  void Shape(uint16_t id, const SwfShapeSpec& shape);
+  // DefineShape (version 1), DefineShape2, DefineShape3 or DefineShape4: versions 1 and 2 store
+  // colours without alpha, 4 adds the edge bounds and the newer line style record.
+  void Shape(uint16_t id, const SwfShapeSpec& shape, int version = 3);
   // DefineBitsLossless2 from straight 0xAARRGGBB pixels, rows top down.
   void Bitmap(uint16_t id, int width, int height, const std::vector<uint32_t>& argb);
   void Sprite(uint16_t id, const SwfTags& timeline);
@@ -80,6 +81,7 @@ class SwfTags {
   void Stop();
   void Play();
   void GotoFrame(uint16_t frame);
+  void GotoLabel(const std::string& label);
   void ShowFrame();
   void Tag(uint16_t code, const std::vector<uint8_t>& data);
   // The other tags after these, frames included.

@@ -110,6 +110,37 @@ TEST(SwfPlayer, FillsAndLinesDrawAsStyled) {
   EXPECT_EQ(played.At(70, 55), kBack);
 }
 
+TEST(SwfPlayer, EveryShapeVersionDrawsTheSameShape) {
+  // A red disc with a blue outline over a radial gradient: the four shape tags store the same
+  // picture with colours with and without alpha and with both line style records.
+  SwfShapeSpec shape = SwfShapeSpec::Ellipse(50, 50, 30, 30, SwfFillSpec::Solid(kRed));
+  shape.lines.push_back({4, kBlue});
+  shape.outlines[0].line = 1;
+  SwfShapeSpec back = SwfShapeSpec::Rect(0, 0, 100, 100, 0);
+  back.fills[0] = {SwfFillSpec::Kind::Radial, 0, {{0, kWhite}, {255, 0xFF00FF00}}, 0,
+                   SwfXform::GradientBox(0, 0, 100, 100), 0, false};
+  std::vector<uint8_t> pictures[4];
+  for (int version = 1; version <= 4; ++version) {
+    SwfTags tags;
+    tags.Shape(1, back, version);
+    tags.Shape(2, shape, version);
+    tags.Place(1, 1);
+    tags.Place(2, 2);
+    tags.ShowFrame();
+    Played played(Movie(tags));
+    ASSERT_TRUE(played.player) << version;
+    EXPECT_TRUE(played.movie->Problems().empty()) << version << " " << played.movie->Problems().front();
+    played.Draw(100, 100);
+    EXPECT_EQ(played.At(50, 50), kRed) << version;
+    EXPECT_EQ(played.At(80, 50), kBlue) << version;
+    EXPECT_EQ(played.At(1, 1), 0xFF00FF00u) << version;
+    pictures[version - 1] = played.pixels;
+  }
+  EXPECT_EQ(pictures[0], pictures[1]);
+  EXPECT_EQ(pictures[0], pictures[2]);
+  EXPECT_EQ(pictures[0], pictures[3]);
+}
+
 TEST(SwfPlayer, GradientsSpreadPastTheirSquareAsTheyAsk) {
   // Black to white over the first 20 pixels; the pixel at 25 is a quarter into the next span.
   struct Case {
@@ -274,6 +305,21 @@ TEST(SwfPlayer, TimelineActionsStopJumpAndHold) {
   played.Draw(10, 10);
   EXPECT_EQ(played.At(5, 5), kRed);
   EXPECT_EQ(played.movie->Root().FindLabel("blue"), 2);
+  // A jump to a label goes where the label stands.
+  SwfTags labelled;
+  labelled.Shape(1, SwfShapeSpec::Rect(0, 0, 100, 100, kRed));
+  labelled.GotoLabel("end");
+  labelled.ShowFrame();
+  labelled.ShowFrame();
+  labelled.Label("end");
+  labelled.Place(1, 1);
+  labelled.Stop();
+  labelled.ShowFrame();
+  Played jumping(Movie(labelled));
+  ASSERT_TRUE(jumping.player);
+  EXPECT_EQ(jumping.player->Frame(), 2);
+  jumping.Draw(10, 10);
+  EXPECT_EQ(jumping.At(5, 5), kRed);
   // A jump back from outside replays the timeline from its start.
   played.player->Goto(0);
   played.Draw(10, 10);

@@ -8,6 +8,7 @@
 
 #include "platform/win32/LastError.h"
 #include "platform/win32/WinDebug.h"
+#include "platform/win32/WinErrorMode.h"
 
 namespace {
 
@@ -80,6 +81,12 @@ HMODULE LoadLibraryW(LPCWSTR fileName) {
   }
   void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) {
+    // A caller probing for an optional library asked not to hear about a missing file.
+    const bool missing = access(path.c_str(), F_OK) != 0;
+    if (missing && (GetErrorMode() & SEM_NOOPENFILEERRORBOX) != 0) {
+      SetLastError(ERROR_MOD_NOT_FOUND);
+      return nullptr;
+    }
     PlatformLog(L"LoadLibrary: could not load " + BytesToWide(path) + L": " + BytesToWide(dlerror()));
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;

@@ -14,7 +14,8 @@ DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size);
 // The native folder holding the program, without a trailing "/".
 std::string GetProgramFolder();
 
-// Null (last error set, one log line) for a name with a folder part or a library not found.
+// Null (last error set, one log line) for a name with a folder part or a library not found; no
+// line for a missing file while the error mode holds SEM_NOOPENFILEERRORBOX.
 HMODULE LoadLibraryW(LPCWSTR fileName);
 FARPROC GetProcAddress(HMODULE module, LPCSTR procName);
 BOOL FreeLibrary(HMODULE module);

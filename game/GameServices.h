@@ -39,6 +39,17 @@ struct GameServices {
   std::function<void(Velas3Script& flow)> startClothingEditor;
   // Registers the clothing editor's and its warnings' resources once on the boot loader thread.
   std::function<void()> registerClothingEditorResources;
+  // The special designer mode: starts it under the main flow; registers its resources and loads
+  // the designer helper library once at boot; whether it is open (neither shutting down nor
+  // ended); the layering swap keys on its model.
+  std::function<void(Velas3Script& flow)> startSpecialDesigner;
+  std::function<void()> registerSpecialDesignerResources;
+  std::function<bool()> specialDesignerOpen;
+  std::function<void()> swapLayersTopBottom;
+  std::function<void()> swapLayersBottomShoes;
+  std::function<void()> swapLayersShoesOnePiece;
+  std::function<void()> swapLayersTopAccessory;
+  std::function<void()> swapLayersOnePieceAccessory;
 };
 
 // Replaces the installed services; empty members stay unanswered.

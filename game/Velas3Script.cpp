@@ -88,7 +88,7 @@ const std::vector<std::vector<const wchar_t*>>& ModeGroups() {
       {L"xml/scripts/ChooseStyleMode.xml:resources", L"xml/scripts/LevelOutroMode.xml:resources"},
       {},  // the older scoring screen registers its own with the show's (kScoringShowGroup)
       {},  // the runway registers its own (kRunwayGroup)
-      {L"xml/scripts/DONOTREMOVE_SpecialDesignerMode.xml:resources", L"xml/scripts/EndGameMode.xml:resources"},
+      {L"xml/scripts/EndGameMode.xml:resources"},  // the designer registers its own (kScoringShowGroup)
   };
   return groups;
 }
@@ -293,7 +293,11 @@ void Velas3Script::CloseLoadingScreen() {
 
 void Velas3Script::StartLevelSelection() {
   if (GetDeveloperMode() && (GetKeyState(kVirtualKeyControl) & 0x8000)) {
-    NotBuilt(L"the special designer mode");
+    if (const auto startSpecialDesigner = GetGameServices().startSpecialDesigner) {
+      startSpecialDesigner(*this);
+    } else {
+      NotBuilt(L"the special designer mode");
+    }
     return;
   }
   StartMode<LevelSelectionMode>();
@@ -496,12 +500,14 @@ int Velas3Script::Run() {
   const auto registerRunwayResources = GetGameServices().registerRunwayResources;
   const auto registerScoringShowResources = GetGameServices().registerScoringShowResources;
   const auto registerClothingEditorResources = GetGameServices().registerClothingEditorResources;
+  const auto registerSpecialDesignerResources = GetGameServices().registerSpecialDesignerResources;
   for (size_t i = 0; i < ModeGroups().size(); ++i) {
     if (IsStopRequested()) return -1;
     LoadGroups(ModeGroups()[i]);
     if (i == kEditorGroup && registerClothingEditorResources) registerClothingEditorResources();
     if (i == kRunwayGroup && registerRunwayResources) registerRunwayResources();
     if (i == kScoringShowGroup && registerScoringShowResources) registerScoringShowResources();
+    if (i == kScoringShowGroup && registerSpecialDesignerResources) registerSpecialDesignerResources();
     AdvanceLoadingStep();
   }
   // 13.
@@ -547,7 +553,17 @@ bool Velas3Script::HandleEvent(zs::Event& event) {
     const int key = static_cast<int>(event.GetEventInt(zs::kPropKeyCode));
     const int modifiers = static_cast<int>(event.GetEventInt(zs::kPropModifiers));
     if (GetDeveloperMode() && (modifiers & kModCtrl)) {
-      if (key == 'c' || key == 'v' || key == 'b' || key == 'n') NotBuilt(L"the layer swap keys");
+      const GameServices& services = GetGameServices();
+      const auto call = [](const std::function<void()>& operation) {
+        if (operation) operation();
+      };
+      if (key == 'c') call(services.swapLayersTopBottom);
+      if (key == 'v') call(services.swapLayersBottomShoes);
+      if (key == 'b') call(services.swapLayersShoesOnePiece);
+      if (key == 'n') {
+        call(services.swapLayersTopAccessory);
+        call(services.swapLayersOnePieceAccessory);
+      }
       // Not while the loader reads the catalogue.
       if (key == kKeyF6 && !IsRunning()) ReadClothingSpecialCases(istring(kSpecialCasesFile));
       if (key == kKeyF8 && !IsRunning()) WriteClothingSpecialCases("config\\clothing\\ClothingSpecialCases.xml");
@@ -665,6 +681,12 @@ bool Velas3Script::HandleCommand(const std::wstring& name, zs::XmlData* xml) {
 // Without a runway the whole tree stops.
 void Velas3Script::OnDeactivate() {
   paused_ = true;
+  // The designer goes on while the helper library's own window has the focus; only its sound
+  // stops.
+  if (const auto& designerOpen = GetGameServices().specialDesignerOpen; designerOpen && designerOpen()) {
+    zs::SuspendChannels();
+    return;
+  }
   // A playing runway pauses into the in-game menu; one still loading only loses its sound.
   if (RunwayAccess* runway = GetRunwayMode()) {
     if (runway->AsMode().GetState() >= GameMode::kFirstModeState) menu_.ShowIngameMenu();

@@ -2,6 +2,7 @@
 
 #include "data/TResourceHandle.h"
 #include "framework/ResourceManager.h"
+#include "scoring/show/ScoringMode2.h"
 #include "shell/DebugStream.h"
 #include "shell/Random.h"
 
@@ -17,8 +18,11 @@ int32_t gCrowdNextFlash = 0;
 bool gReportedAnyFlash = false;
 bool gReportedInstanceFlash = false;
 
-// No show mode can be skipped yet: the crowd flashes whenever it may.
-bool ShowSkipRequested() { return false; }
+// No flashes while the running show is being skipped.
+bool ShowSkipRequested() {
+  const ScoringMode2* show = GetScoringMode2();
+  return show && show->IsRunning() && show->IsSkipRequested();
+}
 
 int32_t ReadSpacing(const wchar_t* name, int32_t fallback, bool& reported) {
   const TResourceHandle<int> constant{istring(name)};

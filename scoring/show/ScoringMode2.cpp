@@ -248,6 +248,7 @@ std::vector<ScoringDressedModel*> ScoringMode2::GetShowOrder() const {
 // --- Start -------------------------------------------------------------------------------------------
 
 void ScoringMode2::BootStrap(RunwayMode* runway) {
+  running_ = true;
   paused_ = false;
   Run(L"BootStrap");
   runway_ = runway;

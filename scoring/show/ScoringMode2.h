@@ -98,6 +98,9 @@ class ScoringMode2 : public GameMode {
 
   // Takes the runway's sent models; called right after the show was started.
   void BootStrap(RunwayMode* runway);
+  // Only a booted show runs: one made without BootStrap (the designer's, or one from XML) is no
+  // show the crowd, the in-game menu or the window's activation should act on.
+  bool IsRunning() const { return running_; }
   void PauseShow();
   void ResumeShow();
 
@@ -173,6 +176,7 @@ class ScoringMode2 : public GameMode {
   bool transferStarted_ = false;
   int32_t levelScore_ = 0;
   bool paused_ = false;
+  bool running_ = false;
   bool skipRequested_ = false;
   bool skipLocked_ = false;
   bool skipSoundFadePending_ = false;

@@ -27,9 +27,12 @@ void InstallScoringShowServices() {
     RegisterScoringModeResources();
     RegisterScoringMode2Resources();
   };
-  services.scoringShow = []() -> GameMode* { return GetScoringMode2(); };
+  services.scoringShow = []() -> GameMode* {
+    ScoringMode2* show = GetScoringMode2();
+    return show && show->IsRunning() ? show : nullptr;
+  };
   services.quitScoringShow = [] {
-    if (ScoringMode2* show = GetScoringMode2()) show->Quit();
+    if (ScoringMode2* show = GetScoringMode2(); show && show->IsRunning()) show->Quit();
   };
   services.startOlderScoringShow = [](GameMode& runway, int32_t priority) -> GameMode* {
     if (Velas3Script* flow = GetGameScript()) return flow->StartMode<ScoringMode>(priority);

@@ -1,8 +1,10 @@
 // The clothing editor in the real game: opened from the choose-style page, a design picked by
 // clicks through the window, an incomplete finish refused with its warning, a complete one
-// stored in the player's profile and progress file before the page comes back.
+// stored in the player's profile and progress file before the page comes back, and offered on
+// a closet rack of the runway level that follows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,7 +19,9 @@
 #include "game/modes/ChooseStyleMode.h"
 #include "game/modes/LevelIntroMode.h"
 #include "levels/PlayerProfile.h"
+#include "game/RunwayAccess.h"
 #include "model/InspectableDressedModelActor.h"
+#include "runway/RunwayMode.h"
 #include "studio/AttList.h"
 #include "studio/ClothingEditorMode.h"
 
@@ -40,7 +44,7 @@ class ClothingEditorRun : public LevelRoad {
   }
 };
 
-TEST_F(ClothingEditorRun, ADesignPickedByClicksIsStoredInTheProfileAndTheProgressFileOnFinishing) {
+TEST_F(ClothingEditorRun, ADesignPickedByClicksIsStoredInTheProgressFileOnFinishingAndOfferedOnTheNextRunwaysClosetRacks) {
   // Progress without tutorial flags: no lesson popup covers the pickers.
   MakePlayer("Lea", "<curStage>0</curStage>");
   std::wstring style, firstWarning, secondWarning;
@@ -49,6 +53,7 @@ TEST_F(ClothingEditorRun, ADesignPickedByClicksIsStoredInTheProfileAndTheProgres
   std::wstring worn, topWarning, colourWarning;
   ClosetStyle stored;
   std::string progressFile;
+  std::vector<std::wstring> onClosetRacks;
   std::vector<BootStep> steps = {
       {"the main menu comes up", [] { return MenuIdle(); }, [] { ClickItem(L"mainmenu_play_button"); }},
       {"the map takes clicks", [] { return Interactive(L"LevelSelectionMode"); }, [] { ClickItem(L"ls_play_button"); }},
@@ -105,7 +110,25 @@ TEST_F(ClothingEditorRun, ADesignPickedByClicksIsStoredInTheProfileAndTheProgres
          std::ostringstream text;
          text << file.rdbuf();
          progressFile = text.str();
+         PostClick(ChooseStyleMode::kGo);
        }},
+      {"the runway has loaded", [] {
+         return Script()->GetState() == Velas3Script::kInMode && GetRunwayMode() && !GetChooseStyleMode() &&
+                GetRunwayMode()->AsMode().GetState() >= GameMode::kFirstModeState;
+       },
+       [&] {
+         auto* runway = dynamic_cast<RunwayMode*>(GetRunwayMode());
+         if (!runway) return;
+         Racks& racks = runway->GetRacks();
+         for (int r = Racks::kFirstClosetRack; r < Racks::kFirstClosetRack + Racks::kClosetRackCount; ++r) {
+           Rack& rack = racks.GetRack(r);
+           for (int slot = 0; slot < rack.SlotCount(); ++slot) {
+             const RackItem& item = rack.GetSlot(slot);
+             if (!item.empty) onClosetRacks.push_back(item.GetItemName());
+           }
+         }
+       },
+       2000},
   };
   ASSERT_TRUE(RunSteps(steps)) << failedStep_;
   EXPECT_EQ(style, L"Female Glam");
@@ -127,6 +150,11 @@ TEST_F(ClothingEditorRun, ADesignPickedByClicksIsStoredInTheProfileAndTheProgres
   EXPECT_NE(progressFile.find("<closetStyles_0_name>Female Glam</closetStyles_0_name>"), std::string::npos)
       << progressFile;
   EXPECT_NE(progressFile.find("f_skirt_b"), std::string::npos) << progressFile;
+  // The next level's closet offers the design's three garments.
+  for (const ClosetStylePiece& piece : stored) {
+    EXPECT_NE(std::find(onClosetRacks.begin(), onClosetRacks.end(), piece.generatedName), onClosetRacks.end())
+        << std::string(piece.generatedName.begin(), piece.generatedName.end());
+  }
 }
 
 }  // namespace

@@ -112,8 +112,8 @@ TEST_F(ClothingEditorRun, ADesignPickedByClicksIsStoredInTheProgressFileOnFinish
          progressFile = text.str();
          PostClick(ChooseStyleMode::kGo);
        }},
-      {"the runway has loaded", [] {
-         return Script()->GetState() == Velas3Script::kInMode && GetRunwayMode() && !GetChooseStyleMode() &&
+      {"the runway has loaded and its style cards are read", [] {
+         return StyleCardsRead() && Script()->GetState() == Velas3Script::kInMode && !GetChooseStyleMode() &&
                 GetRunwayMode()->AsMode().GetState() >= GameMode::kFirstModeState;
        },
        [&] {

@@ -128,6 +128,13 @@ void Velas3::CreateSound() {
     zs::SoundDirector* sound = zs::GetSoundDirector();
     return sound && sound->IsCategoryPlaying(category);
   };
+  director.fadeOutEffects = [](int32_t ms) {
+    if (zs::SoundPlayer* sfx = zs::GetSfxPlayer()) sfx->FadeOutAll(ms);
+  };
+  director.lastEffectName = [] {
+    zs::SoundPlayer* sfx = zs::GetSfxPlayer();
+    return sfx ? sfx->GetLastSoundName() : std::wstring();
+  };
   director.stopCategory = [](int category) {
     if (zs::SoundDirector* sound = zs::GetSoundDirector()) sound->StopCategory(category);
   };

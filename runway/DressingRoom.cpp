@@ -18,13 +18,17 @@
 #include "runway/RoomRules.h"
 #include "runway/RunwayMode.h"
 #include "runway/WearingRules.h"
+#include "runway/powerups/CreatePowerUp.h"
 #include "scoring/rules/ScoringEngine.h"
 #include "shell/Event.h"
 #include "shell/TextConvert.h"
 #include "widgets/Button.h"
+#include "widgets/ColorModifier.h"
 #include "widgets/Cycler.h"
 #include "widgets/FlashingModifier.h"
+#include "widgets/ModifierQueue.h"
 #include "widgets/OutlineParticleModifier.h"
+#include "widgets/OutlineParticleModifier2.h"
 #include "widgets/ParticleRect.h"
 #include "widgets/ParticleSystemInstance.h"
 
@@ -35,6 +39,28 @@ constexpr zs::Color kWhite{255, 255, 255, 255};
 constexpr double kModelArtWidth = 600.0;
 constexpr int kChainSparkleTemplate = 10;
 constexpr int kHurryFlashMs = 500;
+constexpr int kRoomDazzleTemplate = 3;
+constexpr int kSuperModelOutlineTemplate = 11;
+constexpr int kSuperModelSparkleTemplate = 12;
+constexpr int32_t kSuperModelSparklePriority = 20000;
+// The spotlight's Dazzle colours: pairs of a bright step and a dimmed one for palette entries 3
+// to 22 (wrapping), then white.
+constexpr int kDazzleFirst = 3;
+constexpr int kDazzleLast = 22;
+constexpr int32_t kDazzleBrightMs = 450;
+constexpr int32_t kDazzleDimMs = 900;
+constexpr int32_t kDazzleWhiteMs = 800;
+constexpr uint8_t kDazzleDimAlpha = 70;
+constexpr zs::Color kDazzlePalette[] = {
+    {255, 156, 0, 255},  {255, 228, 0, 255},  {228, 255, 0, 255},  {54, 255, 49, 255},  {0, 255, 126, 255},
+    {0, 255, 192, 255},  {49, 248, 255, 255}, {49, 156, 255, 255}, {73, 49, 255, 255},  {170, 49, 255, 255},
+    {255, 49, 228, 255}, {255, 49, 93, 255},  {255, 49, 49, 255},
+};
+// The SwapStyle list: one panel per style down the room.
+constexpr int kChoiceRowHeight = 48;
+constexpr int32_t kChoicePriority = 9000;
+constexpr int kChoiceLabelWidth = 148;
+constexpr int kChoiceLabelHeight = 26;
 
 void PlaySound(const std::wstring& id) {
   if (HasGameSoundDirector()) GetGameSoundDirector().play(id, -1.0f, std::wstring());
@@ -117,6 +143,7 @@ DressingRoom::~DressingRoom() {
   for (RackItem& worn : wornPieces_) {
     if (!worn.empty) worn.Clear();
   }
+  ClearStyleChoice();
   delete model_;
   delete sendButton_;
   delete superModelSparkle_;
@@ -187,8 +214,10 @@ void DressingRoom::SetStyleEntry(const StyleEntry& entry) {
   // 2. and 3.
   styleEntry_ = entry;
   styleLabel_.SetText(StripStyleGenderPrefix(entry.style.GetText()));
-  // 4. The power-ups' pictures come with the power-ups themselves.
-  powerUpIcon_.SetVisible(false);
+  // 4. An index no power-up has leaves the icon hidden.
+  const std::unique_ptr<PowerUpInterface> powerUp = CreatePowerUp(entry.powerUp);
+  if (powerUp) powerUpIcon_.SetAnimById(powerUp->GetImageName(), -1, -1);
+  powerUpIcon_.SetVisible(powerUp != nullptr);
   // 5.
   if (!entry.style.empty()) TakeNextModel(entry.gender);
   // 6.
@@ -262,7 +291,7 @@ void DressingRoom::ShowSendTip() {
 void DressingRoom::OnScored(int32_t score) {
   RunwayMode* runway = RunwayMode::GetCurrent();
   // 1.
-  superModel_ = false;
+  SetSuperModel(false);
   wearsSignatureOutfit_ = false;
   signatureOutfitIndex_ = -1;
   // 2.
@@ -332,8 +361,31 @@ void DressingRoom::EndHurryFlash() {
   spotlight_.SetAlpha(255);
 }
 
-// The Dazzle look itself comes with the power-ups.
-void DressingRoom::StartDazzle() {}
+void DressingRoom::StartDazzle() {
+  // 1.
+  spotlight_.StopModifiers();
+  spotlight_.SetColor(kWhite);
+  // 2.
+  auto* queue = new zs::ModifierQueue();
+  constexpr int kPaletteSize = static_cast<int>(std::size(kDazzlePalette));
+  for (int l = kDazzleFirst; l <= kDazzleLast; ++l) {
+    const zs::Color bright = kDazzlePalette[l % kPaletteSize];
+    zs::Color dim = bright;
+    dim.a = kDazzleDimAlpha;
+    queue->AddModifier(new zs::ColorModifier(kDazzleBrightMs, bright));
+    queue->AddModifier(new zs::ColorModifier(kDazzleDimMs, dim));
+  }
+  queue->AddModifier(new zs::ColorModifier(kDazzleWhiteMs, kWhite));
+  spotlight_.AddModifier(queue, nullptr);
+  // 3. A system that has finished its emission stays finished.
+  if (dazzleParticles_) {
+    if (zs::ParticleSystemInstance* system = dazzleParticles_->FindSystem(0)) system->HoldEmission(false);
+    return;
+  }
+  dazzleParticles_ = new zs::ParticleRect();
+  dazzleParticles_->GetSystem(0, kRoomDazzleTemplate);
+  Place(roomItem_, *dazzleParticles_, 0, 0, 0);
+}
 
 void DressingRoom::EndDazzle() {
   spotlight_.StopModifiers();
@@ -370,11 +422,15 @@ bool DressingRoom::HandleEvent(int32_t kind, zs::Point point) {
       if (!model_ || !model_->IsVisible()) return false;
       PlaySound(L"sfx_powerUp_received");
       switch (runway->pendingPowerUpType) {
-        case 7:
+        case PowerUpInterface::kMatchPieces:
+          ApplyMatchPieces();
+          break;
+        case PowerUpInterface::kSwapStyle:
+          ApplySwapStyle();
+          break;
+        case PowerUpInterface::kSuperModel:
           SetSuperModel(true);
           break;
-        // RUNWAY-POWERUPS: 5 matches the pieces and 6 swaps the style once those power-ups exist;
-        // any other type does nothing to the room.
         default:
           break;
       }
@@ -382,7 +438,7 @@ bool DressingRoom::HandleEvent(int32_t kind, zs::Point point) {
       runway->SetPendingPowerUp(false, std::wstring());
       return true;
     }
-    // RUNWAY-POWERUPS: a shown style choice list takes the click first.
+    if (styleChoicePending_) return ChooseStyleAt(point - zs::Point(area_.x, area_.y));
     MouseDrugger& drag = runway->GetMouseDrugger();
     if (!drag.IsDragging()) {
       if (!IsOccupied()) return false;
@@ -620,4 +676,148 @@ RackItem* DressingRoom::FindWornRackItem(int rack, int slot) {
     if (!worn.empty && worn.rackIndex == rack && worn.slot == slot) return &worn;
   }
   return nullptr;
+}
+
+// --- The target power-ups ------------------------------------------------------------------------
+
+void DressingRoom::PutOnFromRack(RackItem& slot, int type) {
+  ShowPieceOnModel(slot.garmentView, false);
+  slot.DetachRoot();
+  slot.MoveTo(GetWornPiece(type));
+}
+
+void DressingRoom::ApplyMatchPieces() {
+  RunwayMode* runway = RunwayMode::GetCurrent();
+  if (!runway) return;
+  Racks& racks = runway->GetRacks();
+  const istring& gender = GetGender();
+  auto scoreOf = [this](const RackItem& item) {
+    const auto result = GetScoringEngine().ScoreItem(item.GetItemName(), styleEntry_.style, 1.0f);
+    return result ? result->score : 0;
+  };
+  auto suits = [&gender](const RackItem& item) {
+    return !item.empty && item.garmentView && item.garmentView->GetGender() == gender;
+  };
+  // 1. The best top, bottom and shoes of the main rack; a tie keeps the lower slot.
+  constexpr int kTop = WearingRules::kTop, kBottom = WearingRules::kBottom, kShoes = WearingRules::kShoes;
+  int bestScore[4] = {0, 0, 0, 0};
+  RackItem* best[4] = {nullptr, nullptr, nullptr, nullptr};
+  Rack& main = racks.GetRack(Racks::kMainRack);
+  for (int slot = 0; slot < main.SlotCount(); ++slot) {
+    RackItem& item = main.GetSlot(slot);
+    if (!suits(item)) continue;
+    const int type = item.garmentView->GetClothingType();
+    if (type != kTop && type != kBottom && type != kShoes) continue;
+    const int score = scoreOf(item);
+    if (score > bestScore[type]) {
+      bestScore[type] = score;
+      best[type] = &item;
+    }
+  }
+  // 2. The one-piece only when it beats top and bottom together.
+  Rack& onePieces = racks.GetRack(Racks::kOnePieceRack);
+  RackItem* onePiece = onePieces.SlotCount() > 0 ? &onePieces.GetSlot(0) : nullptr;
+  if (onePiece && (!suits(*onePiece) || scoreOf(*onePiece) <= bestScore[kTop] + bestScore[kBottom])) onePiece = nullptr;
+  auto worn = [this](int type) { return !GetWornPiece(type).empty; };
+  if (onePiece) {
+    // 3. A worn one-piece goes back too: its record is about to take the new one.
+    if (worn(kTop)) ReturnPiece(kTop);
+    if (worn(kBottom)) ReturnPiece(kBottom);
+    if (worn(WearingRules::kOnePiece)) ReturnPiece(WearingRules::kOnePiece);
+    PutOnFromRack(*onePiece, WearingRules::kOnePiece);
+  } else {
+    // 4.
+    for (int type : {kTop, kBottom}) {
+      if (!best[type]) continue;
+      if (worn(WearingRules::kOnePiece)) {
+        ReturnPiece(WearingRules::kOnePiece);
+      } else if (worn(type)) {
+        ReturnPiece(type);
+      }
+      PutOnFromRack(*best[type], type);
+    }
+  }
+  // 5.
+  if (best[kShoes]) {
+    if (worn(kShoes)) ReturnPiece(kShoes);
+    PutOnFromRack(*best[kShoes], kShoes);
+  }
+  // 6.
+  UpdateReadiness();
+}
+
+void DressingRoom::ApplySwapStyle() {
+  RunwayMode* runway = RunwayMode::GetCurrent();
+  // 1. A list still shown goes first, so that none of its pieces is left behind.
+  ClearStyleChoice();
+  styleChoicePending_ = true;
+  // 2. Every style of the level, of either gender.
+  const RunwayLevelData* level = runway ? runway->GetLevel().Data() : nullptr;
+  if (!level) return;
+  std::wstring font;
+  if (zs::ResourceManager* resources = zs::GetResourceManager()) font = resources->ResolveText(L"#STYLE_BANNER_FONT");
+  int i = 0;
+  for (const istring& style : level->boardStyles) {
+    auto panel = std::make_unique<zs::Actor>();
+    panel->SetAnimById(L"runway_style_panel", -1, -1);
+    Place(roomItem_, *panel, 0, 1 + kChoiceRowHeight * i, kChoicePriority + 2 * i);
+    auto label = std::make_unique<zs::Label>();
+    label->SetText(StripStyleGenderPrefix(style.GetText()));
+    label->SetFont(font);
+    label->SetColor(kWhite);
+    label->SetAlign(2, 0);
+    label->SetWidth(kChoiceLabelWidth);
+    label->SetHeight(kChoiceLabelHeight);
+    Place(roomItem_, *label, 20, 5 + kChoiceRowHeight * i, kChoicePriority + 1 + 2 * i);
+    choicePanels_.push_back(std::move(panel));
+    choiceLabels_.push_back(std::move(label));
+    choiceStyles_.push_back(style.GetText());
+    ++i;
+  }
+}
+
+bool DressingRoom::ChooseStyleAt(zs::Point p) {
+  // 1.
+  const int n = static_cast<int>(choicePanels_.size());
+  if (p.y >= kChoiceRowHeight * n || p.y < 0) return false;
+  // 2.
+  const std::wstring& chosen = choiceStyles_[static_cast<size_t>(p.y / kChoiceRowHeight)];
+  styleEntry_.style = istring(chosen);
+  styleLabel_.SetText(StripStyleGenderPrefix(chosen));
+  // 3.
+  ClearStyleChoice();
+  return true;
+}
+
+void DressingRoom::ClearStyleChoice() {
+  // Each panel and label leaves the room item as it is deleted.
+  choicePanels_.clear();
+  choiceLabels_.clear();
+  choiceStyles_.clear();
+  styleChoicePending_ = false;
+}
+
+void DressingRoom::SetSuperModel(bool on) {
+  // 1.
+  superModel_ = on;
+  if (on) {
+    // 2.
+    StopModelAnimations();
+    if (superModelSparkle_) {
+      if (zs::ParticleSystemInstance* system = superModelSparkle_->FindSystem(0)) system->HoldEmission(false);
+    } else {
+      superModelSparkle_ = new zs::ParticleRect();
+      superModelSparkle_->GetSystem(0, kSuperModelSparkleTemplate);
+      Place(roomItem_, *superModelSparkle_, 0, 0, kSuperModelSparklePriority);
+    }
+    if (model_ && !model_->GetModifier(zs::kTypeOutlineParticleModifier2)) {
+      model_->AddModifier(new zs::OutlineParticleModifier2(kSuperModelOutlineTemplate), nullptr);
+    }
+    return;
+  }
+  // 3.
+  if (superModelSparkle_) {
+    if (zs::ParticleSystemInstance* system = superModelSparkle_->FindSystem(0)) system->HoldEmission(true);
+  }
+  if (model_) model_->RemoveModifiersOfKind(zs::kTypeOutlineParticleModifier2);
 }

@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/Actor.h"
 #include "framework/Item.h"
@@ -73,6 +75,7 @@ class DressingRoom : public RunwayManagerEvent {
   void StartModelEntrance();
   void StartHurryFlash();
   void EndHurryFlash();
+  // The Dazzle look: the spotlight cycles through the palette and the room sparkles.
   void StartDazzle();
   void EndDazzle();
   // Description, hair and face of the model and the piece it wears of each clothing type; the
@@ -110,7 +113,21 @@ class DressingRoom : public RunwayManagerEvent {
   const istring& GetGender() const { return styleEntry_.gender; }
   int32_t GetPowerUp() const { return styleEntry_.powerUp; }
   bool IsSuperModel() const { return superModel_; }
-  void SetSuperModel(bool on) { superModel_ = on; }
+
+  // The target power-ups' effects on the room.
+  // Dresses the model with the best-scoring top, bottom and shoes for the room's style from the
+  // main rack, or the one-piece rack's garment instead of top and bottom when it scores more.
+  void ApplyMatchPieces();
+  // Lists every style of the level over the room; the next click on the list picks the room's
+  // style.
+  void ApplySwapStyle();
+  // The show multiplies a super model's score; it sparkles until it is scored.
+  void SetSuperModel(bool on);
+  bool IsStyleChoicePending() const { return styleChoicePending_; }
+  const std::vector<std::wstring>& GetChoiceStyles() const { return choiceStyles_; }
+  size_t GetChoicePanelCount() const { return choicePanels_.size(); }
+  zs::ParticleRect* GetSuperModelSparkle() const { return superModelSparkle_; }
+  zs::ParticleRect* GetDazzleParticles() const { return dazzleParticles_; }
   bool WearsSignatureOutfit() const { return wearsSignatureOutfit_; }
   int GetSignatureOutfitIndex() const { return signatureOutfitIndex_; }
   void SetSignatureOutfit(int index) {
@@ -131,6 +148,11 @@ class DressingRoom : public RunwayManagerEvent {
 
  private:
   bool IsModelDressedForRunway() const;
+  // A click at the room point on the style choice list; false below its last panel.
+  bool ChooseStyleAt(zs::Point p);
+  void ClearStyleChoice();
+  // Puts the rack slot's garment on the model in the place of the worn record of its type.
+  void PutOnFromRack(RackItem& slot, int type);
   void ShowSendTip();
   // The garment view a click tests for a worn type; null when there is none.
   KitViewActor* WornView(int type);
@@ -158,4 +180,9 @@ class DressingRoom : public RunwayManagerEvent {
   std::array<RackItem, 15> wornPieces_;
   std::optional<PlacedPiece> lastPlacedPiece_;
   int voHintCountdown_ = 1;
+  // The SwapStyle choice list.
+  std::vector<std::unique_ptr<zs::Actor>> choicePanels_;
+  std::vector<std::unique_ptr<zs::Label>> choiceLabels_;
+  std::vector<std::wstring> choiceStyles_;
+  bool styleChoicePending_ = false;
 };

@@ -1,5 +1,15 @@
 #include "runway/MouseDrugger.h"
 
+#include <functional>
+#include <map>
+
+#include "data/catalog/ClothingItemRegistry.h"
+#include "game/RunwayAccess.h"
+#include "levels/StyleEntry.h"
+#include "scoring/rules/ScoringEngine.h"
+#include "shell/TextConvert.h"
+#include "widgets/Label.h"
+
 #include "framework/Actor.h"
 #include "framework/Item.h"
 #include "game/GameSoundDirector.h"
@@ -222,9 +232,35 @@ void MouseDrugger::SetHighlightMode(bool on) {
 }
 
 void MouseDrugger::ShowItemScores(const std::wstring& name) {
+  // 1. and 2.
   tagPending_ = !name.empty();
-  // RUNWAY-POWERUPS: the Highlight power-up writes the garment's two best style scores of the
-  // level into the four tag labels.
+  if (name.empty()) return;
+  RunwayMode* runway = RunwayMode::GetCurrent();
+  const RunwayLevelData* level = runway ? runway->GetLevel().Data() : nullptr;
+  if (!level) return;
+  const istring gender = GetClothingItemGender(name);
+  // 3. Highest score first; a later style with an equal score takes the entry.
+  std::map<int, std::wstring, std::greater<int>> best;
+  for (const istring& style : level->boardStyles) {
+    if (GenderFromName(style.GetText(), istring(L"female")) != gender) continue;
+    const auto result = GetScoringEngine().ScoreItem(name, style, 1.0f);
+    best[result ? result->score : 0] = style.GetText();
+  }
+  // 4. Labels without an entry keep their text.
+  auto text = [](const std::pair<const int, std::wstring>& entry) {
+    if (entry.first == 0) return std::wstring();
+    return zs::FormatThousands(entry.first, L"", L"") + L" - " + StripStyleGenderPrefix(entry.second);
+  };
+  auto show = [](const zs::ItemRef<zs::Item>& ref, const std::wstring& line) {
+    if (auto* label = dynamic_cast<zs::Label*>(ref.Get())) label->SetText(line);
+  };
+  auto entry = best.begin();
+  if (entry == best.end()) return;
+  show(leftHighScore_, text(*entry));
+  show(rightHighScore_, text(*entry));
+  if (++entry == best.end()) return;
+  show(leftLowScore_, text(*entry));
+  show(rightLowScore_, text(*entry));
 }
 
 void MouseDrugger::SetCursorImage(const std::wstring& name) {

@@ -1,7 +1,14 @@
-// The power-ups the player holds in the runway's slot panel, used by clicking a slot.
+// The power-ups the player holds in the runway's panel: at most six, each shown on its own
+// button over a slot back; clicking a button uses its power-up at once.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <vector>
+
+#include "framework/Actor.h"
+#include "runway/powerups/PowerUpInterface.h"
+#include "widgets/Button.h"
 
 namespace zs {
 class Item;
@@ -10,16 +17,37 @@ class Item;
 class PowerUpSlots {
  public:
   static constexpr int kSlotCount = 6;
+  static constexpr int32_t kFirstClickId = 4000;
+  static constexpr int32_t kButtonPriority = 400;
+  static constexpr int32_t kSlotBackPriority = 300;
+  static constexpr const wchar_t* kPanelName = L"runway_power_ups_panel";
+  static constexpr const wchar_t* kSlotBackImage = L"runway_power_ups_slot";
 
-  // Level start: the level's initial power-ups.
+  PowerUpSlots();
+  PowerUpSlots(const PowerUpSlots&) = delete;
+  PowerUpSlots& operator=(const PowerUpSlots&) = delete;
+
+  // Level start: the held list emptied, the buttons and backs placed, the level's initial
+  // power-ups added.
   void Reset();
+  // The buttons and backs go into the content's panel.
   void AttachTo(zs::Item* content);
-  // A power-up of the type joins the slots.
+  // A new power-up of the type joins the slots; an unknown type adds nothing, and a seventh is
+  // dropped (with a tip while more than one model remains).
   void Add(int type);
-  // Slot 0 to 5 is clicked.
+  // Uses and deletes the power-up of the slot; a slot past the held ones does nothing.
   void Use(int slot);
-  const std::vector<int>& GetHeld() const { return held_; }
+  // The buttons show the held power-ups in order, the rest are hidden.
+  void Layout();
+
+  int HeldCount() const { return static_cast<int>(held_.size()); }
+  // The type ids held, in slot order.
+  std::vector<int> GetHeldTypes() const;
+  zs::Button& GetButton(int slot) { return buttons_[static_cast<size_t>(slot)]; }
+  zs::Actor& GetSlotBack(int slot) { return backs_[static_cast<size_t>(slot)]; }
 
  private:
-  std::vector<int> held_;
+  std::array<zs::Actor, kSlotCount> backs_;
+  std::array<zs::Button, kSlotCount> buttons_;
+  std::vector<std::unique_ptr<PowerUpInterface>> held_;
 };

@@ -36,6 +36,7 @@ namespace {
 
 constexpr int32_t kTutorialPriority = 20000;
 constexpr int32_t kHurryUpMs = 10000;
+constexpr int32_t kDazzleMs = 30000;
 constexpr int32_t kShowcaseMs = 3000;
 constexpr int32_t kBarPollMs = 50;
 constexpr int kLastLevelOfStage = 9;
@@ -521,7 +522,22 @@ void RunwayMode::ApplyModelScore(int32_t score, const std::shared_ptr<OutfitScor
   scoreAndResults.RefreshPanel();
 }
 
-void RunwayMode::SetPendingPowerUp(bool on, const std::wstring&) { targetPowerUpPending = on; }
+void RunwayMode::SetPendingPowerUp(bool on, const std::wstring& imageName) {
+  targetPowerUpPending = on;
+  RunScript(ScriptId(on ? L"show_get_matching_effect" : L"hide_get_matching_effect"), std::wstring());
+  mouseDrugger.SetCursorImage(imageName);
+}
+
+void RunwayMode::MakePowerUpPending(int type, const std::wstring& imageName) {
+  pendingPowerUpType = type;
+  SetPendingPowerUp(true, imageName);
+}
+
+void RunwayMode::Dazzle() {
+  startDelayMs = kDazzleMs;
+  scoreAndResults.StartDazzle();
+  dressingRooms.StartDazzle();
+}
 
 // --- The ways out ----------------------------------------------------------------------------------
 

@@ -118,7 +118,13 @@ class RunwayMode : public GameMode, public zs::Thread, public RunwayAccess {
   void ApplyModelScore(int32_t score, const std::shared_ptr<OutfitScoringResult>& outfit, int room);
   // The older scoring screen's end.
   void ReturnFromScoring();
+  // A target power-up waits for a click on a room (on) or stops waiting; its picture follows the
+  // pointer meanwhile (an empty name shows none).
   void SetPendingPowerUp(bool on, const std::wstring& imageName);
+  // A target power-up of the type is used: it waits, showing its picture, for a room.
+  void MakePowerUpPending(int type, const std::wstring& imageName);
+  // The Dazzle power-up: the level clock stands for 30 seconds under the rooms' cycling colours.
+  void Dazzle();
 
   const RunwayLevel& GetLevel() const { return level; }
   ScoreAndResults& GetScoreAndResults() { return scoreAndResults; }

@@ -22,6 +22,8 @@ namespace {
 const wchar_t* const kBannerNames[3] = {L"runway_model_pairs", L"runway_show_climax", L"runway_double_time"};
 const wchar_t* const kSendAllNames[3] = {L"send_all_2_2_button", L"send_all_2_3_button", L"send_all_3_3_button"};
 constexpr int kBannerBlinkMs = 500;
+constexpr int32_t kTimerDazzleTemplate = 13;
+constexpr int32_t kTimerDazzlePriority = 100;
 
 // An item of the name and type in the content's subtree, else in the subtree of each of its
 // ancestors in turn (the board's panels may sit beside the content).
@@ -319,8 +321,17 @@ void ScoreAndResults::AwardStyleSectionBonus() {
   RefreshCounters();
 }
 
-// The Dazzle look comes with the power-ups.
-void ScoreAndResults::StartDazzle() {}
+void ScoreAndResults::StartDazzle() {
+  delete dazzleParticles_;
+  dazzleParticles_ = nullptr;
+  zs::Label* timer = timer_.Get();
+  if (!timer) return;
+  dazzleParticles_ = new zs::ParticleRect();
+  dazzleParticles_->GetSystem(0, kTimerDazzleTemplate);
+  dazzleParticles_->SetPosition(zs::Point(0, 0));
+  dazzleParticles_->SetPriority(kTimerDazzlePriority);
+  timer->AddChild(dazzleParticles_);
+}
 
 void ScoreAndResults::EndDazzle() {
   delete dazzleParticles_;

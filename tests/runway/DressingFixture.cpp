@@ -77,14 +77,22 @@ void DressingTest::SetUp() {
 
 void DressingTest::StartDressing(const std::vector<std::wstring>& genders, const std::string& entryAttributes,
                                  const std::string& levelElements, const std::string& city) {
-  std::string board;
+  std::vector<std::string> entries;
   for (const std::wstring& gender : genders) {
-    board += "<StyleEntry style=\"Casual\" gender=\"" + WideToUtf8(gender) + "\" " + entryAttributes + "/>";
+    entries.push_back("<StyleEntry style=\"Casual\" gender=\"" + WideToUtf8(gender) + "\" " + entryAttributes + "/>");
   }
+  StartDressingLevel(entries, levelElements, city);
+}
+
+void DressingTest::StartDressingLevel(const std::vector<std::string>& entries, const std::string& levelElements,
+                                      const std::string& city) {
+  std::string board;
+  for (const std::string& entry : entries) board += entry;
+  const size_t rooms = std::min<size_t>(entries.size(), 3);
   // A level of its own each time: the registry keeps a name's first definition.
   const std::string level = "dr level " + std::to_string(++levels_);
   Define("dr_level_" + std::to_string(levels_) + ".xml", "<level name=\"" + level + "\" bg=\"" + city +
-                                                            "\" numDressingRooms=\"" + std::to_string(genders.size()) +
+                                                            "\" numDressingRooms=\"" + std::to_string(rooms) +
                                                             "\"><StyleBoard>" + board + "</StyleBoard>" +
                                                             levelElements + "</level>");
   runway_ = new RunwayMode();

@@ -24,6 +24,10 @@ class DressingTest : public RacksTest {
   // level's further elements and city may be given.
   void StartDressing(const std::vector<std::wstring>& genders, const std::string& entryAttributes = "",
                      const std::string& levelElements = "", const std::string& city = "seaside");
+  // The same for a board of the given entries (one room each, up to three) and the level's further
+  // elements (racks, initial power-ups) after its board.
+  void StartDressingLevel(const std::vector<std::string>& entries, const std::string& levelElements,
+                          const std::string& city = "seaside");
   DressingRoom& Room(int room) { return runway_->GetDressingRooms().GetRoom(room); }
   // The screen point of a model pixel of the room.
   zs::Point ModelPoint(int room, int x, int y);

@@ -49,7 +49,7 @@ TEST_F(DemoParticlesTest, EveryEffectTheGameUsesIsDefinedWithItsImages) {
   text << file.rdbuf();
   XmlMutableData document;
   ASSERT_TRUE(document.ParseNarrow(text.str(), L""));
-  defined_ = {2, 10, 11, 12, 14, 15, 16};
+  defined_ = {2, 3, 10, 11, 12, 13, 14, 15, 16};
   ASSERT_TRUE(GetParticleLibrary().LoadParticleDocument(document));
   for (int32_t id : defined_) {
     SCOPED_TRACE(id);
@@ -81,17 +81,21 @@ TEST_F(DemoParticlesTest, TheDemoEffectsDrawOnTheScreen) {
   files.SetUserFolder(nullptr);
   ResourceManager resources(&images, &display, &files);
   SetResourceManager(&resources);
-  defined_ = {2, 10, 11, 12, 14, 15, 16};
+  defined_ = {2, 3, 10, 11, 12, 13, 14, 15, 16};
   ASSERT_TRUE(GetParticleLibrary().LoadParticleFile(L"xml/Particles.xml"));
   ASSERT_NE(GetParticleLibrary().GetTemplate(10)->animation, nullptr);
   EXPECT_EQ(GetParticleLibrary().GetTemplate(10)->animation->GetCelCount(), 4);
 
-  for (int32_t id : {2, 10, 11, 12, 14, 15}) {
+  for (int32_t id : {2, 3, 10, 11, 12, 13, 14, 15}) {
     SCOPED_TRACE(id);
     ParticleRect effect;
     effect.GetSystem(0, id);
-    // The winner's effects are made for where the end-game ceremony puts them.
-    effect.SetPosition(id == 14 || id == 15 ? Point(0, -100) : Point(400, 300));
+    // The winner's effects are made for where the end-game ceremony puts them, a room's Dazzle
+    // for a dressing room's corner.
+    Point at(400, 300);
+    if (id == 14 || id == 15) at = Point(0, -100);
+    if (id == 3) at = Point(330, 0);
+    effect.SetPosition(at);
     root_->AddChild(&effect);
     for (int frame = 0; frame < 30; ++frame) {
       AdvanceFrame(16);

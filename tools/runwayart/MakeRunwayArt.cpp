@@ -1,5 +1,6 @@
 // Writes the runway's demo pictures into the given folder: the interface pictures of the runway
-// screen under images/modes/runway (buttons as four cels: normal, over, pressed, disabled), and
+// screen under images/modes/runway (buttons as four cels: normal, over, pressed, disabled; the
+// power-ups' slot pictures are buttons too), and
 // for each demo city a folder images/modes/runway/cities/<city> with its background (JPEG), its
 // platform and accessory panels, the racks' pictures, the mannequin busts of both genders (five shirt and five pants
 // busts in LosAngeles), the signature posters and the poster button; the signatures panel, its
@@ -194,6 +195,82 @@ bool WriteCity(const fs::path& runway, const City& city, int seed) {
   return ok;
 }
 
+// The power-ups' slot pictures: a glyph on a round tile, four button cels (normal, over,
+// pressed, disabled), 30 pixels square.
+enum class Glyph { kStar, kShuffle, kTop, kBottom, kHeel, kFlatShoe, kMatch, kSwap, kCrown, kLens };
+
+// Whether the point (in -1..1 across the tile) lies on the glyph.
+bool OnGlyph(Glyph glyph, double u, double v) {
+  const double r = std::sqrt(u * u + v * v);
+  switch (glyph) {
+    case Glyph::kStar: {
+      const double a = std::atan2(v, u) + M_PI / 2.0;
+      const double spoke = std::cos(std::fmod(a + 10.0 * M_PI, 2.0 * M_PI / 5.0) - M_PI / 5.0);
+      return r < 0.3 + 0.42 * std::pow(std::max(0.0, spoke), 6.0);
+    }
+    case Glyph::kShuffle:  // two crossing arrows
+      return ((std::abs(u - v) < 0.14 || std::abs(u + v) < 0.14) && std::abs(u) < 0.62) ||
+             (u > 0.35 && u < 0.65 && std::abs(std::abs(v) - 0.5) < 0.16);
+    case Glyph::kTop:  // a shirt with sleeves
+      return (std::abs(u) < 0.35 && v > -0.45 && v < 0.6) || (std::abs(u) < 0.65 && v > -0.45 && v < -0.1);
+    case Glyph::kBottom:  // trousers
+      return (std::abs(u) < 0.4 && v > -0.55 && v < -0.25) ||
+             (v >= -0.25 && v < 0.65 && std::abs(u) < 0.4 && std::abs(u) > 0.06);
+    case Glyph::kHeel:  // a pump with its heel
+      return (v > 0.1 && v < 0.35 && u > -0.6 && u < 0.6 && v > 0.1 + 0.3 * (u + 0.6) * 0.2) ||
+             (u > -0.6 && u < -0.45 && v > 0.1 && v < 0.6) || (u > -0.2 && u < 0.4 && v > -0.15 && v <= 0.1);
+    case Glyph::kFlatShoe:  // a laced shoe, flat and broad
+      return (v > 0.05 && v < 0.4 && std::abs(u) < 0.65) || (u > -0.65 && u < 0.1 && v > -0.3 && v <= 0.05);
+    case Glyph::kMatch:  // a tick
+      return std::abs(v - (u < -0.1 ? 0.6 * (u + 0.1) + 0.3 : -1.2 * (u + 0.1) + 0.3)) < 0.14 && u > -0.6 && u < 0.6;
+    case Glyph::kSwap:  // arrows right over left
+      return (std::abs(v + 0.3) < 0.09 && std::abs(u) < 0.55) || (std::abs(v - 0.3) < 0.09 && std::abs(u) < 0.55) ||
+             (u > 0.3 && u < 0.6 && std::abs(v + 0.3) < 0.6 - u) || (u < -0.3 && u > -0.6 && std::abs(v - 0.3) < 0.6 + u);
+    case Glyph::kCrown:
+      return (v > 0.1 && v < 0.45 && std::abs(u) < 0.6) ||
+             (v > -0.5 && v <= 0.1 && std::abs(u) < 0.6 && std::abs(std::fmod(u + 1.6, 0.6) - 0.3) < 0.18 * (v + 0.6));
+    case Glyph::kLens:  // a magnifying glass
+      return std::abs(std::sqrt((u + 0.15) * (u + 0.15) + (v + 0.15) * (v + 0.15)) - 0.35) < 0.1 ||
+             (std::abs(u - v) < 0.12 && u > 0.15 && u < 0.65);
+  }
+  return false;
+}
+
+bool WritePowerUp(const fs::path& path, Glyph glyph, Color3 tile, Color3 ink) {
+  constexpr int kSize = 30;
+  constexpr double kCels[] = {1.0, 1.2, 0.8, 0.5};
+  return WritePng(path, kSize * 4, kSize, [&](int x, int y) {
+    const int cel = x / kSize;
+    const int px = x % kSize;
+    const double u = (px + 0.5) / (kSize / 2.0) - 1.0;
+    const double v = (y + 0.5) / (kSize / 2.0) - 1.0;
+    const uint8_t alpha = cel == 3 ? 160 : 255;
+    if (u * u + v * v > 1.0) return kClear;
+    if (OnGlyph(glyph, u, v)) return Shade(ink, kCels[cel], alpha);
+    return Shade(tile, kCels[cel] * (1.1 - 0.3 * (v + 1.0) / 2.0), alpha);
+  });
+}
+
+struct PowerUpPicture {
+  const char* id;
+  Glyph glyph;
+  Color3 tile;
+};
+
+constexpr Color3 kInk{255, 250, 235};
+const PowerUpPicture kPowerUps[] = {
+    {"runway_powerUp_dazzle", Glyph::kStar, {200, 60, 160}},
+    {"runway_powerUp_shuffleAll", Glyph::kShuffle, {40, 150, 150}},
+    {"runway_powerUp_shuffleTops", Glyph::kTop, {40, 150, 150}},
+    {"runway_powerUp_shuffleBottoms", Glyph::kBottom, {40, 150, 150}},
+    {"runway_powerUp_shuffleShoes", Glyph::kHeel, {40, 150, 150}},
+    {"runway_powerUp_shuffleShoes_male", Glyph::kFlatShoe, {40, 150, 150}},
+    {"runway_powerUp_matchPieces", Glyph::kMatch, {70, 160, 70}},
+    {"runway_powerUp_swapStyle", Glyph::kSwap, {90, 90, 200}},
+    {"runway_powerUp_superModel", Glyph::kCrown, {220, 160, 30}},
+    {"runway_powerUp_highlight", Glyph::kLens, {230, 110, 40}},
+};
+
 struct Interface {
   const char* id;
   int kind;  // 0 panel, 1 button (four cels), 2 star, 3 shadow, 4 check mark (two cels)
@@ -209,7 +286,7 @@ constexpr Color3 kTeal{60, 170, 170};
 
 const Interface kInterface[] = {
     {"runway_pause_button", 1, 40, 40, kPlum},
-    {"runway_power_ups_panel", 0, 240, 60, kPlum},
+    {"runway_power_ups_panel", 0, 110, 80, kPlum},
     {"send_all_2_2_button", 1, 120, 36, kPink},
     {"send_all_2_3_button", 1, 120, 36, kPink},
     {"send_all_3_3_button", 1, 120, 36, kPink},
@@ -223,14 +300,13 @@ const Interface kInterface[] = {
     {"runway_closet_rack_selection", 0, 190, 100, kGold},
     {"runway_scoreBoard_star", 2, 20, 20, kGold},
     {"runway_models_and_time_panel", 0, 220, 70, kPlum},
-    {"runway_power_ups_slot", 0, 36, 36, kCream},
-    {"runway_powerUp_choose_model_bg", 0, 300, 80, kPlum},
-    {"runway_powerUp_shuffleAll", 0, 36, 36, kTeal},
+    {"runway_power_ups_slot", 0, 30, 30, kCream},
+    {"runway_powerUp_choose_model_bg", 0, 300, 40, kPlum},
     {"runway_model_pairs", 0, 36, 36, kPink},
     {"runway_show_climax", 0, 36, 36, kGold},
     {"runway_double_time", 0, 36, 36, kTeal},
-    {"highlightTag_left", 0, 70, 40, kGold},
-    {"highlightTag_right", 0, 70, 40, kGold},
+    {"highlightTag_left", 0, 160, 46, kGold},
+    {"highlightTag_right", 0, 160, 46, kGold},
     {"style_card_bg", 0, 500, 400, kCream},
     {"style_card_ok_button", 1, 80, 36, kPink},
     {"ingamemenu_bg", 0, 320, 360, kPlum},
@@ -274,6 +350,9 @@ int main(int argc, char** argv) {
       case 4: ok = ok && WriteCheck(path, item.w); break;
       default: ok = ok && WritePanel(path, item.fill, item.w, item.h); break;
     }
+  }
+  for (const PowerUpPicture& picture : kPowerUps) {
+    ok = ok && WritePowerUp(runway / (std::string(picture.id) + ".png"), picture.glyph, picture.tile, kInk);
   }
   const City cities[] = {
       {"seaside", {120, 190, 235}, {230, 210, 160}, {70, 150, 200}, 1},

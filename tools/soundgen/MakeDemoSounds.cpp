@@ -2,7 +2,7 @@
 // looping Ogg Vorbis ambience of soft noise over a hum, the interface button's blip, three
 // looping music pieces (Ogg Vorbis), a short sung voice line, the runway's garment sounds and
 // its crowd, warning, jingle and button sounds, the level end's two phrases and the end-game
-// ceremony's music.
+// ceremony's music, and the power-ups' sounds.
 // Usage: zs_make_demo_sounds <output folder>
 #include <sndfile.h>
 
@@ -364,6 +364,21 @@ bool WriteOlderShowSounds(const std::filesystem::path& folder) {
          Write(folder / "final_score.wav", wav, Arpeggio({784.0f, 1046.5f}, 60, 0.5f));
 }
 
+// The power-ups as they are used: a glittering run for Dazzle, a riffle of swishes for the
+// shuffles, and a short motif each for the others.
+bool WritePowerUpSounds(const std::filesystem::path& folder) {
+  const int wav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  Clip shuffle = Swish(300.0f, 900.0f, 120, 19);
+  const Clip second = Swish(900.0f, 400.0f, 140, 23);
+  shuffle.samples.insert(shuffle.samples.end(), second.samples.begin(), second.samples.end());
+  return Write(folder / "powerup_dazzle.wav", wav, Arpeggio({1046.5f, 1318.5f, 1568.0f, 2093.0f, 2637.0f}, 60, 0.7f)) &&
+         Write(folder / "powerup_shuffle.wav", wav, shuffle) &&
+         Write(folder / "powerup_matching.wav", wav, Arpeggio({523.3f, 784.0f}, 90, 0.4f)) &&
+         Write(folder / "powerup_swapstyle.wav", wav, Phrase({659.3f, 523.3f, 659.3f}, 0.08f)) &&
+         Write(folder / "powerup_supermodel.wav", wav, Arpeggio({392.0f, 523.3f, 659.3f, 784.0f, 1046.5f}, 80, 0.8f)) &&
+         Write(folder / "powerup_highlight.wav", wav, Arpeggio({880.0f, 1174.7f}, 70, 0.5f));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -398,6 +413,7 @@ int main(int argc, char** argv) {
                   Write(folder / "drop_off_clothes.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Swish(800.0f, 350.0f, 180, 13)) &&
                   WriteRunwaySounds(folder) &&
                   Write(folder / "accessory_place.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, AccessoryPlace()) &&
-                  WriteLevelEndSounds(folder) && WriteDressingSounds(folder) && WriteOlderShowSounds(folder);
+                  WriteLevelEndSounds(folder) && WriteDressingSounds(folder) && WriteOlderShowSounds(folder) &&
+                  WritePowerUpSounds(folder);
   return ok ? 0 : 1;
 }

@@ -1,0 +1,11 @@
+#include "runway/powerups/HighlightPowerUp.h"
+
+#include "runway/RunwayMode.h"
+
+void HighlightPowerUp::Use() {
+  RunwayMode* runway = RunwayMode::GetCurrent();
+  if (!runway) return;
+  MouseDrugger& drag = runway->GetMouseDrugger();
+  drag.SetHighlightMode(true);
+  drag.SetCursorImage(GetImageName());
+}

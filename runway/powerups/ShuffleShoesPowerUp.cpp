@@ -1,0 +1,8 @@
+#include "runway/powerups/ShuffleShoesPowerUp.h"
+
+#include "runway/RunwayMode.h"
+
+std::wstring ShuffleShoesPowerUp::GetImageName() const {
+  const RunwayMode* runway = RunwayMode::GetCurrent();
+  return runway && runway->GetLevel().IsAllMale() ? L"runway_powerUp_shuffleShoes_male" : L"runway_powerUp_shuffleShoes";
+}

@@ -1,0 +1,12 @@
+// ShuffleTops: re-deals the tops of the main and one-piece racks.
+#pragma once
+
+#include "runway/powerups/ShufflePowerUp.h"
+
+class ShuffleTopsPowerUp : public ShufflePowerUp {
+ public:
+  ShuffleTopsPowerUp() : ShufflePowerUp(1) {}
+
+  int GetTypeId() const override { return kShuffleTops; }
+  std::wstring GetImageName() const override { return L"runway_powerUp_shuffleTops"; }
+};

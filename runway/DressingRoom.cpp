@@ -211,7 +211,9 @@ void DressingRoom::SetStyleEntry(const StyleEntry& entry) {
   RunwayMode* runway = RunwayMode::GetCurrent();
   // 1.
   if (runway) runway->GetScoreAndResults().TrackStyleSection(styleEntry_, entry);
-  // 2. and 3.
+  // 2. and 3. A style list still shown belongs to the entry that goes: a click on it would give
+  // the new (or empty) entry a style.
+  ClearStyleChoice();
   styleEntry_ = entry;
   styleLabel_.SetText(StripStyleGenderPrefix(entry.style.GetText()));
   // 4. An index no power-up has leaves the icon hidden.

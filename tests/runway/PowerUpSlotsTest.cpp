@@ -107,6 +107,17 @@ TEST_F(PowerUpsTest, TheShoeShufflesPictureAndTheRoomsIconFollowTheLevel) {
   }
 }
 
+TEST_F(PowerUpsTest, AModelScoredForThreeOutfitStarsAddsItsEntrysPowerUp) {
+  StartPowerUps({Entry("Casual", "female", "powerUp=\"Highlight\""), Entry("Casual", "female", "powerUp=\"Dazzle\"")},
+                "<outfitStarPoints><star score=\"50\"/><star score=\"100\"/><star score=\"150\"/>"
+                "<star score=\"200\"/><star score=\"250\"/></outfitStarPoints>");
+  Room(0).OnScored(149);
+  EXPECT_TRUE(runway_->GetPowerUpSlots().GetHeldTypes().empty()) << "two stars";
+  Room(1).OnScored(150);
+  EXPECT_EQ(runway_->GetPowerUpSlots().GetHeldTypes(), std::vector<int>{0});
+  EXPECT_TRUE(runway_->GetPowerUpSlots().GetButton(0).IsVisible());
+}
+
 TEST_F(PowerUpsTest, ASeventhIsDroppedWithATipOnlyWhileMoreThanOneModelRemains) {
   const struct {
     int entriesBegun;  // style entries taken from the board besides the room's

@@ -41,7 +41,7 @@ constexpr const char* kScoring = R"(
   <shoes name="pu_shoes50_item" kit="dr_shoes_kit"><attribute id="shoe1"/></shoes>
   <suit name="pu_suit211_item" kit="dr_gown_kit"><attribute id="suit4"/></suit>
   <suit name="pu_suit210_item" kit="dr_gown_kit"><attribute id="suitA"/><attribute id="suitB"/></suit>
-  <shirt name="pu_casual_item" kit="dr_top_kit"><attribute id="casual25"/><attribute id="glam5"/></shirt>
+  <shoes name="pu_casual_item" kit="dr_shoes_kit"><attribute id="casual25"/><attribute id="glam5"/></shoes>
   <shirt name="pu_mtop_item" kit="dr_mtop_kit"><attribute id="man1"/></shirt>
 )";
 

@@ -18,6 +18,7 @@
 #include "model/DressedModelActor.h"
 #include "runway/DressingRoom.h"
 #include "runway/RunwayMode.h"
+#include "runway/powerups/CreatePowerUp.h"
 #include "scoring/rules/ScoringEngine.h"
 #include "shell/DebugStream.h"
 #include "shell/Event.h"
@@ -62,7 +63,10 @@ void StopVoices() {
 }
 
 // The slot picture of a power-up type; empty for a type that makes no power-up.
-std::wstring PowerUpImage(int32_t) { return std::wstring(); }
+std::wstring PowerUpImage(int32_t type) {
+  const std::unique_ptr<PowerUpInterface> powerUp = CreatePowerUp(type);
+  return powerUp ? powerUp->GetImageName() : std::wstring();
+}
 
 bool EqualsIgnoringCase(const std::wstring& a, const std::wstring& b) { return istring(a) == istring(b); }
 

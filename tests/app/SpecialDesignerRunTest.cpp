@@ -11,6 +11,8 @@
 
 #include "LevelRoadFixture.h"
 #include "data/catalog/SpecialCaseTable.h"
+#include "framework/ClockHandler.h"
+#include "framework/RootItem.h"
 #include "game/Velas3Script.h"
 #include "model/ConstantlyScoringDressedModelActor.h"
 #include "platform/d3d8/D3D8TestHooks.h"
@@ -77,7 +79,7 @@ TEST_F(Designer, CtrlOnPlayOpensTheDesignerWhichTheLinkDressesAndWhoseKeysEditTh
   SpecialDesignerMode* designer = nullptr;
   Development::ConstantlyScoringDressedModelActor* model = nullptr;
   bool modelShown = false, reportHidden = false, topOutlined = false;
-  bool reportShownAtFirst = true;
+  bool reportShownAtFirst = true, runsWhileInactive = false;
   std::wstring topKit, bottomKit;
   bool ruleAdded = false, ruleGone = false, ruleReadBack = false;
   const bool ran = RunSteps({
@@ -95,6 +97,11 @@ TEST_F(Designer, CtrlOnPlayOpensTheDesignerWhichTheLinkDressesAndWhoseKeysEditTh
          modelShown = Visible(L"model") && !Mode(L"LevelSelectionMode");
          reportHidden = !designer->GetReportView().IsVisible();
          reportShownAtFirst = ReportShowsScore();
+         // The helper library's window taking the focus leaves the designer running.
+         Script()->OnDeactivate();
+         const auto* clock = dynamic_cast<zs::ClockHandler*>(zs::GetRootItem()->GetHandler(zs::kTypeClockHandler));
+         runsWhileInactive = clock && clock->GetPauseCount() == 0 && GetSpecialDesignerMode() == designer;
+         Script()->OnReactivate();
          Press(kOne);
          ClickItem(L"sdm_report_button");
        }},
@@ -136,6 +143,7 @@ TEST_F(Designer, CtrlOnPlayOpensTheDesignerWhichTheLinkDressesAndWhoseKeysEditTh
   EXPECT_TRUE(reportHidden) << "the report starts hidden";
   EXPECT_TRUE(topOutlined) << "key 1 outlines the top, also one the link puts on later";
   EXPECT_FALSE(reportShownAtFirst);
+  EXPECT_TRUE(runsWhileInactive);
   EXPECT_FALSE(topKit.empty());
   EXPECT_TRUE(ruleAdded);
   EXPECT_TRUE(ruleGone);

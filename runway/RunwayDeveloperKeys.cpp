@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "levels/RunwayLevelData.h"
@@ -70,18 +68,6 @@ bool TrySignatureOutfit(RunwayMode& runway, DressingRoom& room) {
   return true;
 }
 
-// Rooms that have the MatchPieces effect dress their models from the racks; without it the keys
-// send the models as the player dressed them.
-template <class Room, class = void>
-struct HasMatchPieces : std::false_type {};
-template <class Room>
-struct HasMatchPieces<Room, std::void_t<decltype(std::declval<Room&>().ApplyMatchPieces())>> : std::true_type {};
-
-template <class Room>
-void MatchPieces(Room& room) {
-  if constexpr (HasMatchPieces<Room>::value) room.ApplyMatchPieces();
-}
-
 }  // namespace
 
 bool RunwayDeveloperKeys::Handle(RunwayMode& runway, int keyCode, int modifiers) {
@@ -128,7 +114,7 @@ bool RunwayDeveloperKeys::Handle(RunwayMode& runway, int keyCode, int modifiers)
 void RunwayDevAutoDress(RunwayMode& runway, int count, bool superModel, bool signature) {
   DressingRooms& rooms = runway.GetDressingRooms();
   // 1. The styled models take their top, bottom and shoes off, back to the racks.
-  for (int i = 0; HasMatchPieces<DressingRoom>::value && i < rooms.Count(); ++i) {
+  for (int i = 0; i < rooms.Count(); ++i) {
     DressingRoom& room = rooms.GetRoom(i);
     if (room.GetStyleName().empty()) continue;
     for (int type : {WearingRules::kTop, WearingRules::kBottom, WearingRules::kShoes}) {
@@ -147,7 +133,7 @@ void RunwayDevAutoDress(RunwayMode& runway, int count, bool superModel, bool sig
       room.SetSuperModel(true);
       superModelToGive = false;
     }
-    MatchPieces(room);
+    room.ApplyMatchPieces();
     if (signatureToGive && TrySignatureOutfit(runway, room)) signatureToGive = false;
     room.UpdateReadiness();
   }

@@ -2,7 +2,8 @@
 // looping Ogg Vorbis ambience of soft noise over a hum, the interface button's blip, three
 // looping music pieces (Ogg Vorbis), a short sung voice line, the runway's garment sounds and
 // its crowd, warning, jingle and button sounds, the level end's two phrases and the end-game
-// ceremony's music, and the power-ups' sounds.
+// ceremony's music, the power-ups' sounds, the scoring show's pings, score chime and
+// commentator's lines, and the tutorial tip's pop.
 // Usage: zs_make_demo_sounds <output folder>
 #include <sndfile.h>
 
@@ -379,6 +380,75 @@ bool WritePowerUpSounds(const std::filesystem::path& folder) {
          Write(folder / "powerup_highlight.wav", wav, Arpeggio({880.0f, 1174.7f}, 70, 0.5f));
 }
 
+// A short bell: the scoring show's ping n (1 to 15) rises one step of a major scale per number.
+Clip Ping(int n) {
+  static const int kSteps[7] = {0, 2, 4, 5, 7, 9, 11};
+  const int semitones = 12 * ((n - 1) / 7) + kSteps[(n - 1) % 7];
+  const float frequency = 523.3f * std::pow(2.0f, float(semitones) / 12.0f);
+  Clip clip{22050, 1, {}};
+  const int frames = clip.rate * 300 / 1000;
+  for (int i = 0; i < frames; ++i) {
+    const float t = float(i) / clip.rate;
+    const float envelope = std::min(1.0f, t * 800.0f) * std::exp(-t * 11.0f);
+    clip.samples.push_back(0.3f * envelope *
+                           (std::sin(kTwoPi * frequency * t) + 0.35f * std::sin(kTwoPi * 2.76f * frequency * t)));
+  }
+  return clip;
+}
+
+// A commentator's line: syllables of a voice whose pitch glides from one value to another, with
+// the vowel's brightness giving each line its mood.
+Clip Comment(int syllables, float fromPitch, float toPitch, int ms, float formant) {
+  Clip clip{22050, 1, {}};
+  const int frames = clip.rate * ms / 1000;
+  float phase = 0.0f;
+  for (int i = 0; i < frames; ++i) {
+    const float t = float(i) / clip.rate;
+    const float progress = float(i) / frames;
+    const float pitch = (fromPitch + (toPitch - fromPitch) * progress) * (1.0f + 0.02f * std::sin(kTwoPi * 6.0f * t));
+    phase += kTwoPi * pitch / clip.rate;
+    const float syllable = std::pow(std::sin(3.14159265f * std::fmod(progress * float(syllables), 1.0f)), 0.7f);
+    float sample = 0.0f;
+    for (int h = 1; h <= 8; ++h) {
+      const float weight = std::exp(-std::pow((h * pitch - formant) / 450.0f, 2.0f)) + 0.25f / h;
+      sample += weight * std::sin(phase * h);
+    }
+    clip.samples.push_back(0.22f * syllable * sample);
+  }
+  return clip;
+}
+
+// The scoring show: fifteen pings, the developer's score chime and the commentator's six lines
+// from delighted (rising, bright) to appalled (sinking, dark).
+bool WriteShowSounds(const std::filesystem::path& folder) {
+  const int wav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  bool ok = true;
+  for (int n = 1; n <= 15 && ok; ++n) {
+    const std::string name = "ping_" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".wav";
+    ok = Write(folder / name, wav, Ping(n));
+  }
+  return ok && Write(folder / "score_pos_1.wav", wav, Arpeggio({784.0f, 987.8f, 1174.7f, 1568.0f}, 60, 0.4f)) &&
+         Write(folder / "comment_great.wav", wav, Comment(3, 260.0f, 390.0f, 1100, 1100.0f)) &&
+         Write(folder / "comment_lovely.wav", wav, Comment(2, 280.0f, 350.0f, 900, 1000.0f)) &&
+         Write(folder / "comment_fine.wav", wav, Comment(2, 250.0f, 260.0f, 800, 850.0f)) &&
+         Write(folder / "comment_soso.wav", wav, Comment(3, 240.0f, 220.0f, 1000, 700.0f)) &&
+         Write(folder / "comment_poor.wav", wav, Comment(2, 230.0f, 180.0f, 900, 600.0f)) &&
+         Write(folder / "comment_awful.wav", wav, Comment(3, 220.0f, 140.0f, 1200, 500.0f));
+}
+
+// A tutorial tip popping up: a soft low tap and a quick rise.
+Clip Pop() {
+  Clip clip{22050, 1, {}};
+  const int frames = clip.rate * 120 / 1000;
+  float phase = 0.0f;
+  for (int i = 0; i < frames; ++i) {
+    const float progress = float(i) / frames;
+    phase += kTwoPi * (300.0f + 700.0f * progress) / clip.rate;
+    clip.samples.push_back(0.4f * std::sin(3.14159265f * progress) * std::sin(phase));
+  }
+  return clip;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -414,6 +484,8 @@ int main(int argc, char** argv) {
                   WriteRunwaySounds(folder) &&
                   Write(folder / "accessory_place.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, AccessoryPlace()) &&
                   WriteLevelEndSounds(folder) && WriteDressingSounds(folder) && WriteOlderShowSounds(folder) &&
-                  WritePowerUpSounds(folder);
+                  WritePowerUpSounds(folder) &&
+                  WriteShowSounds(folder) &&
+                  Write(folder / "help_popup.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Pop());
   return ok ? 0 : 1;
 }

@@ -524,8 +524,9 @@ int Velas3Script::Run() {
   screenRoot->SetPriority(kScreenRootPriority);
   screenRoot->AddChild(&menu_);
   if (zs::SoundDirector* sound = zs::GetSoundDirector()) sound->AttachPlayers();
+  // Only switches it on: the developer keys may already have been typed while the boot loads.
   const TResourceHandle<bool> cheats{istring(L"EnableCheats")};
-  developerMode_.store(cheats && *cheats);
+  if (cheats && *cheats) developerMode_.store(true);
   AdvanceLoadingStep();
   profile_ = new PlayerProfile();
   if (GameSettings* settings = GetGameSettings()) settings->Players().Load();

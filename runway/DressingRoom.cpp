@@ -259,6 +259,7 @@ void DressingRoom::UpdateReadiness() {
   RunwayMode* runway = RunwayMode::GetCurrent();
   // 1. and 2.
   ready_ = IsOccupied() && IsModelDressedForRunway();
+  dressedToWalk_ = ready_;
   if (ready_ && runway) {
     ScoreAndResults& board = runway->GetScoreAndResults();
     if (board.IsSpecialRunActive(SpecialRun::kModelPairs) &&

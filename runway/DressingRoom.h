@@ -107,6 +107,9 @@ class DressingRoom : public RunwayManagerEvent {
 
   bool IsOccupied() const { return !styleEntry_.style.empty(); }
   bool IsReady() const { return ready_; }
+  // Dressed for the runway: ready, or held back only by a model-pairs run, which lets the model
+  // walk with the others through the send-all buttons but not alone.
+  bool IsDressedToWalk() const { return dressedToWalk_; }
   // Empty when unoccupied.
   std::wstring GetStyleName() const { return styleEntry_.style.GetText(); }
   const StyleEntry& GetStyleEntry() const { return styleEntry_; }
@@ -173,6 +176,7 @@ class DressingRoom : public RunwayManagerEvent {
   StyleEntry styleEntry_;
   int index_ = -1;
   bool ready_ = false;
+  bool dressedToWalk_ = false;
   bool superModel_ = false;
   bool wearsSignatureOutfit_ = false;
   int signatureOutfitIndex_ = -1;

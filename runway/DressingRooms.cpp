@@ -71,7 +71,8 @@ int DressingRooms::CountOccupied() const {
 void DressingRooms::CollectReadyRooms(std::vector<int>& rooms) const {
   std::vector<std::optional<std::wstring>> styles;
   for (const auto& room : rooms_) {
-    styles.push_back(room->IsReady() ? std::optional<std::wstring>(room->GetStyleName()) : std::nullopt);
+    // A pairs run holds single models back, not the send-all buttons that send them together.
+    styles.push_back(room->IsDressedToWalk() ? std::optional<std::wstring>(room->GetStyleName()) : std::nullopt);
   }
   std::wstring chain;
   if (RunwayMode* runway = RunwayMode::GetCurrent()) chain = runway->GetScoreAndResults().GetChainStyle();

@@ -38,7 +38,8 @@ class DressingRooms : public RunwayManagerEvent {
   const DressingRoom& GetRoom(int index) const { return *rooms_[static_cast<size_t>(index)]; }
   int Count() const { return static_cast<int>(rooms_.size()); }
   int CountOccupied() const;
-  // The rooms whose model may be sent, in the order they walk: the chain's style first.
+  // The rooms whose model may be sent together, in the order they walk: the chain's style first.
+  // During a model-pairs run these are the dressed models, which no single send may take.
   void CollectReadyRooms(std::vector<int>& rooms) const;
   void PrepareForScoring(const std::vector<int>& rooms);
   // The clock fell to ten seconds: a warning sound, and one occupied room chosen at random

@@ -146,6 +146,27 @@ TEST_F(ScoreBoard, OneSendAllButtonShowsForTheReadyModels) {
   EXPECT_FALSE(twoOfTwo->IsVisible());
 }
 
+TEST_F(ScoreBoard, DuringModelPairsTheSendAllButtonSendsTheDressedModelsThatCannotWalkAlone) {
+  DefineLevel(L"pairs", L"numDressingRooms=\"2\"",
+              L"<StyleEntry style=\"A\" pairs=\"60\"/><StyleEntry style=\"B\"/><StyleEntry style=\"C\"/>");
+  StartRunway(L"pairs");
+  ASSERT_TRUE(runway_->GetScoreAndResults().IsSpecialRunActive(SpecialRun::kModelPairs));
+  auto* twoOfTwo = Find<zs::Button>(L"send_all_2_2_button");
+  ASSERT_NE(twoOfTwo, nullptr);
+  Dress(0, true);
+  std::vector<int> walking;
+  runway_->GetDressingRooms().CollectReadyRooms(walking);
+  EXPECT_EQ(walking, std::vector<int>{0});
+  EXPECT_FALSE(twoOfTwo->IsEnabled()) << "one model does not walk alone";
+  Dress(1, false);
+  EXPECT_FALSE(runway_->GetDressingRooms().GetRoom(0).IsReady()) << "no single send";
+  EXPECT_FALSE(runway_->GetDressingRooms().GetRoom(1).IsReady());
+  runway_->GetDressingRooms().CollectReadyRooms(walking);
+  EXPECT_EQ(walking, (std::vector<int>{0, 1}));
+  EXPECT_TRUE(twoOfTwo->IsVisible());
+  EXPECT_TRUE(twoOfTwo->IsEnabled()) << "the pair walks together";
+}
+
 TEST_F(ScoreBoard, AStyleSectionCountsDownPaysItsBonusAndAnotherStyleMissesIt) {
   DefineLevel(L"section", L"numDressingRooms=\"1\"",
               L"<StyleEntry style=\"Casual\" styleSection=\"Female Casual;500;2\"/><StyleEntry style=\"Casual\"/>"

@@ -323,7 +323,8 @@ void KitViewActor::BuildLayers() {
   // 6. One image actor per layer whose image is defined.
   zs::ResourceManager* resources = zs::GetResourceManager();
   for (const LayerSpec& spec : specs) {
-    if (!resources || !resources->HasDefinition(spec.image)) continue;
+    // An empty entry (a plain pattern) has no picture.
+    if (spec.image.empty() || !resources || !resources->HasDefinition(spec.image)) continue;
     auto layer = std::make_shared<zs::Actor>();
     layer->SetAnimById(spec.image, -1, -1);
     layer->SetPriority(spec.priority);

@@ -1242,7 +1242,7 @@ void Menu::ShowStyleCardPanel(const std::wstring& style) {
     zs::ResourceManager* resources = zs::GetResourceManager();
     zs::ResAnim* image = nullptr;
     if (resources && zs::GetApplication()->GetFileSystem()->ReadFile(bytes, file)) {
-      image = resources->GetImageFromFile(file, std::wstring());
+      image = resources->GetImageFromFile(file, file);  // each style its own picture
     }
     if (image) {
       name->SetAnim(image, name->GetLoop(), name->GetCel());

@@ -1,7 +1,7 @@
 // Writes the scoring show's art of the demo data (PNG, 32-bit with alpha) into the given folder:
 // the stage and its runway, crowd members, camera flash and spotlight, the commentator, the
-// score panels with their glow, thermometer, bulge and power-up marker, stars and buttons; and the
-// older scoring screen's garment panels and style card.
+// score panels with their glow, thermometer, bulge and power-up marker, stars, buttons and the
+// twelve power-up award icons; and the older scoring screen's garment panels and style card.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -161,6 +161,31 @@ Painter Commentator(int w, int h) {
   };
 }
 
+// A power-up's award icon, two loops stacked: a disc of the power-up's colour with as many white
+// spokes as its place among the twelve (a ring for the second six), the lower loop a cooler
+// shade for a male model.
+Painter PowerUpIcon(int size, int index) {
+  static const Rgba kColours[6] = {{250, 200, 80, 255}, {80, 200, 230, 255}, {230, 110, 160, 255},
+                                   {120, 210, 120, 255}, {200, 140, 240, 255}, {250, 140, 70, 255}};
+  const Painter disc = Disc(size, kColours[index % 6]);
+  const Painter maleDisc = Disc(size, Blend(kColours[index % 6], {60, 90, 220, 255}, 0.45));
+  const int spokes = index % 6 + 1;
+  const bool ring = index >= 6;
+  return [=](int x, int y) {
+    const bool male = y >= size;
+    const int ly = y % size;
+    Rgba c = male ? maleDisc(x, ly) : disc(x, ly);
+    if (c.a == 0) return c;
+    const double r = size / 2.0, dx = x + 0.5 - r, dy = ly + 0.5 - r, d = std::hypot(dx, dy);
+    const double angle = std::atan2(dy, dx) + 3.14159265 / 2.0;
+    const double step = 2.0 * 3.14159265 / spokes;
+    const double off = std::fabs(std::remainder(angle, step)) * d;
+    if (d > r * 0.18 && d < r * 0.62 && off < 2.5) c = Blend(c, {255, 255, 255, 255}, 0.9);
+    if (ring && std::fabs(d - r * 0.72) < 2.0) c = Blend(c, {255, 255, 255, 255}, 0.9);
+    return c;
+  };
+}
+
 // A glossy pill-shaped button in four cels side by side (normal, pressed, roll-over, disabled).
 Painter PillButton(int celWidth, int height, Rgba base) {
   return [=](int x, int y) {
@@ -210,6 +235,13 @@ int main(int argc, char** argv) {
   ok = WritePng(older / "scoring_cur_clothing_score_bg.png", 86, 53, Panel(86, 53, gold, {150, 90, 20, 255})) && ok;
   ok = WritePng(older / "scoring_clothing_score_bg.png", 86, 53, Panel(86, 53, {200, 190, 210, 255}, plum)) && ok;
   ok = WritePng(older / "scoring_style_card.png", 420, 112, Panel(420, 112, {235, 235, 250, 255}, {50, 30, 90, 255})) && ok;
+  static const char* const kPowerUps[12] = {"Dazzle",   "ShuffleAll", "ShuffleTops", "ShuffleBottoms",
+                                            "ShuffleShoes", "GetMatching", "SwapStyle", "SuperModel",
+                                            "Highlight", "RackScroll", "StyleSense", "MoreTime"};
+  for (int i = 0; i < 12; ++i) {
+    const std::string file = std::string("s2_anim_PowerUp_") + kPowerUps[i] + ".png";
+    ok = WritePng(out / file, 56, 2 * 56, PowerUpIcon(56, i)) && ok;
+  }
   if (!ok) std::fprintf(stderr, "could not write the show art into %s\n", out.string().c_str());
   return ok ? 0 : 1;
 }

@@ -5,18 +5,12 @@
 // thread; the frame limiter's wait between frames is not counted.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 
+#include "bench/BenchGame.h"
+#include "bench/GameFolders.h"
 #include "game/RunwayAccess.h"
-#include "game/Velas3.h"
 #include "game/Velas3Script.h"
 #include "levels/PlayerProfile.h"
 #include "runway/RunwayMode.h"
@@ -26,62 +20,12 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
 constexpr int kLevelWithThreeRooms = 2;  // "1 3"
 constexpr int kSettleFrames = 120;       // the models walk in
 constexpr int kStepFrameLimit = 3000;
 
-// The game with a hook around each frame's update and draw.
-class BenchGame : public Velas3 {
- public:
-  std::function<void()> beforeUpdate = [] {};
-  std::function<void(double seconds)> afterDraw = [](double) {};
-  void Update() override {
-    beforeUpdate();
-    start_ = Clock::now();
-    Velas3::Update();
-  }
-  void Draw(zs::Display* display) override {
-    Velas3::Draw(display);
-    afterDraw(std::chrono::duration<double>(Clock::now() - start_).count());
-  }
-  void Release() override {}
-
- private:
-  Clock::time_point start_;
-};
-
-// A private user folder whose options ask for a window, and the build's game folder as the
-// current one, both restored afterwards.
-class GameFolders {
- public:
-  GameFolders() {
-    char pattern[] = "/tmp/zs_bench_runway_XXXXXX";
-    if (!mkdtemp(pattern)) return;
-    user_ = pattern;
-    setenv("XDG_DATA_HOME", user_.c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", user_.c_str(), 1);
-    const fs::path players = fs::path(user_) / "Zuvo" / "Velas3";
-    fs::create_directories(players);
-    std::ofstream(players / "options.cfg") << "[main]\nfullScreen=false\n";
-    previous_ = fs::current_path();
-    fs::current_path(ZS_BIN_DIR);
-  }
-  ~GameFolders() {
-    if (!previous_.empty()) fs::current_path(previous_);
-    std::error_code error;
-    if (!user_.empty()) fs::remove_all(user_, error);
-  }
-
- private:
-  std::string user_;
-  fs::path previous_;
-};
-
 void BM_RunwayFrame(benchmark::State& state) {
-  GameFolders folders;
+  GameFolders folders(ZS_BIN_DIR);
   InstallRunwayServices();
   Velas3Script::SetBootMinimumMs(0);
   Velas3Script::SetSplashList(L"splash/none.xml");

@@ -107,6 +107,12 @@ bool WriteStar(const fs::path& path, Color3 fill, int size) {
   return WritePng(path, size, size, [&](int x, int y) { return Star(fill, size, size, x, y); });
 }
 
+// A star in two cels side by side: earned (the fill) and not yet earned (a dark slot).
+bool WriteTwoCelStar(const fs::path& path, Color3 fill, int size) {
+  const Color3 slot{70, 55, 80};
+  return WritePng(path, 2 * size, size, [&](int x, int y) { return Star(x < size ? fill : slot, size, size, x % size, y); });
+}
+
 // A mannequin bust: head knob, shoulders and torso (shirt), hips and legs (pants), feet (shoes)
 // or the whole figure (suit), tinted by the variant.
 bool WriteBust(const fs::path& path, const std::string& piece, bool male, int variant, bool shadow) {
@@ -273,7 +279,7 @@ const PowerUpPicture kPowerUps[] = {
 
 struct Interface {
   const char* id;
-  int kind;  // 0 panel, 1 button (four cels), 2 star, 3 shadow, 4 check mark (two cels)
+  int kind;  // 0 panel, 1 button (four cels), 2 star, 3 shadow, 4 check mark (two cels), 5 star of two cels
   int w, h;
   Color3 fill;
 };
@@ -298,7 +304,7 @@ const Interface kInterface[] = {
     {"runway_closet_panel", 0, 800, 107, kTeal},
     {"runway_closet_panel_shadow", 3, 800, 112, kTeal},
     {"runway_closet_rack_selection", 0, 190, 100, kGold},
-    {"runway_scoreBoard_star", 2, 20, 20, kGold},
+    {"runway_scoreBoard_star", 5, 20, 20, kGold},
     {"runway_models_and_time_panel", 0, 220, 70, kPlum},
     {"runway_power_ups_slot", 0, 30, 30, kCream},
     {"runway_powerUp_choose_model_bg", 0, 300, 40, kPlum},
@@ -348,6 +354,7 @@ int main(int argc, char** argv) {
       case 2: ok = ok && WriteStar(path, item.fill, item.w); break;
       case 3: ok = ok && WriteShadow(path, item.w, item.h); break;
       case 4: ok = ok && WriteCheck(path, item.w); break;
+      case 5: ok = ok && WriteTwoCelStar(path, item.fill, item.w); break;
       default: ok = ok && WritePanel(path, item.fill, item.w, item.h); break;
     }
   }

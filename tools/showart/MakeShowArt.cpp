@@ -226,7 +226,8 @@ int main(int argc, char** argv) {
   ok = WritePng(out / "s2_thermometer_bulge.png", 34, 34, Disc(34, {230, 40, 60, 255})) && ok;
   ok = WritePng(out / "s2_powerup_status.png", 2 * 36, 36, Stars(36, {120, 110, 130, 255}, gold)) && ok;
   ok = WritePng(out / "s2_powerup_icon.png", 56, 56, Disc(56, {80, 200, 230, 255})) && ok;
-  ok = WritePng(out / "s2_star.png", 2 * 28, 28, Stars(28, {80, 70, 100, 255}, gold)) && ok;
+  // Cel 0 earned, cel 1 not yet, as on the runway's board, whose cels the show copies.
+  ok = WritePng(out / "s2_star.png", 2 * 28, 28, Stars(28, gold, {80, 70, 100, 255})) && ok;
   ok = WritePng(out / "s2_pause_button.png", 4 * 110, 36, PillButton(110, 36, {120, 120, 200, 255})) && ok;
   ok = WritePng(out / "s2_skip_button.png", 4 * 110, 36, PillButton(110, 36, {220, 90, 150, 255})) && ok;
   // The older scoring screen: a garment's panel while it counts and once it is done, and the card

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/ZuvoResourceRegistry.h"
+#include "framework/ResourceManager.h"
 #include "model/AccessoryKitActor.h"
 #include "model/BottomKitActor.h"
 #include "model/KitViewActor.h"
@@ -36,6 +37,7 @@ constexpr const char* kSettings = R"(
   <imagelist name="plain_front"><img src="plain_base"/></imagelist>
   <imagelist name="plain_patterns"><img src="plain_stripes"/></imagelist>
   <imagelist name="gappy_front"><img src="tee_base"/><img/><img src="tee_accent"/><img src="tee_accent_shading"/><img src="tee_base"/></imagelist>
+  <imagelist name="blank_patterns"><img/><img src="tee_stripes"/></imagelist>
   <imagelist name="holes_front"><img src="tee_base"/><img src="undefined_image"/><img src="tee_accent"/></imagelist>
 )";
 
@@ -50,6 +52,9 @@ constexpr const char* kKits = R"(
     <patterns><pattern name="stripes"/></patterns>
   </kit>
   <kit name="holes" gender="female" kitType="Shirt" layer="1" front="holes_front"/>
+  <kit name="blank" gender="female" kitType="Shirt" layer="1" front="tee_front" patterns="blank_patterns">
+    <patterns><pattern name="plain"/><pattern name="stripes"/></patterns>
+  </kit>
   <kit name="unlisted" gender="female" kitType="Shirt" layer="1" front="no_such_list"/>
   <kit name="high_layer" gender="female" kitType="Shirt" layer="9" front="plain_front"/>
   <shirt name="tee_item" kit="tee" baseColor="red" pattern="dots" patternColor="white" accentColor="blue"/>
@@ -118,6 +123,20 @@ TEST_F(KitViewTest, TheImageListDecidesTheLayers) {
     EXPECT_EQ(Names(view), c.layers) << c.kit << L" " << c.pattern;
     EXPECT_EQ(view.GetChildren().size(), c.layers.size());
     EXPECT_EQ(view.GetDirtyBits(), 0);
+  }
+}
+
+TEST_F(KitViewTest, APatternWithoutAPictureHasNoLayerEvenWhenAnImageHasAnEmptyId) {
+  // An image loaded from a file without an id of its own.
+  ASSERT_NE(zs::GetResourceManager()->GetImageFromFile(L"tee_dots.img", L""), nullptr);
+  for (const wchar_t* pattern : {L"plain", L"stripes"}) {
+    KitViewActor view;
+    view.SetKit(L"blank");
+    view.SetPatternName(pattern);
+    view.Cycle();
+    const bool pictured = std::wstring(pattern) == L"stripes";
+    EXPECT_EQ(view.FindChild(L"_pattern") != nullptr, pictured) << pattern;
+    EXPECT_EQ(view.GetLayers().size(), pictured ? 5u : 4u) << pattern;
   }
 }
 

@@ -315,6 +315,7 @@ TEST_F(IngameMenu, StyleCardsShowTheQueuedStylesAndTheirPicturesAreMadeOnce) {
     std::vector<zs::Point> places;
     std::vector<std::wstring> attributes;
     bool nameShown = false;
+    const zs::ResAnim* namePicture = nullptr;
     std::wstring description;
   };
   Card first, second;
@@ -331,6 +332,7 @@ TEST_F(IngameMenu, StyleCardsShowTheQueuedStylesAndTheirPicturesAreMadeOnce) {
     }
     zs::Item* name = zs::GetRootItem()->FindItem(L"style_card_style_name");
     card.nameShown = name && name->IsVisible();
+    if (auto* actor = dynamic_cast<zs::Actor*>(name)) card.namePicture = actor->GetAnim();
     auto* text = dynamic_cast<zs::TextBlock*>(zs::GetRootItem()->FindItem(L"style_card_style_description"));
     card.description = text ? text->GetText() : L"<none>";
   };
@@ -401,6 +403,8 @@ TEST_F(IngameMenu, StyleCardsShowTheQueuedStylesAndTheirPicturesAreMadeOnce) {
   // The tuxedo takes a whole column.
   EXPECT_EQ(second.places, (std::vector<zs::Point>{{55, 28}, {155, 28}, {155, 132}}));
   EXPECT_EQ(second.description, L"Sharp lines for the harbour gala.");
+  EXPECT_TRUE(second.nameShown);
+  EXPECT_NE(second.namePicture, first.namePicture) << "each style shows its own name picture";
   EXPECT_TRUE(filesWritten);
   EXPECT_EQ(casualFirst, formalFirstSmall);
   EXPECT_NE(casualFirst, casualSecond);

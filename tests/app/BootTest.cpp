@@ -23,6 +23,8 @@
 #include "game/menus/Menu.h"
 #include "levels/PlayerProfile.h"
 #include "platform/d3d8/D3D8TestHooks.h"
+#include "platform/window/InputInjection.h"
+#include "render/Display.h"
 #include "shell/ApplicationWin32.h"
 #include "shell/Clock.h"
 #include "shell/Event.h"
@@ -122,6 +124,30 @@ TEST_F(Boot, SplashAndLoadingBarLeadToTheMainMenuWithItsMusic) {
   EXPECT_GT(r, 150) << std::hex << playersButtonPixel;
   EXPECT_LT(g, 130) << std::hex << playersButtonPixel;
   EXPECT_GT(b, 90) << std::hex << playersButtonPixel;
+}
+
+// The developer keys typed while the boot's loader still waits out the least boot time stay in
+// force once it has read the data's own switch.
+TEST_F(Boot, DeveloperKeysTypedWhileTheBootLoadsStayOn) {
+  QuickBoot();
+  Velas3Script::SetBootMinimumMs(5000);
+  const auto key = [](UINT scanCode, bool down) {
+    winlayer::InjectKey(zs::GetApplication()->GetDisplay()->GetWindow(), scanCode, false, down);
+  };
+  constexpr UINT kCtrl = 0x1D, kZ = 0x2C, kU = 0x16, kO = 0x18;
+  bool onAtMenu = false;
+  const bool ran = RunSteps({
+      {"the loader works", [] { return Script() && Script()->GetState() == Velas3Script::kPollLoader; },
+       [&] {
+         key(kCtrl, true);
+         for (UINT letter : {kZ, kU, kO}) key(letter, true), key(letter, false);
+         key(kCtrl, false);
+       }},
+      {"the keys switch the developer mode on", [] { return Script()->GetDeveloperMode(); }, {}, 100},
+      {"the main menu comes up", [] { return MenuIdle(); }, [&] { onAtMenu = Script()->GetDeveloperMode(); }},
+  });
+  ASSERT_TRUE(ran) << failedStep_;
+  EXPECT_TRUE(onAtMenu);
 }
 
 TEST_F(Boot, AFirstRunCreatesAPlayerByClicksAndTypingAndStartsTheGame) {

@@ -2,9 +2,11 @@
 // first run creates its player, the map picks "1 1", the quote card, the scene, the style cards
 // and the tutorial tips are clicked through, each pair of models is dressed from the racks with
 // the garments that suit its style and sent with the send-all button; the first show is watched
-// for one model and skipped for the other, the later ones are skipped. The level ends in the
-// outro with the sum of the models' final scores, which the map and the progress file keep, with
-// the next level open. Every sound the level asked for is in the demo's sound table.
+// for one model and skipped for the other, the later ones are skipped. The level's Dazzle holds
+// the clock of the first pair; the first model's three stars earn a SuperModel, which the next
+// pair's first model gets and the show doubles. The level ends in the outro with the sum of the
+// models' final scores, which the map and the progress file keep, with the next level open.
+// Every sound the level asked for is in the demo's sound table.
 #include <gtest/gtest.h>
 
 #include <cwchar>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "LevelRoadFixture.h"
+#include "data/TResourceHandle.h"
 #include "game/GameSoundDirector.h"
 #include "game/RunwayAccess.h"
 #include "game/Velas3Script.h"
@@ -30,12 +33,14 @@
 #include "model/KitViewActor.h"
 #include "platform/win32/Utf8.h"
 #include "runway/RunwayMode.h"
+#include "runway/powerups/PowerUpInterface.h"
 #include "scoring/rules/ScoringEngine.h"
 #include "scoring/show/AnimatingScoreActor.h"
 #include "scoring/show/ScoringMode2.h"
 #include "scoring/show/ScoringShowServices.h"
 #include "shell/Log.h"
 #include "sound/SoundDirector.h"
+#include "widgets/Label.h"
 
 namespace {
 
@@ -47,6 +52,8 @@ const wchar_t* const kFemale[4] = {nullptr, L"f_tee_green_item", L"f_jeans_blue_
 const wchar_t* const kMale[4] = {nullptr, L"m_tee_green_item", L"m_jeans_blue_item", L"m_sneakers_white_item"};
 // A click on the floor between the one-piece rack and the rooms: it reaches nothing.
 constexpr int kFloorX = 150, kFloorY = 200;
+// The power-up panel's place on the runway screen.
+const zs::Point kPowerUpPanel{686, 41};
 // Frames between two actions of a step that retries, so that each click has been handled before
 // the step looks again.
 constexpr int kActEvery = 4;
@@ -77,6 +84,13 @@ class WholeLevel : public zs::apptest::LevelRoad {
            Script()->GetState() == Velas3Script::kInMode;
   }
   static zs::Point SlotPoint(int slot) { return {slot * 59 + 30, 540}; }
+  // The middle of the power-up panel's slot picture i.
+  static zs::Point PowerUpPoint(int i) { return kPowerUpPanel + zs::Point(i % 3 * 31 + 24, i / 3 * 33 + 24); }
+  static std::vector<int> HeldPowerUps() { return Runway()->GetPowerUpSlots().GetHeldTypes(); }
+  static std::wstring TimerText() {
+    auto* timer = dynamic_cast<zs::Label*>(Find(L"runway_timer"));
+    return timer ? timer->GetText() : L"(no timer)";
+  }
   static zs::Point RoomPoint(int room) {
     const zs::Rect& area = Room(room).GetArea();
     return {area.x + 72, area.y + 250};
@@ -181,6 +195,22 @@ class WholeLevel : public zs::apptest::LevelRoad {
             {}, 3000};
   }
 
+  // Clicks the first held power-up, of the type, until it acts (done() holds); tips are clicked
+  // away first, and a click that went elsewhere is made again.
+  static BootStep UsePowerUp(const std::string& what, int type, std::function<bool()> done) {
+    return {what, [type, done, wait = 0]() mutable {
+              if (done()) return true;
+              if (++wait % kActEvery != 0 || !Playing()) return false;
+              if (TipShowing()) {
+                Click(kFloorX, kFloorY);
+              } else if (!HeldPowerUps().empty() && HeldPowerUps().front() == type && Room(0).IsOccupied()) {
+                Click(PowerUpPoint(0).x, PowerUpPoint(0).y);
+              }
+              return false;
+            },
+            {}, 600};
+  }
+
   fs::path UserFile(const std::string& name) const { return fs::path(playerFolder_) / name; }
 };
 
@@ -198,6 +228,15 @@ TEST_F(WholeLevel, APlayerPlaysTheFirstLevelFromTheMenuToTheOutroAndTheProgressK
   bool nextLevelOpen = false;
   std::wstring mapScore;
   std::vector<int32_t> countedOnPanels;  // the top's and the outfit's while the first model is judged
+  // The power-ups held as each pair starts, and the Dazzle's clock.
+  std::map<int, std::vector<int>> heldAtRound;
+  std::wstring clockAtDazzle, clockUnderDazzle;
+  int playedUnderDazzle = 0;
+  bool superModelSent = false;
+  float multiplier = 0.0f;
+  // Stages 0 and 1 of the second show's models, and their outfit stars, by room.
+  std::map<int, std::pair<int32_t, int32_t>> secondShowStages;
+  std::map<int, int> secondShowStars;
 
   std::vector<BootStep> steps = {
       {"the main menu comes up", [] { return MenuIdle(); },
@@ -248,12 +287,58 @@ TEST_F(WholeLevel, APlayerPlaysTheFirstLevelFromTheMenuToTheOutroAndTheProgressK
   // Six models in three pairs.
   for (int round = 1; round <= 3; ++round) {
     if (round > 1) steps.push_back(UntilPlaying("round " + std::to_string(round) + ": the runway plays again"));
+    steps.push_back({"round " + std::to_string(round) + ": the power-ups held", [] { return true; },
+                     [&heldAtRound, round] { heldAtRound[round] = HeldPowerUps(); }});
+    if (round == 1) {
+      steps.push_back(UsePowerUp("round 1: the Dazzle holds the clock", PowerUpInterface::kDazzle,
+                                 [] { return Runway()->GetStartDelayMs() > 0; }));
+      steps.push_back({"round 1: the clock at the Dazzle", [] { return true; }, [&] { clockAtDazzle = TimerText(); }});
+      // Two seconds of play, tips away, under the Dazzle.
+      steps.push_back({"round 1: two seconds of play under the Dazzle",
+                       [&playedUnderDazzle, wait = 0]() mutable {
+                         if (TipShowing()) {
+                           if (++wait % kActEvery == 0) Click(kFloorX, kFloorY);
+                           return false;
+                         }
+                         return Playing() && ++playedUnderDazzle >= 120;
+                       },
+                       [&] { clockUnderDazzle = TimerText(); }, 600});
+    }
+    if (round == 2) {
+      // The SuperModel the first model earned goes to this pair's first model.
+      steps.push_back(UsePowerUp("round 2: the SuperModel waits for a model", PowerUpInterface::kSuperModel,
+                                 [] { return Runway()->targetPowerUpPending || Room(0).IsSuperModel(); }));
+      steps.push_back({"round 2: the first model is a super model",
+                       [wait = 0]() mutable {
+                         if (Room(0).IsSuperModel()) return true;
+                         if (++wait % kActEvery != 0) return false;
+                         if (TipShowing()) {
+                           Click(kFloorX, kFloorY);
+                         } else if (Runway()->targetPowerUpPending) {
+                           Click(RoomPoint(0).x, RoomPoint(0).y);
+                         } else if (!HeldPowerUps().empty() && HeldPowerUps().front() == PowerUpInterface::kSuperModel) {
+                           // A click went to a tip and gave the power-up back.
+                           Click(PowerUpPoint(0).x, PowerUpPoint(0).y);
+                         }
+                         return false;
+                       },
+                       {}, 600});
+    }
     AddDressing(steps, 0);
     AddDressing(steps, 1);
     if (round == 1) {
       // Frames for a human look, drawn a frame after the state they show.
       steps.push_back({"a frame of the dressed models", [] { return true; },
                        [] { SaveFrame("whole_level_runway.png", 0, 0); }});
+    }
+    if (round == 2) {
+      steps.push_back({"round 2: the super model is dressed", [] { return Room(0).IsDressedToWalk(); },
+                       [&] {
+                         superModelSent = Room(0).IsSuperModel();
+                         const TResourceHandle<float> constant(L"SuperModelScoreMultiplier");
+                         if (constant) multiplier = *constant;
+                       },
+                       600});
     }
     steps.push_back(SendAll(round));
     if (round == 1) {
@@ -319,7 +404,15 @@ TEST_F(WholeLevel, APlayerPlaysTheFirstLevelFromTheMenuToTheOutroAndTheProgressK
     if (!show) return;
     const std::vector<ScoringDressedModel*> order = show->GetShowOrder();
     for (size_t i = 0; i < order.size(); ++i) {
-      if (const auto& result = order[i]->GetResult()) finals[{shows, i}] = result->GetStage(ModelScoringResult::kFinalScore);
+      const auto& result = order[i]->GetResult();
+      if (!result) continue;
+      finals[{shows, i}] = result->GetStage(ModelScoringResult::kFinalScore);
+      if (shows == 2) {
+        const int room = order[i]->GetRoomIndex();
+        secondShowStages[room] = {result->GetStage(ModelScoringResult::kBaseScoreFromScoringLogic),
+                                  result->GetStage(ModelScoringResult::kAfterSupermodelMultiplier)};
+        secondShowStars[room] = Runway()->GetLevel().OutfitStarsForScore(result->GetStage(ModelScoringResult::kFinalScore));
+      }
     }
   })) << failedStep_;
   InstallGameSoundDirector({});
@@ -337,6 +430,24 @@ TEST_F(WholeLevel, APlayerPlaysTheFirstLevelFromTheMenuToTheOutroAndTheProgressK
   EXPECT_EQ(outroScore, runwayScore) << "the outro shows the score at its star";
   EXPECT_EQ(mapScore, std::to_wstring(runwayScore));
   EXPECT_TRUE(nextLevelOpen) << "the map opens the second level";
+
+  // The power-ups: the level's Dazzle, the first model's SuperModel for three stars, then the
+  // Dazzle of the second pair's "Female Glam" model if the deal let it earn three.
+  using Held = std::vector<int>;
+  EXPECT_EQ(heldAtRound[1], Held{PowerUpInterface::kDazzle});
+  EXPECT_EQ(heldAtRound[2], Held{PowerUpInterface::kSuperModel}) << "the first model's three stars earn its reward";
+  ASSERT_EQ(secondShowStars.count(1), 1u);
+  EXPECT_EQ(heldAtRound[3], secondShowStars[1] >= 3 ? Held{PowerUpInterface::kDazzle} : Held{})
+      << secondShowStars[1] << " stars";
+  EXPECT_FALSE(clockAtDazzle.empty());
+  EXPECT_EQ(clockUnderDazzle, clockAtDazzle) << "the clock stands under the Dazzle";
+  EXPECT_TRUE(superModelSent);
+  EXPECT_GT(multiplier, 1.0f);
+  ASSERT_EQ(secondShowStages.size(), 2u);
+  const auto [base, multiplied] = secondShowStages[0];
+  EXPECT_GT(base, 0);
+  EXPECT_EQ(multiplied, base * static_cast<int32_t>(multiplier)) << "the super model's score is multiplied";
+  EXPECT_EQ(secondShowStages[1].second, secondShowStages[1].first) << "the other model's is not";
 
   // The progress file the quit wrote.
   const std::string saved = ReadText(UserFile("saves/" + name + "_player_data.xml"));

@@ -6,23 +6,15 @@
 // the frame limiter's wait between frames is not counted.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
-#include "bench/BenchGame.h"
-#include "bench/GameFolders.h"
-#include "game/RunwayAccess.h"
-#include "game/Velas3Script.h"
-#include "levels/PlayerProfile.h"
+#include "bench/RunwayBoot.h"
 #include "model/DressedModelActor.h"
 #include "runway/RunwayMode.h"
-#include "runway/RunwayServices.h"
 #include "scoring/show/ScoringMode2.h"
 #include "scoring/show/ScoringShowServices.h"
-#include "shell/ApplicationWin32.h"
 
 namespace {
 
-constexpr int kStepFrameLimit = 3000;
+constexpr int kFirstLevel = 0;     // "1 1"
 constexpr int kSettleFrames = 60;  // the models walk in
 
 // Each room's model in a top, a bottom and shoes of the demo for its gender.
@@ -39,62 +31,34 @@ void DressBothModels(RunwayMode& runway) {
 }
 
 void BM_ScoringShowFrame(benchmark::State& state) {
-  GameFolders folders(ZS_BIN_DIR);
-  InstallRunwayServices();
+  RunwayBoot boot(kFirstLevel, kSettleFrames);
   InstallScoringShowServices();
-  Velas3Script::SetBootMinimumMs(0);
-  Velas3Script::SetSplashList(L"splash/none.xml");
-  BenchGame game;
-  enum Phase { kBooting, kLoading, kSettling, kShowing, kMeasuring, kDone } phase = kBooting;
+  // No style cards to wait through: the models are dressed and sent straight away.
+  boot.onPlaying = [](RunwayMode& runway) { runway.StyleCardQueue().clear(); };
+  enum Phase { kSending, kShowing, kMeasuring } phase = kSending;
   int waited = 0;
   int secondModelFrames = 0;
-  std::string failure;
-  auto quit = [&](const std::string& why) {
-    failure = why;
-    phase = kDone;
-    zs::GetApplication()->PostQuit();
-  };
-  game.afterDraw = [&](double seconds) {
-    Velas3Script* flow = GetGameScript();
+  boot.Game().afterDraw = [&](double seconds) {
+    if (!boot.Advance()) return;
     RunwayMode* runway = RunwayMode::GetCurrent();
     ScoringMode2* show = GetScoringMode2();
     switch (phase) {
-      case kBooting:
-        if (flow && flow->GetState() == Velas3Script::kMainMenu && GetCurrentProfile()) {
-          GetCurrentProfile()->curStage = 0;
-          GetCurrentProfile()->curLevel = 0;
-          flow->ShowMenu(false);
-          flow->StartRunway();
-          phase = kLoading;
-          waited = 0;
-        } else if (++waited > kStepFrameLimit) {
-          quit("the game did not reach its main menu");
-        }
-        break;
-      case kLoading:
-        if (runway && runway->GetState() == RunwayAccess::kPlaying) {
-          runway->StyleCardQueue().clear();
-          phase = kSettling;
-          waited = 0;
-        } else if (++waited > kStepFrameLimit) {
-          quit("the runway level did not start");
-        }
-        break;
-      case kSettling:
-        if (++waited < kSettleFrames) break;
+      case kSending:
         DressBothModels(*runway);
         runway->GetDressingRooms().PrepareForScoring({0, 1});
         runway->SendModelsToScoring({0, 1});
         phase = kShowing;
-        waited = 0;
         break;
       case kShowing:
         // Measured from the first model's panels on.
         if (show && show->GetCurrentModel() && show->GetState() >= ScoringMode2::kShowPanels) {
-          phase = state.KeepRunning() ? kMeasuring : kDone;
-          if (phase == kDone) quit("");
-        } else if (++waited > kStepFrameLimit) {
-          quit("the scoring show did not start judging");
+          if (state.KeepRunning()) {
+            phase = kMeasuring;
+          } else {
+            boot.Quit("");
+          }
+        } else if (++waited > RunwayBoot::kStepFrameLimit) {
+          boot.Quit("the scoring show did not start judging");
         }
         break;
       case kMeasuring:
@@ -103,20 +67,14 @@ void BM_ScoringShowFrame(benchmark::State& state) {
           ++secondModelFrames;
         }
         if (!show) {
-          quit("the show ended before the measured frames");
+          boot.Quit("the show ended before the measured frames");
         } else if (!state.KeepRunning()) {
-          quit("");
+          boot.Quit("");
         }
-        break;
-      case kDone:
         break;
     }
   };
-  zs::GetApplication()->Run(&game, 1);
-  if (!failure.empty()) {
-    state.SkipWithError(failure.c_str());
-    return;
-  }
+  if (!boot.Run(state)) return;
   state.counters["second_model_frames"] = secondModelFrames;
   state.SetLabel("two models judged, panels counting, crowd flashing; ms per frame");
 }

@@ -95,19 +95,7 @@ void DressingTest::StartDressingLevel(const std::vector<std::string>& entries, c
                                                             "\" numDressingRooms=\"" + std::to_string(rooms) +
                                                             "\"><StyleBoard>" + board + "</StyleBoard>" +
                                                             levelElements + "</level>");
-  runway_ = new RunwayMode();
-  runway_->level.Bind(Utf8ToWide(level));
-  runway_->levelName = Utf8ToWide(level);
-  root_->AddChild(runway_);
-  auto item = [this](zs::Item* parent, const wchar_t* name, zs::Point at) {
-    screen_.push_back(std::make_unique<zs::Item>(name));
-    screen_.back()->SetPosition(at);
-    parent->AddChild(screen_.back().get());
-    return screen_.back().get();
-  };
-  content_ = item(runway_, L"rwm_content", {0, 0});
-  mainRackItem_ = item(content_, L"rwm_main_rack", {0, 0});
-  closetRacks_ = item(content_, L"runway_closet_racks", {20, 481});
+  MakeRunway(Utf8ToWide(level));
   runway_->GetScoreAndResults().Reset();
   runway_->GetDressingRooms().Init();
   StartRacks();

@@ -97,22 +97,9 @@ void RacksTest::StartLevel(const std::string& racks, const std::vector<std::wstr
   Define("level.xml", "<level name=\"rk level\" bg=\"seaside\" numDressingRooms=\"" +
                           std::to_string(roomGenders.size()) + "\" " + levelAttributes + "><StyleBoard>" + board +
                           "</StyleBoard><racks>" + racks + "</racks></level>");
-  runway_ = new RunwayMode();
-  runway_->level.Bind(L"rk level");
-  runway_->levelName = L"rk level";
-  root_->AddChild(runway_);
-
-  auto item = [this](zs::Item* parent, const wchar_t* name, zs::Point at) {
-    screen_.push_back(std::make_unique<zs::Item>(name));
-    screen_.back()->SetPosition(at);
-    parent->AddChild(screen_.back().get());
-    return screen_.back().get();
-  };
-  content_ = item(runway_, L"rwm_content", {0, 0});
-  mainRackItem_ = item(content_, L"rwm_main_rack", {0, 0});
-  closetRacks_ = item(content_, L"runway_closet_racks", {20, closetPanelY_});
-  leftTag_ = item(content_, L"highlightTag_left", {0, 0});
-  rightTag_ = item(content_, L"highlightTag_right", {0, 0});
+  MakeRunway(L"rk level");
+  leftTag_ = ScreenItem(content_, L"highlightTag_left", {0, 0});
+  rightTag_ = ScreenItem(content_, L"highlightTag_right", {0, 0});
 
   runway_->GetScoreAndResults().Reset();
   runway_->GetDressingRooms().Init();
@@ -120,6 +107,23 @@ void RacksTest::StartLevel(const std::string& racks, const std::vector<std::wstr
     runway_->GetDressingRooms().GetRoom(i).StoreStyleEntry(runway_->GetLevel().GetStyleEntry(i));
   }
   StartRacks();
+}
+
+void RacksTest::MakeRunway(const std::wstring& level) {
+  runway_ = new RunwayMode();
+  runway_->level.Bind(level);
+  runway_->levelName = level;
+  root_->AddChild(runway_);
+  content_ = ScreenItem(runway_, L"rwm_content", {0, 0});
+  mainRackItem_ = ScreenItem(content_, L"rwm_main_rack", {0, 0});
+  closetRacks_ = ScreenItem(content_, L"runway_closet_racks", {20, closetPanelY_});
+}
+
+zs::Item* RacksTest::ScreenItem(zs::Item* parent, const wchar_t* name, zs::Point at) {
+  screen_.push_back(std::make_unique<zs::Item>(name));
+  screen_.back()->SetPosition(at);
+  parent->AddChild(screen_.back().get());
+  return screen_.back().get();
 }
 
 void RacksTest::StartRacks() {

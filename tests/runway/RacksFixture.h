@@ -24,6 +24,11 @@ class RacksTest : public modeltest::ModelTest {
   // board's entries may be given; by default each room's gender has a casual entry.
   void StartLevel(const std::string& racks, const std::vector<std::wstring>& roomGenders = {L"female"},
                   const std::string& levelAttributes = "accessoryAppearPt=\"100\"", const std::string& board = "");
+  // A runway on the level under the root, its content holding the main rack's item and the
+  // closet panel (at closetPanelY_).
+  void MakeRunway(const std::wstring& level);
+  // An item of the screen under the parent, kept by the test.
+  zs::Item* ScreenItem(zs::Item* parent, const wchar_t* name, zs::Point at);
   // The level start of the racks, the closet and the drag layer, then the screen attachment.
   void StartRacks();
   // A mouse event through the runway's manager dispatch.

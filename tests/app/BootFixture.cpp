@@ -1,19 +1,30 @@
 #include "BootFixture.h"
 
+#include <fstream>
+
 #include "framework/Actor.h"
 #include "framework/RootItem.h"
+#include "game/GameSettings.h"
 #include "game/Velas3Script.h"
 #include "game/menus/Menu.h"
+#include "platform/d3d8/D3D8TestHooks.h"
+#include "platform/win32/Utf8.h"
 #include "platform/window/InputInjection.h"
 #include "platform/window/WinUser.h"
 #include "render/Display.h"
 #include "shell/ApplicationWin32.h"
+#include "tests/support/SourceFolder.h"
+#include "tools/artpaint/PngPaint.h"
 
 namespace zs::apptest {
 
 namespace {
 
 HWND GameWindow() { return GetApplication()->GetDisplay()->GetWindow(); }
+
+uint32_t PixelOf(const d3d8test::Frame& frame, int x, int y) {
+  return x >= 0 && y >= 0 && x < frame.width && y < frame.height ? frame.At(x, y) : 0;
+}
 
 // The game object with a hook after each update; the test keeps it.
 class SteppedGame : public Velas3 {
@@ -39,6 +50,18 @@ void BootRun::TearDown() {
 void BootRun::QuickBoot() {
   Velas3Script::SetBootMinimumMs(0);
   Velas3Script::SetSplashList(L"splash/none.xml");
+}
+
+void BootRun::MakeCurrentPlayer(const std::wstring& name, const std::string& progress) {
+  PlayerList& players = GetGameSettings()->Players();
+  players.AddPlayer(name);
+  players.SetCurrentPlayer(name);
+  players.Save();
+  const std::string player = WideToUtf8(name);
+  std::filesystem::create_directories(UserFile("saves"));
+  std::ofstream(UserFile("saves/" + player + "_player_data.xml"))
+      << "<root><Player name=\"" << player << "\" uniqueID=\"1\" current=\"1\">" << progress << "</Player></root>";
+  Script()->LoadCurrentProfile();
 }
 
 bool BootRun::RunSteps(const std::vector<BootStep>& steps, std::function<void(int)> onFrame) {
@@ -82,6 +105,21 @@ int BootRun::AlphaOf(const std::wstring& name) {
   return actor ? actor->GetAlpha() : -1;
 }
 
+bool BootRun::Visible(const std::wstring& name) {
+  Item* item = Find(name);
+  return item && item->IsVisible();
+}
+
+bool BootRun::Enabled(const std::wstring& name) {
+  Item* item = Find(name);
+  return item && item->IsEnabled();
+}
+
+int BootRun::CelOf(const std::wstring& name) {
+  auto* actor = dynamic_cast<Actor*>(Find(name));
+  return actor ? actor->GetCel() : -1;
+}
+
 bool BootRun::MenuIdle() {
   Velas3Script* script = Script();
   return script && script->GetState() == Velas3Script::kMainMenu && !script->IsMenuInputLocked() &&
@@ -89,9 +127,11 @@ bool BootRun::MenuIdle() {
 }
 
 void BootRun::ClickItem(const std::wstring& name) {
-  zs::Item* item = Find(name);
-  if (!item) return;
-  const zs::Rect bounds = item->GetBoundsInRoot();
+  if (zs::Item* item = Find(name)) ClickItem(*item);
+}
+
+void BootRun::ClickItem(const zs::Item& item) {
+  const zs::Rect bounds = item.GetBoundsInRoot();
   Click(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
 }
 
@@ -106,5 +146,26 @@ void BootRun::PressButton(int x, int y, bool down) { winlayer::InjectMouseButton
 void BootRun::MovePointer(int x, int y) { winlayer::InjectMouseMove(GameWindow(), x, y); }
 
 void BootRun::Type(const std::string& text) { winlayer::InjectText(GameWindow(), text.c_str()); }
+
+void BootRun::PressKey(unsigned scanCode) {
+  winlayer::InjectKey(GameWindow(), scanCode, false, true);
+  winlayer::InjectKey(GameWindow(), scanCode, false, false);
+}
+
+uint32_t BootRun::PixelAt(int x, int y) {
+  d3d8test::Frame frame;
+  if (!d3d8test::ReadPresentedFrame(frame)) return 0;
+  return PixelOf(frame, x, y);
+}
+
+uint32_t BootRun::SaveFrame(const std::filesystem::path& file, int x, int y) {
+  d3d8test::Frame frame;
+  if (!d3d8test::ReadPresentedFrame(frame)) return 0;
+  artpaint::WritePng(test::BinFolder() / file, frame.width, frame.height, [&frame](int px, int py) {
+    const uint32_t c = frame.At(px, py);
+    return artpaint::Rgba{static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c), 255};
+  });
+  return PixelOf(frame, x, y) & 0xffffff;
+}
 
 }  // namespace zs::apptest

@@ -3,6 +3,8 @@
 // within its frame limit fails the run. The boot's wait and splash can be shortened.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +35,9 @@ class BootRun : public GameRun {
 
   // A quick boot: no splash list and no least boot time.
   void QuickBoot();
+  // While the game runs: the player becomes the current one of the game's player list, with a
+  // progress file holding progress (elements of the player's record), and the flow loads it.
+  void MakeCurrentPlayer(const std::wstring& name, const std::string& progress);
   // Runs the game through the steps, then quits; false (with the failed step named) when a step
   // never became ready. onFrame runs after every update.
   bool RunSteps(const std::vector<BootStep>& steps, std::function<void(int frame)> onFrame = {});
@@ -42,16 +47,29 @@ class BootRun : public GameRun {
   static zs::Item* Find(const std::wstring& name);
   // The actor's alpha, or -1 when there is no such actor.
   static int AlphaOf(const std::wstring& name);
+  static bool Visible(const std::wstring& name);
+  static bool Enabled(const std::wstring& name);
+  // The actor's cel, or -1 when there is no such actor.
+  static int CelOf(const std::wstring& name);
   // The main menu is up and takes clicks.
   static bool MenuIdle();
   // A button press and release at the middle of the item, through the window layer.
   static void ClickItem(const std::wstring& name);
+  static void ClickItem(const zs::Item& item);
   static void Click(int x, int y);
   // The left button alone, and the pointer alone, through the window layer (for drags).
   static void PressButton(int x, int y, bool down);
   static void MovePointer(int x, int y);
   // Types the characters through the window layer, one per call.
   static void Type(const std::string& text);
+  // A key pressed and released through the window layer, by its set-1 scan code.
+  static void PressKey(unsigned scanCode);
+
+  // The presented frame's pixel as 0xAARRGGBB; 0 when no frame was presented or it lies outside.
+  static uint32_t PixelAt(int x, int y);
+  // Saves the presented frame as a picture for a human look (a relative file goes into the
+  // build's game folder); the pixel at (x, y) as 0xRRGGBB (0 when no frame was presented).
+  static uint32_t SaveFrame(const std::filesystem::path& file, int x = 0, int y = 0);
 
   std::string failedStep_;
   int frames_ = 0;

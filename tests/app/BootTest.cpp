@@ -8,7 +8,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,12 +38,6 @@ using zs::apptest::BootStep;
 
 using BootRun = zs::apptest::BootRun;
 
-std::string ReadText(const fs::path& path) {
-  std::ostringstream text;
-  text << std::ifstream(path).rdbuf();
-  return text.str();
-}
-
 zs::PlayerList& Players() { return GetGameSettings()->Players(); }
 
 std::vector<std::wstring> PlayerNames() { return Players().GetNames(); }
@@ -56,18 +49,9 @@ class Boot : public BootRun {
     auto* label = dynamic_cast<zs::Label*>(Find(name));
     return label ? label->GetText() : L"<none>";
   }
-  static bool Visible(const std::wstring& name) {
-    zs::Item* item = Find(name);
-    return item && item->IsVisible();
-  }
-  static bool Enabled(const std::wstring& name) {
-    zs::Item* item = Find(name);
-    return item && item->IsEnabled();
-  }
   static bool Shown(const std::wstring& panel) { return AlphaOf(panel) == 255; }
   static bool Gone(const std::wstring& panel) { return Find(panel) == nullptr; }
   static void Click(int32_t id) { TheMenu()->HandleClick(id, 0); }
-  fs::path UserFile(const std::string& name) const { return fs::path(user_) / "Zuvo" / "Velas3" / name; }
 };
 
 TEST_F(Boot, SplashAndLoadingBarLeadToTheMainMenuWithItsMusic) {

@@ -5,74 +5,38 @@
 // progress file written when the game closes holds the completed outfit.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "BootFixture.h"
+#include "RunwayGameFixture.h"
 #include "framework/Actor.h"
 #include "framework/ResourceManager.h"
-#include "game/GameSettings.h"
 #include "game/RunwayAccess.h"
 #include "game/Velas3Script.h"
 #include "game/modes/LevelOutroMode.h"
 #include "levels/PlayerProfile.h"
 #include "model/DressedModelActor.h"
-#include "platform/d3d8/D3D8TestHooks.h"
 #include "runway/RunwayMode.h"
-#include "runway/RunwayServices.h"
 #include "scoring/rules/ModelScoringResult.h"
 #include "scoring/show/ScoringDressedModel.h"
 #include "scoring/show/ScoringMode2.h"
 #include "scoring/show/ScoringShowServices.h"
 #include "tests/support/SourceFolder.h"
-#include "tools/artpaint/PngPaint.h"
 #include "widgets/Button.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using zs::apptest::BootStep;
 
-// Writes the presented frame next to the test program, for a human look.
-void SaveScreen(const std::string& name) {
-  d3d8test::Frame frame;
-  if (!d3d8test::ReadPresentedFrame(frame)) return;
-  artpaint::WritePng(zs::test::BinFolder().parent_path() / "tests" / name, frame.width, frame.height,
-                     [&frame](int x, int y) {
-                       const uint32_t argb = frame.At(x, y);
-                       return artpaint::Rgba{static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
-                                             static_cast<uint8_t>(argb), 255};
-                     });
-}
-
-class ClosetRun : public zs::apptest::BootRun {
+class ClosetRun : public zs::apptest::RunwayGame {
  protected:
   void SetUp() override {
-    BootRun::SetUp();
-    InstallRunwayServices();
+    RunwayGame::SetUp();
     InstallScoringShowServices();
   }
-  fs::path UserFile(const std::string& name) const { return fs::path(user_) / "Zuvo" / "Velas3" / name; }
-  // "Cleo" becomes the current player, with a progress file of her own.
-  void MakePlayer() {
-    zs::PlayerList& players = GetGameSettings()->Players();
-    players.AddPlayer(L"Cleo");
-    players.SetCurrentPlayer(L"Cleo");
-    players.Save();
-    fs::create_directories(UserFile("saves"));
-    std::ofstream(UserFile("saves/Cleo_player_data.xml"))
-        << "<root><Player name=\"Cleo\" uniqueID=\"1\" current=\"1\"></Player></root>";
-    Script()->LoadCurrentProfile();
-  }
+  // Writes the presented frame next to the test program, for a human look.
+  static void SaveScreen(const std::string& name) { SaveFrame(zs::test::BinFolder().parent_path() / "tests" / name); }
   static RunwayMode& Runway() { return *RunwayMode::GetCurrent(); }
-  static DressingRoom& Room(int room) { return Runway().GetDressingRooms().GetRoom(room); }
-  static void ClickBounds(const zs::Item& item) {
-    const zs::Rect bounds = item.GetBoundsInRoot();
-    Click(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-  }
   static bool OutroPage(const std::wstring& page) {
     zs::Item* item = Find(page);
     return GetLevelOutroMode() && item && item->IsVisible() && AlphaOf(page) == 255;
@@ -95,23 +59,17 @@ TEST_F(ClosetRun, AClosetStyleOnAModelInOneClickCompletesTheSignatureOutfitAndIs
   const std::vector<BootStep> steps = {
       {"the main menu comes up", [] { return MenuIdle(); },
        [this] {
-         MakePlayer();
-         PlayerProfile* profile = Script()->GetProfile();
-         profile->curStage = 0;
-         profile->curLevel = 7;
-         for (int id = 0; id <= 30; ++id) profile->SetTutorTrigger(id, false);
+         // "Cleo" becomes the current player, with a progress file of her own.
+         MakeCurrentPlayer(L"Cleo", "");
          // The level's first signature outfit, designed as the player's "Female Glam".
-         ClosetStyle& style = profile->GetClosetStyle(L"Female Glam");
+         ClosetStyle& style = Script()->GetProfile()->GetClosetStyle(L"Female Glam");
          style[0].generatedName = L"f_blouse_red_item";
          style[1].generatedName = L"f_skirt_gold_item";
          style[2].generatedName = L"f_heels_gold_item";
-         Script()->ShowMenu(false);
-         Script()->StartRunway();
+         StartRunwayAt(0, 7, true);
        }},
-      {"the runway plays", [] { return GetRunwayMode() && GetRunwayMode()->AsMode().GetState() == RunwayAccess::kPlaying; },
-       [] { Runway().StyleCardQueue().clear(); }},
-      {"the small loading screen has gone",
-       [] { return !Find(L"xml/scripts/openingScript.xml:finishSmallOpeningScript") && Find(L"runway_closet_button"); },
+      {"the runway plays", [] { return RunwayPlays(); }, [] { Runway().StyleCardQueue().clear(); }},
+      {"the small loading screen has gone", [] { return SmallLoadingGone() && Find(L"runway_closet_button"); },
        [&] {
          entry = zs::GetResourceManager()->GetString(L"_CLOSET_RACKS_SHOW_", L"");
          reminderAlpha = AlphaOf(L"runway_closet_remember");
@@ -145,14 +103,13 @@ TEST_F(ClosetRun, AClosetStyleOnAModelInOneClickCompletesTheSignatureOutfitAndIs
        [&] {
          carried = Runway().GetMouseDrugger().GetCarriedGroup().size();
          closedOnPickUp = !Runway().GetClosetRack().IsOpen();
-         const zs::Rect& area = Room(0).GetArea();
-         Click(area.x + 72, area.y + 250);
+         Click(RoomPoint(0).x, RoomPoint(0).y);
        },
        30},
       {"the model wears it and may go", [] { return Room(0).IsReady() && !Runway().GetMouseDrugger().IsDragging(); },
        [&] {
          marked = Room(0).WearsSignatureOutfit() && Room(0).GetSignatureOutfitIndex() == 0;
-         ClickBounds(*Room(0).GetSendButton());
+         ClickItem(*Room(0).GetSendButton());
        },
        60},
       {"the show has judged the model and the runway plays on",
@@ -206,9 +163,7 @@ TEST_F(ClosetRun, AClosetStyleOnAModelInOneClickCompletesTheSignatureOutfitAndIs
   EXPECT_EQ(completed.items[3], L"f_heels_gold_item");
   EXPECT_EQ(checkCel, 0);
 
-  std::ostringstream saved;
-  saved << std::ifstream(UserFile("saves/Cleo_player_data.xml"), std::ios::binary).rdbuf();
-  const std::string text = saved.str();
+  const std::string text = ReadText(UserFile("saves/Cleo_player_data.xml"));
   const size_t outfit = text.find("<levelOutfits0_7_0>");
   ASSERT_NE(outfit, std::string::npos) << text;
   const std::string stored = text.substr(outfit, text.find("</levelOutfits0_7_0>") - outfit);

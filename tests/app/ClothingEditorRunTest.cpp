@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -106,10 +103,7 @@ TEST_F(ClothingEditorRun, ADesignPickedByClicksIsStoredInTheProgressFileOnFinish
          colourWarning = resources->GetString(L"Warning.ClothingDesigner.IncompleteOutfitTopColor", L"?");
          PlayerProfile* profile = Profile();
          stored = profile && profile->HasClosetStyle(style) ? profile->GetClosetStyle(style) : ClosetStyle();
-         std::ifstream file(std::filesystem::path(playerFolder_) / "saves" / "Lea_player_data.xml");
-         std::ostringstream text;
-         text << file.rdbuf();
-         progressFile = text.str();
+         progressFile = ReadText(UserFile("saves/Lea_player_data.xml"));
          PostClick(ChooseStyleMode::kGo);
        }},
       {"the runway has loaded and its style cards are read", [] {

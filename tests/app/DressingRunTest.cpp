@@ -8,42 +8,24 @@
 #include <string>
 #include <vector>
 
-#include "BootFixture.h"
+#include "RunwayGameFixture.h"
 #include "framework/ItemTree.h"
 #include "game/RunwayAccess.h"
 #include "game/Velas3Script.h"
 #include "levels/ModelRecord.h"
-#include "levels/PlayerProfile.h"
 #include "model/DressedModelActor.h"
 #include "model/KitViewActor.h"
 #include "platform/win32/Utf8.h"
 #include "runway/RunwayMode.h"
-#include "runway/RunwayServices.h"
 #include "widgets/Button.h"
 
 namespace {
 
 using zs::apptest::BootStep;
 
-// The demo's own garments, hung where the deal left none of a kind a room needs.
-const wchar_t* const kFemale[4] = {nullptr, L"f_tee_green_item", L"f_jeans_blue_item", L"f_sneakers_white_item"};
-const wchar_t* const kMale[4] = {nullptr, L"m_tee_green_item", L"m_jeans_blue_item", L"m_sneakers_white_item"};
-
-class DressingRun : public zs::apptest::BootRun {
+class DressingRun : public zs::apptest::RunwayGame {
  protected:
-  void SetUp() override {
-    BootRun::SetUp();
-    InstallRunwayServices();
-  }
-
   static RunwayMode& Runway() { return *RunwayMode::GetCurrent(); }
-  static DressingRoom& Room(int room) { return Runway().GetDressingRooms().GetRoom(room); }
-  // The centre of a main-rack slot on the screen.
-  static zs::Point SlotPoint(int slot) { return {slot * 59 + 30, 540}; }
-  static zs::Point RoomPoint(int room) {
-    const zs::Rect& area = Room(room).GetArea();
-    return {area.x + 72, area.y + 250};
-  }
 
   // A main-rack slot holding a garment of the type for the gender, free to be taken; one is hung
   // over a free garment of the type when the deal gave none.
@@ -56,14 +38,7 @@ class DressingRun : public zs::apptest::BootRun {
       if (item.garmentView->GetGender() == gender) return slot;
       spare = slot;
     }
-    if (spare < 0) return -1;
-    RackItem& item = rack.GetSlot(spare);
-    item.Clear();
-    item = RackItem();
-    item.SetPlace(Racks::kMainRack, spare);
-    item.ShowOnBust((gender == istring(L"male") ? kMale : kFemale)[type]);
-    item.AttachTo(rack.GetRackItem());
-    return spare;
+    return spare < 0 ? -1 : HangDemoGarment(spare, gender, type);
   }
 
   // Picks a garment of the type up for the room and drops it there: two steps.
@@ -97,18 +72,9 @@ TEST_F(DressingRun, BothModelsAreDressedFromTheRackAndTheirSendButtonsLightUp) {
   QuickBoot();
   std::vector<BootStep> steps = {
       {"the main menu comes up", [] { return MenuIdle(); },
-       [] {
-         PlayerProfile* profile = GetCurrentProfile();
-         profile->curStage = 0;
-         profile->curLevel = 0;
-         for (int id = 0; id <= 30; ++id) profile->SetTutorTrigger(id, false);
-         Script()->ShowMenu(false);
-         Script()->StartRunway();
-       }},
-      {"the runway plays", [] { return GetRunwayMode() && GetRunwayMode()->AsMode().GetState() == RunwayAccess::kPlaying; },
-       [] { Runway().StyleCardQueue().clear(); }},
-      {"the small loading screen has gone",
-       [] { return !Find(L"xml/scripts/openingScript.xml:finishSmallOpeningScript"); }, {}, 300},
+       [] { StartRunwayAt(0, 0, true); }},
+      {"the runway plays", [] { return RunwayPlays(); }, [] { Runway().StyleCardQueue().clear(); }},
+      {"the small loading screen has gone", [] { return SmallLoadingGone(); }, {}, 300},
   };
   bool sendBefore[2] = {true, true};
   steps.push_back({"the rooms wait", [] { return true; }, [&] {

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "platform/d3d8/D3D8TestHooks.h"
 #include "tests/support/SourceFolder.h"
@@ -38,9 +39,8 @@ void GameRun::SetUp() {
   setenv("XDG_RUNTIME_DIR", user_.c_str(), 1);
   // The game starts full screen unless the player's options say otherwise; the screens are
   // driven at their logical positions in a window.
-  const fs::path playerFolder = fs::path(user_) / "Zuvo" / "Velas3";
-  fs::create_directories(playerFolder);
-  std::ofstream(playerFolder / "options.cfg") << "[main]\nfullScreen=false\n";
+  fs::create_directories(UserFile(""));
+  std::ofstream(UserFile("options.cfg")) << "[main]\nfullScreen=false\n";
   previous_ = fs::current_path();
   fs::current_path(bin_);
   d3d8test::ResetHooks();
@@ -49,6 +49,14 @@ void GameRun::SetUp() {
 void GameRun::TearDown() {
   if (!previous_.empty()) fs::current_path(previous_);
   if (!user_.empty()) fs::remove_all(user_);
+}
+
+fs::path GameRun::UserFile(const std::string& name) const { return fs::path(user_) / "Zuvo" / "Velas3" / name; }
+
+std::string GameRun::ReadText(const fs::path& path) {
+  std::ostringstream text;
+  text << std::ifstream(path, std::ios::binary).rdbuf();
+  return text.str();
 }
 
 }  // namespace zs::apptest

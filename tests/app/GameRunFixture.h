@@ -16,6 +16,11 @@ class GameRun : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // A file of the player's folder in the run's user folder ("players.xml", "saves/...").
+  std::filesystem::path UserFile(const std::string& name) const;
+  // The whole file as it stands; empty when it cannot be read.
+  static std::string ReadText(const std::filesystem::path& path);
+
   // The run's game folder and working folder.
   std::filesystem::path bin_;
   std::filesystem::path previous_;

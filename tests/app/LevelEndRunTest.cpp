@@ -4,40 +4,26 @@
 // ceremony, whose button goes on and whose flag is saved.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "BootFixture.h"
-#include "game/GameSettings.h"
+#include "RunwayGameFixture.h"
 #include "game/Velas3Script.h"
 #include "game/modes/EndGameMode.h"
 #include "game/RunwayAccess.h"
 #include "game/modes/LevelOutroMode.h"
 #include "game/modes/LevelSelectionMode.h"
 #include "levels/PlayerProfile.h"
-#include "platform/d3d8/D3D8TestHooks.h"
 #include "platform/window/InputInjection.h"
 #include "render/Display.h"
 #include "shell/ApplicationWin32.h"
-#include "runway/RunwayServices.h"
 #include "tests/game/FakeRunwayFixture.h"
 #include "tests/support/SourceFolder.h"
-#include "tools/artpaint/PngPaint.h"
 #include "widgets/Label.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using zs::apptest::BootStep;
-
-std::string ReadText(const fs::path& path) {
-  std::ostringstream text;
-  text << std::ifstream(path, std::ios::binary).rdbuf();
-  return text.str();
-}
 
 // A look of the demo catalogue with its score.
 ModelRecord Look(int32_t score, const wchar_t* top, const wchar_t* bottom) {
@@ -50,43 +36,13 @@ ModelRecord Look(int32_t score, const wchar_t* top, const wchar_t* bottom) {
   return record;
 }
 
-// Writes the presented frame next to the test program, for a human look.
-void SaveScreen(const std::string& name) {
-  d3d8test::Frame frame;
-  if (!d3d8test::ReadPresentedFrame(frame)) return;
-  artpaint::WritePng(zs::test::BinFolder().parent_path() / "tests" / name, frame.width, frame.height,
-                     [&frame](int x, int y) {
-                       const uint32_t argb = frame.At(x, y);
-                       return artpaint::Rgba{static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
-                                             static_cast<uint8_t>(argb), 255};
-                     });
-}
-
-uint32_t Pixel(int x, int y) {
-  d3d8test::Frame frame;
-  if (!d3d8test::ReadPresentedFrame(frame) || x >= frame.width || y >= frame.height) return 0;
-  return frame.At(x, y);
-}
-
-class LevelEnd : public zs::apptest::BootRun {
+class LevelEnd : public zs::apptest::RunwayGame {
  protected:
-  void SetUp() override {
-    BootRun::SetUp();
-    InstallRunwayServices();
-  }
-  fs::path UserFile(const std::string& name) const { return fs::path(user_) / "Zuvo" / "Velas3" / name; }
+  // Writes the presented frame next to the test program, for a human look.
+  static void SaveScreen(const std::string& name) { SaveFrame(zs::test::BinFolder().parent_path() / "tests" / name); }
 
   // The player "Anna" becomes the current one with the progress given as elements.
-  void MakePlayer(const std::string& progress) {
-    zs::PlayerList& players = GetGameSettings()->Players();
-    players.AddPlayer(L"Anna");
-    players.SetCurrentPlayer(L"Anna");
-    players.Save();
-    fs::create_directories(UserFile("saves"));
-    std::ofstream(UserFile("saves/Anna_player_data.xml"))
-        << "<root><Player name=\"Anna\" uniqueID=\"1\" current=\"1\">" << progress << "</Player></root>";
-    Script()->LoadCurrentProfile();
-  }
+  void MakePlayer(const std::string& progress) { MakeCurrentPlayer(L"Anna", progress); }
   // A level of stage 0, level 1 finished with three models and four stars.
   void FinishLevel() {
     PlayerProfile* profile = Script()->GetProfile();
@@ -138,7 +94,7 @@ TEST_F(LevelEnd, TheOutroShowsTheResultsAndTheQuitSavesThem) {
          photos = static_cast<int>(GetLevelOutroMode()->GetPhotoModels().size());
          photoScore = dynamic_cast<zs::Label*>(Find(L"level_outro_hight_scores_photo_scores_0"))->GetText();
          scale5 = dynamic_cast<zs::Label*>(Find(L"level_outro_score_5"))->GetText();
-         star = Pixel(462 + 24, 200 + 26);
+         star = PixelAt(462 + 24, 200 + 26);
          ClickItem(L"level_outro_next_button");
        }},
       {"the outro closes onto the map", [] { return GetLevelOutroMode() == nullptr && Map() && Map()->GetState() > 100; },
@@ -224,12 +180,9 @@ TEST_F(LevelEnd, ARunwayLevelEndsInTheOutroAndTheRunwayClosesBehindIt) {
       {"the main menu comes up", [] { return MenuIdle(); },
        [&] {
          MakePlayer("<levelScores0_0>700</levelScores0_0>");
-         Script()->GetProfile()->curStage = 0;
-         Script()->GetProfile()->curLevel = 0;
-         Script()->ShowMenu(false);
-         Script()->StartRunway();
+         StartRunwayAt(0, 0, false);
        }},
-      {"the runway plays", [] { return GetRunwayMode() && GetRunwayMode()->AsMode().GetState() == RunwayAccess::kPlaying; },
+      {"the runway plays", [] { return RunwayPlays(); },
        [] { GetRunwayMode()->EndLevel(); }},
       {"the outro shows over the runway", [] { return OutroShowing(); },
        [&] {

@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <string>
 
-#include "BootFixture.h"
+#include "RunwayGameFixture.h"
 
 class GameMode;
 class PlayerProfile;
 
 namespace zs::apptest {
 
-class LevelRoad : public BootRun {
+class LevelRoad : public RunwayGame {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -28,22 +28,11 @@ class LevelRoad : public BootRun {
   // The mode takes its buttons: in its interactive state with no event waiting for the tree.
   static bool Interactive(const std::wstring& name);
   static PlayerProfile* Profile();
-  // The level's style cards, which come up over the runway as it starts, are clicked through one
-  // by one: true once the runway has none queued or up.
-  static bool StyleCardsRead();
   static std::wstring Text(const std::wstring& name);
-  static bool Visible(const std::wstring& name);
-  static bool Enabled(const std::wstring& name);
-  static int CelOf(const std::wstring& name);
   // The space key through the window layer (it hurries a scene's balloons and pauses).
   static void PressSpace();
   // Posts a click of the code, as a button of the page would.
   static void PostClick(int32_t code);
-  // Saves the presented frame as a picture in the build's game folder for a human look; the pixel
-  // at (x, y) as 0xRRGGBB (0 when no frame was presented).
-  static uint32_t SaveFrame(const std::string& file, int x, int y);
-
-  std::string playerFolder_;
 };
 
 }  // namespace zs::apptest

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,18 +35,6 @@ class MenuPanels : public zs::apptest::BootRun {
     BootRun::SetUp();
     QuickBoot();
   }
-  static bool Visible(const std::wstring& name) {
-    zs::Item* item = Find(name);
-    return item && item->IsVisible();
-  }
-  static bool Enabled(const std::wstring& name) {
-    zs::Item* item = Find(name);
-    return item && item->IsEnabled();
-  }
-  static int CelOf(const std::wstring& name) {
-    auto* actor = dynamic_cast<zs::Actor*>(Find(name));
-    return actor ? actor->GetCel() : -1;
-  }
   static bool Shown(const std::wstring& panel) { return AlphaOf(panel) == 255; }
   // Shown, and the main controls' hiding, which holds the clicks back, is over.
   static bool Ready(const std::wstring& panel) { return Shown(panel) && !Script()->IsMenuInputLocked(); }
@@ -63,7 +50,7 @@ class MenuPanels : public zs::apptest::BootRun {
   // The options of the player's file, by name.
   std::map<std::string, std::string> SavedOptions() const {
     std::map<std::string, std::string> values;
-    std::ifstream file(fs::path(user_) / "Zuvo" / "Velas3" / "options.cfg");
+    std::ifstream file(UserFile("options.cfg"));
     std::string line;
     while (std::getline(file, line)) {
       const size_t equals = line.find('=');

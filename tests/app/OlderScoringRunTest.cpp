@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "BootFixture.h"
+#include "RunwayGameFixture.h"
 #include "data/TResourceHandle.h"
 #include "data/ZuvoResource.h"
 #include "data/ZuvoResourceRegistry.h"
@@ -19,15 +19,10 @@
 #include "game/RunwayAccess.h"
 #include "game/modes/LevelOutroMode.h"
 #include "levels/RunwayLevelData.h"
-#include "platform/window/InputInjection.h"
-#include "render/Display.h"
-#include "shell/ApplicationWin32.h"
 #include "game/Velas3Script.h"
-#include "levels/PlayerProfile.h"
 #include "levels/StyleData.h"
 #include "model/DressedModelActor.h"
 #include "runway/RunwayMode.h"
-#include "runway/RunwayServices.h"
 #include "scoring/show/ScoringMode.h"
 #include "scoring/show/ScoringMode2.h"
 #include "scoring/show/ScoringShowServices.h"
@@ -43,27 +38,20 @@ using zs::apptest::BootStep;
 constexpr unsigned kKey3ScanCode = 0x04;
 constexpr unsigned kKeyWScanCode = 0x11;
 
-void TypeKey(unsigned scanCode) {
-  HWND window = zs::GetApplication()->GetDisplay()->GetWindow();
-  winlayer::InjectKey(window, scanCode, false, true);
-  winlayer::InjectKey(window, scanCode, false, false);
-}
-
-class OlderScoringRun : public zs::apptest::BootRun {
+class OlderScoringRun : public zs::apptest::RunwayGame {
  protected:
   void SetUp() override {
-    BootRun::SetUp();
-    InstallRunwayServices();
+    RunwayGame::SetUp();
     InstallScoringShowServices();
   }
   void TearDown() override {
     InstallGameServices({});
-    BootRun::TearDown();
+    RunwayGame::TearDown();
   }
 
   static RunwayMode& Runway() { return *RunwayMode::GetCurrent(); }
   static bool Playing() {
-    return RunwayMode::GetCurrent() && Runway().GetState() == RunwayAccess::kPlaying && !GetScoringMode();
+    return RunwayPlays() && !GetScoringMode();
   }
 
   // The way into the first level, the older screen chosen the way a developer file chooses it.
@@ -73,16 +61,10 @@ class OlderScoringRun : public zs::apptest::BootRun {
          [] {
            GetResourceRegistry().DefineResource(istring(L"WIP_ScoringMode2"),
                                                 std::make_shared<ZuvoResource>(std::any(false)));
-           PlayerProfile* profile = GetCurrentProfile();
-           profile->curStage = 0;
-           profile->curLevel = 0;
-           for (int id = 0; id <= 30; ++id) profile->SetTutorTrigger(id, false);
-           Script()->ShowMenu(false);
-           Script()->StartRunway();
+           StartRunwayAt(0, 0, true);
          }},
         {"the runway plays", [] { return Playing(); }, [] { Runway().StyleCardQueue().clear(); }},
-        {"the small loading screen has gone",
-         [] { return !Find(L"xml/scripts/openingScript.xml:finishSmallOpeningScript"); }, {}, 300},
+        {"the small loading screen has gone", [] { return SmallLoadingGone(); }, {}, 300},
     };
   }
 
@@ -159,13 +141,13 @@ TEST_F(OlderScoringRun, DeveloperKeysSendDressedModelsAndWinTheLevel) {
   steps.push_back({"key 3", [] { return true; }, [&] {
                      scoreBefore = Runway().GetLevelScore();
                      Dress(0);
-                     TypeKey(kKey3ScanCode);
+                     PressKey(kKey3ScanCode);
                    }});
   steps.push_back({"the older screen judges the sent models", [] { return GetScoringMode() != nullptr; },
                    [&] { sent = Runway().sentRooms; }, 60});
   steps.push_back({"the runway plays again", [] { return Playing(); }, [&] {
                      judged = Runway().GetLevelScore() - scoreBefore;
-                     TypeKey(kKeyWScanCode);
+                     PressKey(kKeyWScanCode);
                    }, 6000});
   steps.push_back({"the level ends for its outro", [] { return GetLevelOutroMode() != nullptr; }, [&] {
                      const RunwayLevelData* data = Runway().GetLevel().Data();

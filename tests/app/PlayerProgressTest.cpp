@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "GameRunFixture.h"
@@ -57,12 +55,6 @@ void ClickButton() {
   winlayer::InjectMouseButton(window, 1, false, kButtonX, kButtonY);
 }
 
-std::string ReadText(const fs::path& file) {
-  std::ostringstream text;
-  text << std::ifstream(file, std::ios::binary).rdbuf();
-  return text.str();
-}
-
 using PlayerProgress = zs::apptest::GameRun;
 
 TEST_F(PlayerProgress, TheBestScoreOfAClickedRunShowsInTheNext) {
@@ -86,7 +78,7 @@ TEST_F(PlayerProgress, TheBestScoreOfAClickedRunShowsInTheNext) {
   EXPECT_EQ(firstLine, L"Demo - no score yet for 1 1");
   EXPECT_EQ(clickedLine, L"Demo - best score of 1 1: 600, 2 stars");
 
-  const fs::path folder = fs::path(user_) / "Zuvo" / "Velas3";
+  const fs::path folder = UserFile("");
   const std::string progress = ReadText(folder / "saves" / "Demo_player_data.xml");
   EXPECT_NE(progress.find("<levelScores0_0>600</levelScores0_0>"), std::string::npos) << progress;
   EXPECT_NE(ReadText(folder / "players.xml").find("name=\"Demo\""), std::string::npos);

@@ -6,17 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "BootFixture.h"
+#include "RunwayGameFixture.h"
 #include "framework/Modifier.h"
 #include "framework/TypeIds.h"
-#include "game/RunwayAccess.h"
-#include "game/Velas3Script.h"
-#include "levels/PlayerProfile.h"
 #include "model/DressedModelActor.h"
-#include "platform/d3d8/D3D8TestHooks.h"
 #include "runway/RunwayMode.h"
-#include "runway/RunwayServices.h"
-#include "widgets/Label.h"
 
 namespace {
 
@@ -26,25 +20,15 @@ using zs::apptest::BootStep;
 const zs::Point kPanel{686, 41};
 constexpr int kLevelWithEightPowerUps = 3;  // "1 4"
 
-class PowerUpsRun : public zs::apptest::BootRun {
+class PowerUpsRun : public zs::apptest::RunwayGame {
  protected:
-  void SetUp() override {
-    BootRun::SetUp();
-    InstallRunwayServices();
-  }
   static RunwayMode* Runway() { return RunwayMode::GetCurrent(); }
   // The middle of slot i's picture on screen.
   static zs::Point SlotCentre(int i) { return kPanel + zs::Point(i % 3 * 31 + 9 + 15, i / 3 * 33 + 9 + 15); }
-  static std::wstring TimerText() {
-    auto* timer = dynamic_cast<zs::Label*>(Find(L"runway_timer"));
-    return timer ? timer->GetText() : L"(no timer)";
-  }
   // The presented frame's pixel near the bottom of slot i's round picture, off its glyph, as RGB.
   static uint32_t SlotTile(int i) {
-    d3d8test::Frame frame;
-    if (!d3d8test::ReadPresentedFrame(frame)) return 0;
     const zs::Point at = SlotCentre(i) + zs::Point(0, 12);
-    return frame.At(at.x, at.y) & 0xFFFFFF;
+    return PixelAt(at.x, at.y) & 0xFFFFFF;
   }
   static int Red(uint32_t rgb) { return static_cast<int>(rgb >> 16 & 0xFF); }
   static int Green(uint32_t rgb) { return static_cast<int>(rgb >> 8 & 0xFF); }
@@ -60,23 +44,9 @@ TEST_F(PowerUpsRun, SixOfEightPowerUpsShowAndADazzleAndASuperModelWorkFromTheirP
   int outlines = 0;
   const std::vector<BootStep> steps = {
       {"the main menu comes up", [] { return MenuIdle(); },
-       [] {
-         PlayerProfile* profile = GetCurrentProfile();
-         profile->curStage = 0;
-         profile->curLevel = kLevelWithEightPowerUps;
-         // No tips over the level: they would hold the clock.
-         for (int id = 0; id <= 30; ++id) profile->SetTutorTrigger(id, false);
-         Script()->ShowMenu(false);
-         Script()->StartRunway();
-       }},
-      {"the runway plays", [] { return Runway() && Runway()->GetState() == RunwayAccess::kPlaying; }, {}},
-      {"every style card is read", [] {
-         if (AlphaOf(L"style_card_panel") == 255 && !Script()->IsMenuInputLocked()) ClickItem(L"style_card_next_button");
-         RunwayAccess* runway = GetRunwayMode();
-         return runway && runway->StyleCardQueue().empty() && !runway->IsPaused() &&
-                Script()->GetState() == Velas3Script::kInMode && !Find(L"style_card_panel");
-       },
-       {}, 2000},
+       [] { StartRunwayAt(0, kLevelWithEightPowerUps, true); }},
+      {"the runway plays", [] { return RunwayPlays(); }, {}},
+      EveryStyleCardRead(),
       {"the models have walked in", [&] { return ++settle > 60; },
        [&] {
          heldAtStart = Runway()->GetPowerUpSlots().GetHeldTypes();

@@ -3,45 +3,24 @@
 // offset, and a click on the floor puts it back into its slot.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "BootFixture.h"
+#include "RunwayGameFixture.h"
 #include "framework/Actor.h"
 #include "framework/ItemTree.h"
-#include "game/RunwayAccess.h"
-#include "game/Velas3Script.h"
-#include "levels/PlayerProfile.h"
 #include "runway/RunwayMode.h"
-#include "runway/RunwayServices.h"
-#include "platform/d3d8/D3D8TestHooks.h"
-#include "tests/support/SourceFolder.h"
-#include "tools/artpaint/PngPaint.h"
 
 namespace {
 
 using zs::apptest::BootStep;
 
-class RacksRun : public zs::apptest::BootRun {
+class RacksRun : public zs::apptest::RunwayGame {
  protected:
-  void SetUp() override {
-    BootRun::SetUp();
-    InstallRunwayServices();
-  }
   static RunwayMode* Runway() { return RunwayMode::GetCurrent(); }
   static Rack& MainRack() { return Runway()->GetRacks().GetRack(Racks::kMainRack); }
   // The root-space place of an item's own origin.
   static zs::Point OnScreen(const zs::Item* item) {
     return zs::ConvertPoint(item, zs::Point(0, 0), zs::kSpaceItem, zs::kSpaceRoot);
-  }
-  // The last presented frame as a picture in the build's game folder, for a human look.
-  static void SaveFrame(const std::string& file) {
-    d3d8test::Frame frame;
-    if (!d3d8test::ReadPresentedFrame(frame)) return;
-    artpaint::WritePng(zs::test::BinFolder() / file, frame.width, frame.height, [&frame](int x, int y) {
-      const uint32_t c = frame.At(x, y);
-      return artpaint::Rgba{static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c), 255};
-    });
   }
 };
 
@@ -58,21 +37,9 @@ TEST_F(RacksRun, AClickPicksAGarmentUpItFollowsThePointerAndAClickOnTheFloorPuts
   zs::Point backAt;
   const std::vector<BootStep> steps = {
       {"the main menu comes up", [] { return MenuIdle(); },
-       [] {
-         GetCurrentProfile()->curStage = 0;
-         GetCurrentProfile()->curLevel = 0;
-         Script()->ShowMenu(false);
-         Script()->StartRunway();
-       }},
-      {"the runway plays", [] { return Runway() && Runway()->GetState() == RunwayAccess::kPlaying; }, {}},
-      // Each style card is read and clicked on; play goes on once the last has closed.
-      {"every style card is read", [] {
-         if (AlphaOf(L"style_card_panel") == 255 && !Script()->IsMenuInputLocked()) ClickItem(L"style_card_next_button");
-         RunwayAccess* runway = GetRunwayMode();
-         return runway && runway->StyleCardQueue().empty() && !runway->IsPaused() &&
-                Script()->GetState() == Velas3Script::kInMode && !Find(L"style_card_panel");
-       },
-       {}, 2000},
+       [] { StartRunwayAt(0, 0, false); }},
+      {"the runway plays", [] { return RunwayPlays(); }, {}},
+      EveryStyleCardRead(),
       {"the models have walked in", [&] { return ++settle > 90; },
        [&] {
          SaveFrame("racks_runway.png");

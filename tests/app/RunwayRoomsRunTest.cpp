@@ -7,32 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "BootFixture.h"
+#include "RunwayGameFixture.h"
 #include "game/RunwayAccess.h"
 #include "game/Velas3Script.h"
 #include "game/menus/Menu.h"
-#include "levels/PlayerProfile.h"
 #include "model/DressedModelActor.h"
 #include "runway/RunwayMode.h"
-#include "runway/RunwayServices.h"
-#include "widgets/Label.h"
 
 namespace {
 
 using zs::apptest::BootStep;
 
-class RunwayRoomsRun : public zs::apptest::BootRun {
- protected:
-  void SetUp() override {
-    BootRun::SetUp();
-    InstallRunwayServices();
-  }
-
-  static std::wstring TimerText() {
-    auto* timer = dynamic_cast<zs::Label*>(Find(L"runway_timer"));
-    return timer ? timer->GetText() : L"(no timer)";
-  }
-};
+using RunwayRoomsRun = zs::apptest::RunwayGame;
 
 TEST_F(RunwayRoomsRun, TheRoomsHoldTheFirstModelsAndTheTimerRunsUntilTheMenuOpens) {
   QuickBoot();
@@ -42,16 +28,8 @@ TEST_F(RunwayRoomsRun, TheRoomsHoldTheFirstModelsAndTheTimerRunsUntilTheMenuOpen
   int menuFrames = 0;
   const std::vector<BootStep> steps = {
       {"the main menu comes up", [] { return MenuIdle(); },
-       [] {
-         PlayerProfile* profile = GetCurrentProfile();
-         profile->curStage = 0;
-         profile->curLevel = 0;
-         // No tips over the level: they would hold the clock.
-         for (int id = 0; id <= 30; ++id) profile->SetTutorTrigger(id, false);
-         Script()->ShowMenu(false);
-         Script()->StartRunway();
-       }},
-      {"the runway plays", [] { return GetRunwayMode() && GetRunwayMode()->AsMode().GetState() == RunwayAccess::kPlaying; },
+       [] { StartRunwayAt(0, 0, true); }},
+      {"the runway plays", [] { return RunwayPlays(); },
        [&] {
          RunwayMode* runway = RunwayMode::GetCurrent();
          // The style cards are not what this test is about.
@@ -66,8 +44,7 @@ TEST_F(RunwayRoomsRun, TheRoomsHoldTheFirstModelsAndTheTimerRunsUntilTheMenuOpen
        }},
       {"the timer falls", [&] { return TimerText() != startText; }, {}, 300},
       // The small loading screen's end cues the main flow, which would close a menu opened before.
-      {"the small loading screen has gone",
-       [] { return !Find(L"xml/scripts/openingScript.xml:finishSmallOpeningScript"); }, {}, 300},
+      {"the small loading screen has gone", [] { return SmallLoadingGone(); }, {}, 300},
       {"the pause button opens the in-game menu", [] { return true; }, [] { ClickItem(L"runway_pause_button"); }},
       {"the menu is open", [] { return GetRunwayMode()->IsPaused(); }, [&] { pausedText = TimerText(); }},
       {"a second and a half under the menu", [&] { return ++menuFrames > 90; }, [&] { laterText = TimerText(); }, 200},

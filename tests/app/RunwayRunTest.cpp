@@ -61,14 +61,7 @@ class RunwayRun : public zs::apptest::LevelRoad {
            entries_ = static_cast<int>(runway->GetModelDescriptionQueue().size());
          },
          2000},
-        // Each card is read and clicked on; play goes on once the last has closed.
-        {"every style card is read", [] {
-           if (AlphaOf(L"style_card_panel") == 255 && !Script()->IsMenuInputLocked()) ClickItem(L"style_card_next_button");
-           RunwayAccess* runway = GetRunwayMode();
-           return runway && runway->StyleCardQueue().empty() && !runway->IsPaused() &&
-                  Script()->GetState() == Velas3Script::kInMode && !Find(L"style_card_panel");
-         },
-         {}, 2000},
+        EveryStyleCardRead(),
     };
   }
   // Records the flow's and the runway's states as they change, and whether the small bar showed.

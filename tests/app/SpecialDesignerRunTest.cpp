@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "LevelRoadFixture.h"
@@ -47,12 +45,6 @@ F StandIn(const char* name) {
   return reinterpret_cast<F>(GetProcAddress(LoadLibraryW(L"VGG3HelperDLL.dll"), name));
 }
 
-std::string ReadText(const fs::path& path) {
-  std::ostringstream text;
-  text << std::ifstream(path).rdbuf();
-  return text.str();
-}
-
 // The report's white page covers the right of the screen, with the score's first line (dark text)
 // at its top.
 bool ReportShowsScore() {
@@ -75,7 +67,7 @@ TEST_F(Designer, CtrlOnPlayOpensTheDesignerWhichTheLinkDressesAndWhoseKeysEditTh
   const auto journal = StandIn<StandInJournalFunction>("VGG3StandIn_Journal");
   ASSERT_TRUE(dress && journal) << "the stand-in helper library lies beside the test program";
   MakePlayer("Lea");
-  const fs::path rulesFile = fs::path(user_) / "Zuvo" / "Velas3" / "config" / "clothing" / "ClothingSpecialCases.xml";
+  const fs::path rulesFile = UserFile("config/clothing/ClothingSpecialCases.xml");
   SpecialDesignerMode* designer = nullptr;
   Development::ConstantlyScoringDressedModelActor* model = nullptr;
   bool modelShown = false, reportHidden = false, topOutlined = false;

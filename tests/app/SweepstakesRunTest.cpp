@@ -33,10 +33,6 @@ class SweepstakesRun : public zs::apptest::BootRun {
     BootRun::SetUp();
     QuickBoot();
   }
-  static bool Visible(const std::wstring& name) {
-    zs::Item* item = Find(name);
-    return item && item->IsVisible();
-  }
   static web::WebView* View() {
     zs::HtmlActor* actor = TheMenu()->GetHtmlActor();
     return actor ? actor->GetWebView() : nullptr;

@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,12 +70,6 @@ std::set<fs::path> DumpFiles(const fs::path& folder) {
   return found;
 }
 
-std::string ReadText(const fs::path& path) {
-  std::ostringstream text;
-  text << std::ifstream(path).rdbuf();
-  return text.str();
-}
-
 using Velas3Run = zs::apptest::GameRun;
 
 TEST_F(Velas3Run, TitleClockKeysActivationAndShutdown) {
@@ -90,7 +82,7 @@ TEST_F(Velas3Run, TitleClockKeysActivationAndShutdown) {
   };
   director.update = [&](float seconds) { updates.push_back(seconds); };
   InstallGameSoundDirector(director);
-  const fs::path options = fs::path(user_) / "Zuvo" / "Velas3" / "options.cfg";
+  const fs::path options = UserFile("options.cfg");
   const std::string optionsBefore = ReadText(options);
   const std::set<fs::path> dumpsBefore = DumpFiles(bin_);
 

@@ -10,12 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,16 +37,11 @@
 #include "scoring/show/ScoringShowServices.h"
 #include "shell/Log.h"
 #include "sound/SoundDirector.h"
-#include "widgets/Label.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using zs::apptest::BootStep;
 
-// Garments of the demo hung on a rack slot when the deal left none of a kind a room needs.
-const wchar_t* const kFemale[4] = {nullptr, L"f_tee_green_item", L"f_jeans_blue_item", L"f_sneakers_white_item"};
-const wchar_t* const kMale[4] = {nullptr, L"m_tee_green_item", L"m_jeans_blue_item", L"m_sneakers_white_item"};
 // A click on the floor between the one-piece rack and the rooms: it reaches nothing.
 constexpr int kFloorX = 150, kFloorY = 200;
 // The power-up panel's place on the runway screen.
@@ -57,12 +49,6 @@ const zs::Point kPowerUpPanel{686, 41};
 // Frames between two actions of a step that retries, so that each click has been handled before
 // the step looks again.
 constexpr int kActEvery = 4;
-
-std::string ReadText(const fs::path& path) {
-  std::ostringstream text;
-  text << std::ifstream(path, std::ios::binary).rdbuf();
-  return text.str();
-}
 
 class WholeLevel : public zs::apptest::LevelRoad {
  protected:
@@ -76,25 +62,15 @@ class WholeLevel : public zs::apptest::LevelRoad {
   }
 
   static RunwayMode* Runway() { return RunwayMode::GetCurrent(); }
-  static DressingRoom& Room(int room) { return Runway()->GetDressingRooms().GetRoom(room); }
   static bool TipShowing() { return Runway() && Runway()->GetTutorialManager().IsShowing(); }
   static bool Playing() {
     RunwayMode* runway = Runway();
     return runway && runway->GetState() == RunwayAccess::kPlaying && !runway->IsPaused() && !GetScoringMode2() &&
            Script()->GetState() == Velas3Script::kInMode;
   }
-  static zs::Point SlotPoint(int slot) { return {slot * 59 + 30, 540}; }
   // The middle of the power-up panel's slot picture i.
   static zs::Point PowerUpPoint(int i) { return kPowerUpPanel + zs::Point(i % 3 * 31 + 24, i / 3 * 33 + 24); }
   static std::vector<int> HeldPowerUps() { return Runway()->GetPowerUpSlots().GetHeldTypes(); }
-  static std::wstring TimerText() {
-    auto* timer = dynamic_cast<zs::Label*>(Find(L"runway_timer"));
-    return timer ? timer->GetText() : L"(no timer)";
-  }
-  static zs::Point RoomPoint(int room) {
-    const zs::Rect& area = Room(room).GetArea();
-    return {area.x + 72, area.y + 250};
-  }
 
   // The main-rack slot whose garment of the type and the room's gender scores best for the room's
   // style; when the deal left none, a demo garment is hung over one of the type.
@@ -115,13 +91,7 @@ class WholeLevel : public zs::apptest::LevelRoad {
       }
     }
     if (best >= 0 || spare < 0) return best;
-    RackItem& item = rack.GetSlot(spare);
-    item.Clear();
-    item = RackItem();
-    item.SetPlace(Racks::kMainRack, spare);
-    item.ShowOnBust((gender == istring(L"male") ? kMale : kFemale)[type]);
-    item.AttachTo(rack.GetRackItem());
-    return spare;
+    return HangDemoGarment(spare, gender, type);
   }
 
   // Waits for the runway to play with no card and no tip up, clicking each card's next button and
@@ -210,8 +180,6 @@ class WholeLevel : public zs::apptest::LevelRoad {
             },
             {}, 600};
   }
-
-  fs::path UserFile(const std::string& name) const { return fs::path(playerFolder_) / name; }
 };
 
 TEST_F(WholeLevel, APlayerPlaysTheFirstLevelFromTheMenuToTheOutroAndTheProgressKeepsItsScore) {

@@ -11,8 +11,6 @@
 #include "game/GameMode.h"
 #include "game/Tutorial.h"
 #include "game/Velas3Script.h"
-#include "game/cutscene/CutsceneScriptManager.h"
-#include "game/cutscene/CutsceneStage.h"
 #include "game/modes/CutsceneMode.h"
 #include "game/modes/LevelIntroMode.h"
 #include "levels/PlayerProfile.h"
@@ -37,13 +35,6 @@ std::string AllTutorials() {
     xml += "<" + key + ">1</" + key + ">";
   }
   return xml;
-}
-
-bool SceneOver() {
-  LevelIntroMode* intro = GetLevelIntroMode();
-  const CutsceneStage* stage = intro ? intro->GetStage() : nullptr;
-  const CutsceneScriptManager* scripts = stage ? stage->GetScriptManager() : nullptr;
-  return scripts && scripts->GetRunningCount() == 0 && scripts->GetPendingCount() == 0;
 }
 
 class Pages : public LevelRoad {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "GameRunFixture.h"
+#include "ObservedGame.h"
 #include "tests/app/demo/GalleryHandler.h"
 #include "tests/app/demo/MinimalGame.h"
 #include "framework/Actor.h"
@@ -33,17 +34,7 @@ namespace fs = std::filesystem;
 
 constexpr unsigned kF2ScanCode = 0x3C;
 
-class GalleryGame : public MinimalGame {
- public:
-  std::function<void(GalleryGame&, int)> onFrame = [](GalleryGame&, int) {};
-  int frame = 0;
-
-  void Update() override {
-    MinimalGame::Update();
-    onFrame(*this, ++frame);
-  }
-  void Release() override {}
-};
+using GalleryGame = zs::apptest::ObservedGame<MinimalGame>;
 
 HWND GameWindow() { return zs::GetApplication()->GetDisplay()->GetWindow(); }
 

@@ -7,6 +7,9 @@
 #include "framework/RootItem.h"
 #include "game/GameMode.h"
 #include "game/GameServices.h"
+#include "game/cutscene/CutsceneScriptManager.h"
+#include "game/cutscene/CutsceneStage.h"
+#include "game/modes/LevelIntroMode.h"
 #include "game/Velas3Script.h"
 #include "levels/PlayerProfile.h"
 #include "studio/StudioServices.h"
@@ -59,6 +62,13 @@ std::wstring LevelRoad::Text(const std::wstring& name) {
   if (auto* label = dynamic_cast<Label*>(item)) return label->GetText();
   if (auto* block = dynamic_cast<TextBlock*>(item)) return block->GetText();
   return L"<none>";
+}
+
+bool LevelRoad::SceneOver() {
+  LevelIntroMode* intro = GetLevelIntroMode();
+  const CutsceneStage* stage = intro ? intro->GetStage() : nullptr;
+  const CutsceneScriptManager* scripts = stage ? stage->GetScriptManager() : nullptr;
+  return scripts && scripts->GetRunningCount() == 0 && scripts->GetPendingCount() == 0;
 }
 
 void LevelRoad::PressSpace() {

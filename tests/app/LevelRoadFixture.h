@@ -29,6 +29,8 @@ class LevelRoad : public RunwayGame {
   static bool Interactive(const std::wstring& name);
   static PlayerProfile* Profile();
   static std::wstring Text(const std::wstring& name);
+  // The level intro's scene has no script running or waiting.
+  static bool SceneOver();
   // The space key through the window layer (it hurries a scene's balloons and pauses).
   static void PressSpace();
   // Posts a click of the code, as a button of the page would.

@@ -12,8 +12,6 @@
 #include "game/GameMode.h"
 #include "game/RunwayAccess.h"
 #include "game/Velas3Script.h"
-#include "game/cutscene/CutsceneScriptManager.h"
-#include "game/cutscene/CutsceneStage.h"
 #include "game/modes/CutsceneMode.h"
 #include "game/modes/LevelIntroMode.h"
 #include "levels/PlayerProfile.h"
@@ -26,13 +24,6 @@ namespace {
 
 using zs::apptest::BootStep;
 using zs::apptest::LevelRoad;
-
-bool SceneOver() {
-  LevelIntroMode* intro = GetLevelIntroMode();
-  const CutsceneStage* stage = intro ? intro->GetStage() : nullptr;
-  const CutsceneScriptManager* scripts = stage ? stage->GetScriptManager() : nullptr;
-  return scripts && scripts->GetRunningCount() == 0 && scripts->GetPendingCount() == 0;
-}
 
 class Road : public LevelRoad {
  protected:

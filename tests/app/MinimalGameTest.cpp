@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "GameRunFixture.h"
+#include "ObservedGame.h"
 #include "tests/app/demo/DemoClickHandler.h"
 #include "tests/app/demo/MinimalGame.h"
 #include "framework/ItemFactory.h"
@@ -76,20 +77,7 @@ uint32_t ImagePixel(zs::ResAnim* anim, int x, int y) {
   return argb;
 }
 
-// The minimal game with a hook after each update (frames counted from 1); the test keeps the
-// object, so Release only records the call.
-class ObservedGame : public MinimalGame {
- public:
-  std::function<void(ObservedGame&, int)> onFrame = [](ObservedGame&, int) {};
-  int frame = 0;
-  bool released = false;
-
-  void Update() override {
-    MinimalGame::Update();
-    onFrame(*this, ++frame);
-  }
-  void Release() override { released = true; }
-};
+using ObservedGame = zs::apptest::ObservedGame<MinimalGame>;
 
 // Calls the visitor with each pixel of the surface as 0xAARRGGBB; false when it cannot be read.
 bool ForEachPixel(const zs::SurfacePtr& surface, const std::function<void(int, int, uint32_t)>& visit) {

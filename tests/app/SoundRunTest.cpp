@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameRunFixture.h"
+#include "ObservedGame.h"
 #include "tests/app/demo/MinimalGame.h"
 #include "framework/EventManager.h"
 #include "framework/RootItem.h"
@@ -33,17 +34,7 @@ constexpr int kVolume = 64;
 // The gallery slider's click id: the players' volume group.
 constexpr int kSliderGroup = 100;
 
-class SoundGame : public MinimalGame {
- public:
-  std::function<void(SoundGame&, int)> onFrame = [](SoundGame&, int) {};
-  int frame = 0;
-
-  void Update() override {
-    MinimalGame::Update();
-    onFrame(*this, ++frame);
-  }
-  void Release() override {}
-};
+using SoundGame = zs::apptest::ObservedGame<MinimalGame>;
 
 class SoundRun : public zs::apptest::GameRun {
  protected:

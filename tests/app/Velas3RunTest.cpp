@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameRunFixture.h"
+#include "ObservedGame.h"
 #include "tests/app/demo/MinimalGame.h"
 #include "framework/ItemFactory.h"
 #include "framework/ModifierFactory.h"
@@ -35,18 +36,7 @@ namespace fs = std::filesystem;
 constexpr UINT kCtrl = 0x1D, kAlt = 0x38, kF4 = 0x3E, kF5 = 0x3F, kF11 = 0x57;
 constexpr UINT kZ = 0x2C, kU = 0x16, kO = 0x18, kX = 0x2D;
 
-class ObservedGame : public Velas3 {
- public:
-  std::function<void(ObservedGame&, int)> onFrame = [](ObservedGame&, int) {};
-  int frame = 0;
-  bool released = false;
-
-  void Update() override {
-    Velas3::Update();
-    onFrame(*this, ++frame);
-  }
-  void Release() override { released = true; }
-};
+using ObservedGame = zs::apptest::ObservedGame<Velas3>;
 
 HWND GameWindow() { return zs::GetApplication()->GetDisplay()->GetWindow(); }
 
@@ -227,16 +217,7 @@ TEST_F(Velas3Run, TitleClockKeysActivationAndShutdown) {
 // In developer mode, holding the right button draws the frame exploded (half size, sheared), and
 // letting go gives the ordinary frame back.
 TEST_F(Velas3Run, TheRightButtonExplodesTheFrameOnlyInDeveloperMode) {
-  class DemoGame : public MinimalGame {
-   public:
-    std::function<void(DemoGame&, int)> onFrame = [](DemoGame&, int) {};
-    int frame = 0;
-    void Update() override {
-      MinimalGame::Update();
-      onFrame(*this, ++frame);
-    }
-    void Release() override {}
-  };
+  using DemoGame = zs::apptest::ObservedGame<MinimalGame>;
   // Reads the presented frame as it is now.
   auto presented = [] {
     d3d8test::Frame frame;

@@ -21,8 +21,6 @@
 #include "game/GameSoundDirector.h"
 #include "game/RunwayAccess.h"
 #include "game/Velas3Script.h"
-#include "game/cutscene/CutsceneScriptManager.h"
-#include "game/cutscene/CutsceneStage.h"
 #include "game/modes/CutsceneMode.h"
 #include "game/modes/LevelIntroMode.h"
 #include "game/modes/LevelOutroMode.h"
@@ -238,10 +236,7 @@ TEST_F(WholeLevel, APlayerPlaysTheFirstLevelFromTheMenuToTheOutroAndTheProgressK
       {"the scene is over",
        [] {
          if (!Interactive(LevelIntroMode::kName)) return false;
-         LevelIntroMode* intro = GetLevelIntroMode();
-         const CutsceneStage* stage = intro ? intro->GetStage() : nullptr;
-         const CutsceneScriptManager* scripts = stage ? stage->GetScriptManager() : nullptr;
-         if (scripts && scripts->GetRunningCount() == 0 && scripts->GetPendingCount() == 0) return true;
+         if (SceneOver()) return true;
          PressSpace();
          return false;
        },

@@ -86,9 +86,7 @@ TEST_F(ClosetTest, TheReminderAndThePanelsPlaceFollowTheClosetRacksInUse) {
     EXPECT_EQ(reminder_->GetAlpha(), c.alpha);
     EXPECT_EQ(ShowEntry(), c.entry);
     EXPECT_FALSE(runway_->GetClosetRack().IsOpen()) << "closed at level start";
-    delete runway_;
-    runway_ = nullptr;
-    screen_.clear();
+    DropRunway();
   }
 }
 

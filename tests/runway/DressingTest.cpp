@@ -120,9 +120,7 @@ TEST_F(DressingTest, TheWearingRulesSendReplacedPiecesBackToTheirOwnSlots) {
     // The piece put on last reserves its slot while worn.
     const RackItem& last = TheRacks().GetItem(RackOf(c.then.first), c.then.second);
     EXPECT_TRUE(last.empty && last.HasGarment());
-    delete runway_;
-    runway_ = nullptr;
-    screen_.clear();
+    DropRunway();
   }
 }
 
@@ -159,9 +157,7 @@ TEST_F(DressingTest, AClickTakesOffThePieceOnTopOfTheOthersAndNothingOverAClearM
       EXPECT_FALSE(home.empty);
       EXPECT_EQ(home.GetItemName(), c.takenOff);
     }
-    delete runway_;
-    runway_ = nullptr;
-    screen_.clear();
+    DropRunway();
   }
 }
 
@@ -225,9 +221,7 @@ TEST_F(DressingTest, ItemsModeHintsOnlyWithEnoughStyleCardsOnTheLevel) {
   StartDressing({L"female"}, "showCard=\"true\"");
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(Wear(0, i % 2 ? L"dr_tee_item" : L"dr_blouse_item", i % 2));
   EXPECT_EQ(HintsPlayed(played_), 0);
-  delete runway_;
-  runway_ = nullptr;
-  screen_.clear();
+  DropRunway();
   // Two: the second garment is judged (an unknown style scores nothing: a mismatch).
   StartDressing({L"female", L"female"}, "showCard=\"true\"");
   ASSERT_TRUE(Wear(0, L"dr_tee_item", 0));
@@ -270,9 +264,7 @@ TEST_F(DressingTest, APendingPowerUpActsOnTheClickedModelOnlyAsFarAsItsTypeGoes)
     EXPECT_FALSE(runway_->targetPowerUpPending);
     EXPECT_EQ(runway_->pendingPowerUpType, -1);
     EXPECT_EQ(Count(L"sfx_powerUp_received"), 1);
-    delete runway_;
-    runway_ = nullptr;
-    screen_.clear();
+    DropRunway();
     played_.clear();
   }
 }

@@ -162,9 +162,7 @@ TEST_F(RacksTest, LeavingALevelMidCarryFreesWhatIsCarried) {
     }
     ASSERT_TRUE(Drag().IsDragging());
     // The sanitizers report a picture freed twice or never.
-    delete runway_;
-    runway_ = nullptr;
-    screen_.clear();
+    DropRunway();
   }
 }
 

@@ -101,9 +101,7 @@ TEST_F(PowerUpsTest, TheShoeShufflesPictureAndTheRoomsIconFollowTheLevel) {
     EXPECT_TRUE(Room(0).GetPowerUpIcon().IsVisible());
     EXPECT_EQ(AnimOf(Room(0).GetPowerUpIcon()), c.shoes);
     EXPECT_FALSE(Room(1).GetPowerUpIcon().IsVisible()) << "MoreTime has no power-up";
-    delete runway_;
-    runway_ = nullptr;
-    screen_.clear();
+    DropRunway();
   }
 }
 
@@ -136,9 +134,7 @@ TEST_F(PowerUpsTest, ASeventhIsDroppedWithATipOnlyWhileMoreThanOneModelRemains) 
     EXPECT_EQ(runway_->GetPowerUpSlots().GetHeldTypes(), std::vector<int>(6, 1)) << "the Dazzle is lost";
     const std::vector<zs::Point> expected = c.tip ? std::vector<zs::Point>{{690, 85}} : std::vector<zs::Point>{};
     EXPECT_EQ(TipAnchors(), expected);
-    delete runway_;
-    runway_ = nullptr;
-    screen_.clear();
+    DropRunway();
   }
 }
 

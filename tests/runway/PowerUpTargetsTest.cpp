@@ -186,9 +186,7 @@ TEST_F(PowerUpsTest, MatchPiecesWearsTheBestPiecesOfTheModelsGenderAndGivesBackW
     EXPECT_EQ(mainRack, c.mainRack);
     const RackItem& onePiece = TheRacks().GetItem(Racks::kOnePieceRack, 0);
     EXPECT_EQ(onePiece.empty && onePiece.HasGarment() ? L"*" : onePiece.GetItemName(), c.onePieceRack);
-    delete runway_;
-    runway_ = nullptr;
-    screen_.clear();
+    DropRunway();
   }
 }
 

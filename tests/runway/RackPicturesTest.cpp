@@ -149,9 +149,7 @@ TEST_F(RacksTest, ClosetBustsAreCroppedAtTheBottomOfTheScreenNeverBelowNothing) 
     }
     EXPECT_EQ(item.bust->GetName(), L"!!!1");
     EXPECT_EQ(item.shadow->GetName(), L"!!!2");
-    delete runway_;
-    runway_ = nullptr;
-    screen_.clear();
+    DropRunway();
   }
 }
 

@@ -75,11 +75,7 @@ void RacksTest::SetUp() {
 }
 
 void RacksTest::TearDown() {
-  if (runway_) {
-    delete runway_;
-    runway_ = nullptr;
-  }
-  screen_.clear();
+  DropRunway();
   profile_.reset();
   InstallGameSoundDirector({});
   GetStyleRegistry().Clear();
@@ -134,6 +130,12 @@ void RacksTest::StartRacks() {
   runway_->GetMouseDrugger().AttachTo(content_);
   // Only what the garments play from here on.
   played_.clear();
+}
+
+void RacksTest::DropRunway() {
+  delete runway_;
+  runway_ = nullptr;
+  screen_.clear();
 }
 
 bool RacksTest::Mouse(int kind, int x, int y) { return runway_->DispatchManagerEvent(kind, zs::Point(x, y)); }

@@ -29,6 +29,9 @@ class RacksTest : public modeltest::ModelTest {
   void MakeRunway(const std::wstring& level);
   // An item of the screen under the parent, kept by the test.
   zs::Item* ScreenItem(zs::Item* parent, const wchar_t* name, zs::Point at);
+  // Deletes the runway and its screen items, as the end of a test does, so that one test may start
+  // another level.
+  void DropRunway();
   // The level start of the racks, the closet and the drag layer, then the screen attachment.
   void StartRacks();
   // A mouse event through the runway's manager dispatch.

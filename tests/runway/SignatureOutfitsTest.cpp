@@ -142,9 +142,7 @@ TEST_F(SignatureTest, EntriesWithoutAnOutfitAreHiddenAndNeverMarkANakedModel) {
     Room(0).UpdateReadiness();
     EXPECT_FALSE(Room(0).WearsSignatureOutfit());
     EXPECT_EQ(Room(0).GetSignatureOutfitIndex(), -1);
-    delete runway_;
-    runway_ = nullptr;
-    screen_.clear();
+    DropRunway();
   }
 }
 

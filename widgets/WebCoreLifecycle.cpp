@@ -24,14 +24,14 @@ std::vector<WebKeyboardMessage>& Queue() {
 }
 
 // The core is made before the game chooses its folder: until the folder is known the core has
-// no base directory, and it takes the folder at the first update that finds one.
+// no base directory, and each update follows the folder the application holds, so a later game
+// of the same process that chose another folder does not read pages from the earlier one's.
 void TakeGameFolder(web::WebCore& core) {
-  if (!core.getBaseDirectory().empty()) return;
   wchar_t folder[kFolderCapacity] = {};
   GetApplication()->GetFileSystem()->GetGameFolder(folder, kFolderCapacity);
   folder[kFolderCapacity - 1] = L'\0';
   const std::string narrow = WideToNarrow(folder);
-  if (!narrow.empty()) core.setBaseDirectory(narrow);
+  if (!narrow.empty() && narrow != core.getBaseDirectory()) core.setBaseDirectory(narrow);
 }
 
 }  // namespace

@@ -219,6 +219,28 @@ TEST_F(HtmlViewTest, TheCoreTakesTheGameFolderOnceItIsKnown) {
   fs::remove_all(pattern);
 }
 
+// A core made while the application still held an earlier game's folder reads the pages of the
+// folder chosen since.
+TEST_F(HtmlViewTest, TheCoreFollowsAGameFolderChosenAfterItWasMade) {
+  namespace fs = std::filesystem;
+  std::string earlier = (fs::temp_directory_path() / "zs_html_earlier_XXXXXX").string();
+  std::string later = (fs::temp_directory_path() / "zs_html_later_XXXXXX").string();
+  ASSERT_NE(mkdtemp(earlier.data()), nullptr);
+  ASSERT_NE(mkdtemp(later.data()), nullptr);
+  std::ofstream(fs::path(later) / "Report.html") << "<title>Later page</title>";
+  DestroyWebCore();
+  GetApplication()->SetDataLocation(std::wstring(earlier.begin(), earlier.end()).c_str(), L"data.zip", "");
+  CreateWebCore();
+  fs::remove_all(earlier);
+  GetApplication()->SetDataLocation(std::wstring(later.begin(), later.end()).c_str(), L"data.zip", "");
+  auto actor = MakeActor<HtmlActor>(*root_, display_, 0, 0, 100, 50);
+  actor->GetWebView()->loadURL("report.html");
+  UpdateWebCore();
+  EXPECT_EQ(GetWebCore()->getBaseDirectory(), later + "\\");
+  EXPECT_EQ(actor->GetWebView()->getTitle(), L"Later page");
+  fs::remove_all(later);
+}
+
 TEST_F(HtmlViewTest, ReportTextBeyondLatin1KeepsItsPage) {
   SDHtmlActor report;
   report.SetHtml(L"<title>ignored</title>");  // without a view nothing is loaded

@@ -1,5 +1,5 @@
 // Shapes and colour helpers for painted art: rounded rectangles with a soft edge, colour mixes,
-// the four looks of a button strip's cels.
+// coverage as alpha, the four looks of a button strip's cels, a shaded panel.
 #pragma once
 
 #include <algorithm>
@@ -27,6 +27,12 @@ inline Rgba Scaled(Rgba c, double k) {
   return Rgba{ch(c.r), ch(c.g), ch(c.b), c.a};
 }
 
+// The colour with its alpha scaled by how much of the pixel a shape covers (clamped to 0..1).
+inline Rgba WithCover(Rgba c, double cover) {
+  c.a = static_cast<uint8_t>(c.a * std::clamp(cover, 0.0, 1.0));
+  return c;
+}
+
 // The look of a button cel: 0 normal, 1 pressed (darker), 2 roll-over (lighter), 3 disabled.
 inline Rgba CelColour(Rgba base, int cel, Rgba disabled) {
   switch (cel) {
@@ -35,6 +41,20 @@ inline Rgba CelColour(Rgba base, int cel, Rgba disabled) {
     case 3: return disabled;
     default: return base;
   }
+}
+
+// A w x h panel of the fill colour with rounded corners, a border of the other colour and a soft
+// inner shade towards the bottom; slightly see-through.
+inline Painter ShadedPanel(int w, int h, Rgba fill, Rgba border) {
+  return [=](int x, int y) {
+    const double px = x + 0.5, py = y + 0.5;
+    const double cover = RoundedCoverage(px, py, w, h, 22);
+    if (cover <= 0.0) return Rgba{0, 0, 0, 0};
+    const double inner = RoundedCoverage(px - 6, py - 6, w - 12, h - 12, 16);
+    Rgba c = inner < 1.0 ? Blend(border, fill, inner) : Blend(fill, Scaled(fill, 0.9), py / h);
+    c.a = static_cast<uint8_t>(235 * cover);
+    return c;
+  };
 }
 
 }  // namespace artpaint

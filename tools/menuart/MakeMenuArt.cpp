@@ -18,6 +18,7 @@ using artpaint::Blend;
 using artpaint::CelColour;
 using artpaint::Mix;
 using artpaint::Painter;
+using artpaint::ShadedPanel;
 using artpaint::Rgba;
 using artpaint::RoundedCoverage;
 using artpaint::Scaled;
@@ -26,19 +27,6 @@ using artpaint::WritePng;
 constexpr Rgba kCream{255, 246, 236, 255};
 constexpr Rgba kRose{200, 80, 140, 255};
 constexpr Rgba kWhite{255, 255, 255, 255};
-
-// A cream panel with a coloured border and a soft inner shade.
-Painter Panel(int w, int h, Rgba fill, Rgba border) {
-  return [=](int x, int y) {
-    const double px = x + 0.5, py = y + 0.5;
-    const double cover = RoundedCoverage(px, py, w, h, 22);
-    if (cover <= 0.0) return Rgba{0, 0, 0, 0};
-    const double inner = RoundedCoverage(px - 6, py - 6, w - 12, h - 12, 16);
-    Rgba c = inner < 1.0 ? Blend(border, fill, inner) : Blend(fill, Scaled(fill, 0.9), py / h);
-    c.a = static_cast<uint8_t>(235 * cover);
-    return c;
-  };
-}
 
 constexpr Rgba kDisabled{150, 140, 150, 255};
 
@@ -221,15 +209,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path menus = std::filesystem::path(argv[1]) / "images" / "menus";
-  bool ok = WritePng(menus / "options_panel.png", 420, 400, Panel(420, 400, kCream, kRose));
+  bool ok = WritePng(menus / "options_panel.png", 420, 400, ShadedPanel(420, 400, kCream, kRose));
   ok = WritePng(menus / "toggle_button.png", 4 * 40, 2 * 40, Toggle(40)) && ok;
   ok = WritePng(menus / "slider_track.png", 264, 12, RoundButton(264, 12, 6, {150, 100, 140, 255})) && ok;
   ok = WritePng(menus / "slider_knob.png", 4 * 24, 32, RoundButton(24, 32, 8, {230, 110, 170, 255})) && ok;
-  ok = WritePng(menus / "credits_panel.png", 380, 410, Panel(380, 410, kCream, kRose)) && ok;
-  ok = WritePng(menus / "quit_panel.png", 380, 220, Panel(380, 220, kCream, kRose)) && ok;
-  ok = WritePng(menus / "ingame_panel.png", 300, 370, Panel(300, 370, kCream, {120, 60, 150, 255})) && ok;
+  ok = WritePng(menus / "credits_panel.png", 380, 410, ShadedPanel(380, 410, kCream, kRose)) && ok;
+  ok = WritePng(menus / "quit_panel.png", 380, 220, ShadedPanel(380, 220, kCream, kRose)) && ok;
+  ok = WritePng(menus / "ingame_panel.png", 300, 370, ShadedPanel(300, 370, kCream, {120, 60, 150, 255})) && ok;
   ok = WritePng(menus / "ingame_shade.png", 800, 600, Shade) && ok;
-  ok = WritePng(menus / "sweepstakes_panel.png", 600, 500, Panel(600, 500, kCream, {210, 150, 40, 255})) && ok;
+  ok = WritePng(menus / "sweepstakes_panel.png", 600, 500, ShadedPanel(600, 500, kCream, {210, 150, 40, 255})) && ok;
   ok = WritePng(menus / "sweepstakes_button.png", 4 * 180, 44, RoundButton(180, 44, 14, {225, 165, 40, 255})) && ok;
   ok = WritePng(menus / "sweepstakes_sparkles.png", 4 * 220, 80, Sparkles(220, 80)) && ok;
 
@@ -252,7 +240,7 @@ int main(int argc, char** argv) {
   ok = WritePng(help / "style_sample_3.png", 300, 200, StyleSample(300, 200, {40, 40, 60, 255}, {220, 220, 235, 255})) && ok;
 
   const std::filesystem::path cards = menus / "style_card";
-  ok = WritePng(cards / "style_card_panel.png", 640, 460, Panel(640, 460, kCream, {150, 60, 130, 255})) && ok;
+  ok = WritePng(cards / "style_card_panel.png", 640, 460, ShadedPanel(640, 460, kCream, {150, 60, 130, 255})) && ok;
   const Rgba frame{200, 150, 70, 255};
   ok = WritePng(cards / "style_card_big.png", 96, 200, CardBackground(96, 200, {255, 240, 245, 255}, {230, 190, 215, 255}, frame)) && ok;
   ok = WritePng(cards / "style_card_big_reflect.png", 96, 200, CardReflection(96, 200, frame)) && ok;

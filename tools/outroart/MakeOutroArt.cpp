@@ -17,14 +17,10 @@ using artpaint::Mix;
 using artpaint::Painter;
 using artpaint::Rgba;
 using artpaint::RoundedCoverage;
+using artpaint::WithCover;
 using artpaint::WritePng;
 
 constexpr double kPi = 3.14159265358979;
-
-Rgba WithCover(Rgba c, double cover) {
-  c.a = static_cast<uint8_t>(c.a * std::clamp(cover, 0.0, 1.0));
-  return c;
-}
 
 // The results panel: deep plum glass with a gold rim.
 Painter ResultsPanel(int w, int h) {

@@ -18,6 +18,7 @@ using artpaint::Blend;
 using artpaint::CelColour;
 using artpaint::Mix;
 using artpaint::Painter;
+using artpaint::ShadedPanel;
 using artpaint::Rgba;
 using artpaint::RoundedCoverage;
 using artpaint::Scaled;
@@ -62,19 +63,6 @@ Painter PillButton(int celWidth, int height, Rgba base) {
     if (rim < 1.0) c = Scaled(c, 0.6 + 0.4 * rim);
     else if (py < height * 0.45) c = Blend(c, {255, 255, 255, 255}, 0.22 * (1.0 - py / (height * 0.45)));
     c.a = static_cast<uint8_t>(255 * cover);
-    return c;
-  };
-}
-
-// A cream panel with a rose border and a soft inner shade.
-Painter Panel(int w, int h, Rgba fill, Rgba border) {
-  return [=](int x, int y) {
-    const double px = x + 0.5, py = y + 0.5;
-    const double cover = RoundedCoverage(px, py, w, h, 22);
-    if (cover <= 0.0) return Rgba{0, 0, 0, 0};
-    const double inner = RoundedCoverage(px - 6, py - 6, w - 12, h - 12, 16);
-    Rgba c = inner < 1.0 ? Blend(border, fill, inner) : Blend(fill, Scaled(fill, 0.9), py / h);
-    c.a = static_cast<uint8_t>(235 * cover);
     return c;
   };
 }
@@ -227,8 +215,8 @@ int main(int argc, char** argv) {
   ok = WritePng(menus / "mainmenu_button.png", 4 * 200, 44, PillButton(200, 44, {220, 90, 150, 255})) && ok;
   ok = WritePng(menus / "small_button.png", 4 * 120, 38, PillButton(120, 38, {200, 80, 140, 255})) && ok;
   ok = WritePng(menus / "welcome_plate.png", 300, 44, Box(300, 44, 14, {60, 20, 60, 190})) && ok;
-  ok = WritePng(menus / "pprofiles_panel.png", 420, 450, Panel(420, 450, {255, 246, 236, 255}, {200, 80, 140, 255})) && ok;
-  ok = WritePng(menus / "pprofiles_small_panel.png", 380, 220, Panel(380, 220, {255, 246, 236, 255}, {200, 80, 140, 255})) && ok;
+  ok = WritePng(menus / "pprofiles_panel.png", 420, 450, ShadedPanel(420, 450, {255, 246, 236, 255}, {200, 80, 140, 255})) && ok;
+  ok = WritePng(menus / "pprofiles_small_panel.png", 380, 220, ShadedPanel(380, 220, {255, 246, 236, 255}, {200, 80, 140, 255})) && ok;
   ok = WritePng(menus / "edit_back.png", 260, 34, Box(260, 34, 8, {255, 255, 255, 255})) && ok;
   if (!ok) std::fprintf(stderr, "could not write the screen art into %s\n", out.string().c_str());
   return ok ? 0 : 1;

@@ -18,14 +18,10 @@ using artpaint::Blend;
 using artpaint::Painter;
 using artpaint::Rgba;
 using artpaint::RoundedCoverage;
+using artpaint::WithCover;
 using artpaint::WritePng;
 
 constexpr Rgba kClear{0, 0, 0, 0};
-
-Rgba WithAlpha(Rgba c, double alpha) {
-  c.a = static_cast<uint8_t>(std::clamp(alpha, 0.0, 1.0) * c.a);
-  return c;
-}
 
 // A rounded panel: a fill that lightens towards the top and a rim of the edge colour.
 Painter Panel(int w, int h, Rgba fill, Rgba edge) {
@@ -35,7 +31,7 @@ Painter Panel(int w, int h, Rgba fill, Rgba edge) {
     if (cover <= 0.0) return kClear;
     const double inner = RoundedCoverage(px - 4, py - 4, w - 8, h - 8, 10);
     Rgba c = Blend(edge, Blend(fill, {255, 255, 255, 255}, 0.25 * (1.0 - py / h)), inner);
-    return WithAlpha(c, cover);
+    return WithCover(c, cover);
   };
 }
 
@@ -47,7 +43,7 @@ Painter Glow(int w, int h, int margin, Rgba colour) {
     const double outside = std::hypot(dx, dy);
     const bool inside = px > 6 && py > 6 && px < w - 6 && py < h - 6;
     if (inside) return kClear;
-    return WithAlpha(colour, 1.0 - outside / margin);
+    return WithCover(colour, 1.0 - outside / margin);
   };
 }
 
@@ -57,7 +53,7 @@ Painter Bar(int w, int h, Rgba colour, Rgba shine) {
     const double cover = RoundedCoverage(x + 0.5, y + 0.5, w, h, h / 2.0);
     if (cover <= 0.0) return kClear;
     const double t = std::fabs((y + 0.5) / h - 0.35);
-    return WithAlpha(Blend(shine, colour, std::min(1.0, t * 2.5)), cover);
+    return WithCover(Blend(shine, colour, std::min(1.0, t * 2.5)), cover);
   };
 }
 
@@ -70,7 +66,7 @@ Painter Disc(int size, Rgba colour) {
     const double light = std::hypot(x + 0.5 - r * 0.7, y + 0.5 - r * 0.7) / r;
     Rgba c = Blend({255, 255, 255, 255}, colour, std::min(1.0, light * 1.6));
     if (d > r - 2.5) c = Blend(c, {40, 20, 30, 255}, 0.6);
-    return WithAlpha(c, std::min(1.0, r - d));
+    return WithCover(c, std::min(1.0, r - d));
   };
 }
 
@@ -111,7 +107,7 @@ Painter RunwayLights(int h) {
   return [=](int x, int y) {
     const double d = std::hypot(std::fmod(x, 40.0) - 20.0, y - h / 2.0);
     if (d > 7.0) return kClear;
-    return WithAlpha(Rgba{255, 240, 170, 255}, 1.2 - d / 7.0);
+    return WithCover(Rgba{255, 240, 170, 255}, 1.2 - d / 7.0);
   };
 }
 
@@ -136,7 +132,7 @@ Painter CameraFlash(int size) {
     const double d = std::hypot(x + 0.5 - r, y + 0.5 - r) / r;
     if (d >= 1.0) return kClear;
     const double rays = 0.5 + 0.5 * std::pow(std::fabs(std::cos(std::atan2(y - r, x - r) * 4.0)), 8.0);
-    return WithAlpha(Rgba{255, 255, 245, 255}, std::pow(1.0 - d, 2.0) * (0.6 + 0.4 * rays));
+    return WithCover(Rgba{255, 255, 245, 255}, std::pow(1.0 - d, 2.0) * (0.6 + 0.4 * rays));
   };
 }
 
@@ -146,7 +142,7 @@ Painter Spotlight(int w, int h) {
     const double half = 10.0 + (w / 2.0 - 10.0) * y / h;
     const double across = std::fabs(x + 0.5 - w / 2.0) / half;
     if (across >= 1.0) return kClear;
-    return WithAlpha(Rgba{255, 250, 210, 255}, (1.0 - across) * (0.9 - 0.5 * y / h));
+    return WithCover(Rgba{255, 250, 210, 255}, (1.0 - across) * (0.9 - 0.5 * y / h));
   };
 }
 
@@ -196,7 +192,7 @@ Painter PillButton(int celWidth, int height, Rgba base) {
            : cel == 2 ? Blend(base, {255, 255, 255, 255}, 0.25)
            : cel == 3 ? Rgba{140, 130, 140, 255} : base;
     if (y < height * 0.45) c = Blend(c, {255, 255, 255, 255}, 0.2);
-    return WithAlpha(c, cover);
+    return WithCover(c, cover);
   };
 }
 

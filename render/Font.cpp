@@ -15,20 +15,6 @@
 namespace zs {
 namespace {
 
-constexpr int kFolderCapacity = 1024;
-
-std::wstring FolderOf(FileSystem& files, bool game) {
-  wchar_t buffer[kFolderCapacity] = {};
-  if (game) {
-    files.GetGameFolder(buffer, kFolderCapacity);
-  } else {
-    files.GetUserFolder(buffer, kFolderCapacity);
-  }
-  std::wstring folder(buffer);
-  if (!folder.empty() && folder.back() != L'\\' && folder.back() != L'/') folder += L'\\';
-  return folder;
-}
-
 // The cache name comes from data and becomes part of file names: it must stay one plain name
 // inside the fonts folder.
 bool IsSafeCacheName(const std::wstring& name) {
@@ -144,10 +130,7 @@ bool Font::SaveCacheImage(ImageLoader& loader, FileSystem& files, CacheSite site
                           const PixelView& view) const {
   const bool game = site == CacheSite::Data;
   files.CreateDirectory(L"fonts", game);
-  std::wstring path = FolderOf(files, game) + name;
-  for (wchar_t& c : path)
-    if (c == L'/') c = L'\\';
-  return loader.Save(path, kImageFilePng, view);
+  return loader.SaveInFolder(files, game, name, kImageFilePng, view);
 }
 
 bool Font::Bake(ImageLoader& loader, FileSystem& files) {

@@ -10,6 +10,8 @@
 
 namespace zs {
 
+class FileSystem;
+
 // Kinds of file Save writes.
 enum ImageFileKind : int { kImageFilePng = 2, kImageFileDds = 3 };
 
@@ -22,6 +24,10 @@ class ImageLoader {
   virtual bool Load(MemorySurface& surface, const uint8_t* bytes, int count, int format) = 0;
   // True only when the file was written completely.
   virtual bool Save(const std::wstring& fileName, int kind, const PixelView& view) = 0;
+
+  // Save, with name (relative, "/" or "\") taken in the game folder or the user folder of files.
+  // The folders on the way must exist already.
+  bool SaveInFolder(FileSystem& files, bool gameFolder, const std::wstring& name, int kind, const PixelView& view);
 };
 
 }  // namespace zs

@@ -29,22 +29,9 @@ constexpr const wchar_t* kFolder = L"images/menus/style_card/generated/";
 // The folders on the way to the pictures, each made in turn.
 constexpr const wchar_t* kFolderSteps[] = {L"images", L"images/menus", L"images/menus/style_card",
                                            L"images/menus/style_card/generated"};
-constexpr int kFolderCapacity = 1024;
 // The model is drawn smaller for a woman than for a man.
 constexpr double kFemaleScale = 0.6;
 constexpr double kMaleScale = 0.5;
-
-std::wstring FolderOf(zs::FileSystem& files, bool game) {
-  wchar_t buffer[kFolderCapacity] = {};
-  if (game) {
-    files.GetGameFolder(buffer, kFolderCapacity);
-  } else {
-    files.GetUserFolder(buffer, kFolderCapacity);
-  }
-  std::wstring folder(buffer);
-  if (!folder.empty() && folder.back() != L'\\' && folder.back() != L'/') folder += L'\\';
-  return folder;
-}
 
 // A 32-bit copy of cel 0 of an image resource, whatever its own format; false when it is missing.
 bool CopyCel(const std::wstring& id, zs::MemorySurface& out) {
@@ -89,11 +76,7 @@ void Save(const std::wstring& file, const zs::PixelView& view) {
     bool folders = true;
     for (const wchar_t* step : kFolderSteps) folders = folders && files.CreateDirectory(step, game);
     if (!folders) continue;
-    std::wstring path = FolderOf(files, game) + file;
-    for (wchar_t& c : path) {
-      if (c == L'/') c = L'\\';
-    }
-    if (application->GetImageLoader()->Save(path, zs::kImageFilePng, view)) return;
+    if (application->GetImageLoader()->SaveInFolder(files, game, file, zs::kImageFilePng, view)) return;
   }
   zs::DebugStream() << L"style card: could not write " << file;
 }

@@ -12,6 +12,7 @@
 #include "render/ImageLoaderGDI.h"
 #include "render/PixelFormat.h"
 #include "tests/render/FakeD3DDeviceFixture.h"
+#include "tests/render/FontFileSystemFixture.h"
 
 namespace zs {
 namespace {
@@ -139,6 +140,40 @@ TEST(ImageLoaderDX, SavesPngAndDdsAndReportsTheRealResult) {
   small.Init(2, 2, 2, R5G6B5);
   EXPECT_FALSE(loader.Save((dir.path / "565.png").wstring(), kImageFilePng, small.GetPixelView()));
   EXPECT_FALSE(loader.Save((dir.path / "565.dds").wstring(), kImageFileDds, small.GetPixelView()));
+}
+
+// Keeps the paths it is asked to save to, and answers with what it is told.
+class PathRecordingLoader : public ImageLoader {
+ public:
+  bool Load(MemorySurface&, const uint8_t*, int, int) override { return false; }
+  bool Save(const std::wstring& fileName, int kind, const PixelView&) override {
+    paths.push_back(fileName);
+    kinds.push_back(kind);
+    return answer;
+  }
+  std::vector<std::wstring> paths;
+  std::vector<int> kinds;
+  bool answer = true;
+};
+
+std::wstring EngineForm(std::wstring path) {
+  for (wchar_t& c : path)
+    if (c == L'/') c = L'\\';
+  return path;
+}
+
+TEST(ImageLoader, SaveInFolderJoinsTheGameOrUserFolderInTheEnginesForm) {
+  test::FontFileSystem files;
+  PathRecordingLoader loader;
+  MemorySurface surface(2, 2);
+  EXPECT_TRUE(loader.SaveInFolder(files, true, L"fonts/a.png", kImageFilePng, surface.GetPixelView()));
+  EXPECT_TRUE(loader.SaveInFolder(files, false, L"images\\b.png", kImageFileDds, surface.GetPixelView()));
+  loader.answer = false;
+  EXPECT_FALSE(loader.SaveInFolder(files, false, L"c.png", kImageFilePng, surface.GetPixelView()));
+  EXPECT_EQ(loader.paths, (std::vector<std::wstring>{EngineForm(files.game.wstring() + L"/fonts/a.png"),
+                                                      EngineForm(files.user.wstring() + L"/images/b.png"),
+                                                      EngineForm(files.user.wstring() + L"/c.png")}));
+  EXPECT_EQ(loader.kinds, (std::vector<int>{kImageFilePng, kImageFileDds, kImageFilePng}));
 }
 
 TEST(ImageLoaderGDI, PngLoadsAsArgbAndCutFilesFail) {

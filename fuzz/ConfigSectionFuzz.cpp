@@ -2,19 +2,14 @@
 // and a saved section must load back with the same keys.
 #include <cstdlib>
 
+#include "fuzz/FolderFiles.h"
 #include "fuzz/FuzzFolder.h"
-#include "platform/win32/Utf8.h"
 #include "shell/ConfigSection.h"
 #include "shell/FileSystemWin32.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zs::fuzz::WriteInput("options.cfg", data, size);
-  static zs::FileSystemWin32* files = [] {
-    auto* fileSystem = new zs::FileSystemWin32;
-    fileSystem->SetGameFolder(Utf8ToWide(zs::fuzz::Folder()));
-    fileSystem->SetUserFolder(nullptr);
-    return fileSystem;
-  }();
+  static zs::FileSystemWin32* files = new zs::fuzz::FolderFiles;
   zs::ConfigSection section(L"options.cfg", files);
   section.Load(L"main");
   section.GetInt(L"volume", 0);

@@ -7,46 +7,37 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/FolderLoading.h"
 #include "fuzz/FuzzFolder.h"
 #include "platform/d3dx/DecodedImage.h"
-#include "platform/win32/Utf8.h"
 #include "render/Font.h"
 #include "render/FontGlyphTable.h"
 #include "render/ImageLoaderGDI.h"
-#include "shell/FileSystemWin32.h"
-#include "tests/render/FakeDisplay.h"
 #include "widgets/RenderTextLine.h"
 
 namespace {
 
-struct Fixture {
+struct Fixture : zs::fuzz::FolderLoading<zs::ImageLoaderGDI> {
   Fixture() {
-    files.SetGameFolder(Utf8ToWide(zs::fuzz::Folder()));
-    files.SetUserFolder(nullptr);
     files.CreateDirectory(L"fonts", true);
     std::vector<uint32_t> pixels(256 * 64, 0x80FFFFFFu);
     std::vector<uint8_t> png;
     d3dx::EncodePng(256, 64, reinterpret_cast<const uint8_t*>(pixels.data()), 256 * 4, png);
     zs::fuzz::WriteInput("fonts/fz.png", png.data(), png.size());
   }
-  zs::FileSystemWin32 files;
-  zs::ImageLoaderGDI loader;
-  zs::test::FakeDisplay display;
 };
-
-Fixture* gFixture = nullptr;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  gFixture = new Fixture;
+  zs::fuzz::ProcessFixture<Fixture>();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   constexpr size_t kMap = zs::FontGlyphTable::kFileSize;
   if (size < kMap + 4) return 0;
-  Fixture& f = *gFixture;
+  Fixture& f = zs::fuzz::ProcessFixture<Fixture>();
   zs::fuzz::WriteInput("fonts/fz.map", data, kMap);
   const uint8_t* settings = data + kMap;
   zs::FontDescription description;

@@ -1,4 +1,5 @@
-// A private folder for one fuzzing process, where each input is written as a file.
+// A private folder for one fuzzing process, where each input is written as a file, and the
+// fixture the process keeps for all its inputs.
 #pragma once
 
 #include <stdlib.h>
@@ -21,6 +22,15 @@ inline const std::string& Folder() {
     return new std::string(pattern);
   }();
   return *folder;
+}
+
+// The one T of the fuzzing process, made by the first call and never destroyed. A fuzzer calls
+// it first from its initialisation, so that the fixture's one-time allocations come before the
+// inputs and are not taken for leaks.
+template <typename T>
+T& ProcessFixture() {
+  static T* fixture = new T;
+  return *fixture;
 }
 
 // Writes the input to name in the folder and returns the full path.

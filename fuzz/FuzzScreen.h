@@ -3,21 +3,18 @@
 // folder whose images decode without a codec ("IMG <width> <height>", small sizes only).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <sstream>
-#include <string>
 
 #include "framework/ItemFactory.h"
 #include "framework/ModifierFactory.h"
 #include "framework/ResourceManager.h"
 #include "framework/RootItem.h"
+#include "fuzz/FolderFiles.h"
 #include "fuzz/FuzzFolder.h"
-#include "platform/win32/Utf8.h"
-#include "render/ImageLoader.h"
-#include "render/PixelFormat.h"
+#include "fuzz/TinyImageLoader.h"
 #include "shell/Clock.h"
-#include "shell/FileSystemWin32.h"
 #include "shell/GameTimeFilter.h"
 #include "tests/render/FakeDisplay.h"
 #include "widgets/BlocksItemFactory.h"
@@ -27,20 +24,6 @@
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
 
 namespace zs::fuzz {
-
-class TinyImageLoader : public ImageLoader {
- public:
-  bool Load(MemorySurface& surface, const uint8_t* bytes, int count, int format) override {
-    std::istringstream in(std::string(reinterpret_cast<const char*>(bytes), static_cast<size_t>(count)));
-    std::string kind;
-    int width = 0, height = 0;
-    in >> kind >> width >> height;
-    if (kind != "IMG" || width <= 0 || height <= 0 || width > 64 || height > 64) return false;
-    if (format == 0) format = A8R8G8B8;
-    return surface.Init(width, height, BytesPerPixel(format), format);
-  }
-  bool Save(const std::wstring&, int, const PixelView&) override { return false; }
-};
 
 // Every clock reading answers the frame the fuzzer set.
 class FuzzTime : public GameTimeFilter {
@@ -52,8 +35,6 @@ class FuzzTime : public GameTimeFilter {
 class Screen {
  public:
   Screen() {
-    files_.SetGameFolder(Utf8ToWide(Folder()));
-    files_.SetUserFolder(nullptr);
     time_ = new FuzzTime;
     InstallTimeFilter(time_);
     SetItemFactory(&items_);
@@ -62,14 +43,22 @@ class Screen {
     WriteInput("a.png", reinterpret_cast<const uint8_t*>(image), sizeof image - 1);
   }
 
-  // A fresh resource manager and running root for one input.
-  void Begin() {
+  // Writes one input to name in the folder, then gives it a fresh resource manager and running
+  // root.
+  void Begin(const char* name, const uint8_t* data, size_t size) {
+    WriteInput(name, data, size);
     time_->frame = 1000;
     resources_ = std::make_unique<ResourceManager>(&images_, &display_, &files_);
     SetResourceManager(resources_.get());
     root_ = new RootItem();
     SetRootItem(root_);
     root_->SetSuspended(false);
+  }
+
+  // Puts an item on the root, which owns it.
+  void Show(Item* item) {
+    root_->AddOwnedItem(item);
+    root_->AddChild(item);
   }
 
   // Runs the root for the given number of frames, stepping the clock.
@@ -94,7 +83,7 @@ class Screen {
   FileSystemWin32& Files() { return files_; }
 
  private:
-  FileSystemWin32 files_;
+  FolderFiles files_;
   TinyImageLoader images_;
   test::FakeDisplay display_;
   FuzzTime* time_ = nullptr;

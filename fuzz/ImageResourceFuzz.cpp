@@ -9,23 +9,19 @@
 
 #include "framework/ResAnim.h"
 #include "framework/ResourceManager.h"
+#include "fuzz/FolderLoading.h"
 #include "fuzz/FuzzFolder.h"
 #include "platform/d3d8/D3D8.h"
-#include "platform/win32/Utf8.h"
 #include "render/ImageLoaderDX.h"
 #include "render/MemorySurface.h"
-#include "shell/FileSystemWin32.h"
-#include "tests/render/FakeDisplay.h"
 
 // Fontconfig keeps what it reads of its configuration for the whole process.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
 
 namespace {
 
-struct Fixture {
+struct Fixture : zs::fuzz::FolderLoading<zs::ImageLoaderDX> {
   Fixture() {
-    files.SetGameFolder(Utf8ToWide(zs::fuzz::Folder()));
-    files.SetUserFolder(nullptr);
     direct3d = Direct3DCreate8(D3D_SDK_VERSION);
     D3DPRESENT_PARAMETERS params{};
     params.BackBufferWidth = 64;
@@ -43,17 +39,12 @@ struct Fixture {
   HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(0xF047));
   IDirect3D8* direct3d = nullptr;
   IDirect3DDevice8* device = nullptr;
-  zs::FileSystemWin32 files;
-  zs::ImageLoaderDX loader;
-  zs::test::FakeDisplay display;
 };
-
-Fixture* gFixture = nullptr;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  gFixture = new Fixture;
+  zs::fuzz::ProcessFixture<Fixture>();
   return 0;
 }
 
@@ -66,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t imageBytes = std::min<size_t>(size - 3, data[1] | (data[2] << 8));
   zs::fuzz::WriteInput("image.bin", data + 3, imageBytes);
   zs::fuzz::WriteInput("alpha.bin", data + 3 + imageBytes, size - 3 - imageBytes);
-  Fixture& f = *gFixture;
+  Fixture& f = zs::fuzz::ProcessFixture<Fixture>();
   // The loader's dispatch on its own first: an image it cannot decode would only show the
   // missing-image placeholder, whose drawing is slow enough to starve the fuzzing.
   zs::MemorySurface probe;

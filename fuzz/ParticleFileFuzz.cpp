@@ -7,26 +7,20 @@
 #include "widgets/ParticleLibrary.h"
 #include "widgets/ParticleRect.h"
 
-namespace {
-zs::fuzz::Screen* gScreen = nullptr;
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  gScreen = new zs::fuzz::Screen;
+  zs::fuzz::ProcessFixture<zs::fuzz::Screen>();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  zs::fuzz::WriteInput("particles.xml", data, size);
-  zs::fuzz::Screen& screen = *gScreen;
-  screen.Begin();
+  auto& screen = zs::fuzz::ProcessFixture<zs::fuzz::Screen>();
+  screen.Begin("particles.xml", data, size);
   zs::ParticleLibrary& library = zs::GetParticleLibrary();
   library.LoadParticleFile(L"particles.xml");
   auto* particles = new zs::ParticleRect();
   particles->SetPosition(zs::Point(100, 100));
   for (int32_t id = 0; id < 4; ++id) particles->GetSystem(id, id);
-  screen.Root()->AddOwnedItem(particles);
-  screen.Root()->AddChild(particles);
+  screen.Show(particles);
   screen.Run(25, 80);
   screen.End();
   // The next input starts from an empty library for the ids it runs.

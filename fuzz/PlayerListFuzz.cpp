@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "fuzz/FolderFiles.h"
 #include "fuzz/FuzzFolder.h"
-#include "platform/win32/Utf8.h"
 #include "shell/FileSystemWin32.h"
 #include "shell/PlayerList.h"
 
@@ -22,12 +22,7 @@ std::vector<std::wstring> UniqueSorted(std::vector<std::wstring> names) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zs::fuzz::WriteInput("players.xml", data, size);
-  static zs::FileSystemWin32* files = [] {
-    auto* fileSystem = new zs::FileSystemWin32;
-    fileSystem->SetGameFolder(Utf8ToWide(zs::fuzz::Folder()));
-    fileSystem->SetUserFolder(nullptr);
-    return fileSystem;
-  }();
+  static zs::FileSystemWin32* files = new zs::fuzz::FolderFiles;
   zs::PlayerList list(files);
   list.SetFileName(L"players.xml");
   if (!list.Load()) {

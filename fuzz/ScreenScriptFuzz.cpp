@@ -28,20 +28,17 @@ class WaitCommand : public zs::ScriptCommand {
   int steps_ = 1;
 };
 
-zs::fuzz::Screen* gScreen = nullptr;
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  gScreen = new zs::fuzz::Screen;
+  zs::fuzz::ProcessFixture<zs::fuzz::Screen>();
   zs::RegisterScriptCommand(L"wait", []() -> zs::ScriptCommand* { return new WaitCommand; });
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  zs::fuzz::WriteInput("screen.xml", data, size);
-  zs::fuzz::Screen& screen = *gScreen;
-  screen.Begin();
+  auto& screen = zs::fuzz::ProcessFixture<zs::fuzz::Screen>();
+  screen.Begin("screen.xml", data, size);
   std::vector<std::wstring> names;
   {
     zs::XmlData file;
@@ -56,8 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::wstring& name : names) screen.Root()->RunScript(L"screen.xml:" + name, L"");
   auto* scripts = new zs::ScriptManager();
   scripts->SetName(L"scripts");
-  screen.Root()->AddChild(scripts);
-  screen.Root()->AddOwnedItem(scripts);
+  screen.Show(scripts);
   scripts->SetEnabled(true);
   scripts->LoadScripts(L"screen.xml");
   screen.Run(30, 120);

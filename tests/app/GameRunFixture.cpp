@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/ZuvoResourceRegistry.h"
 #include "platform/d3d8/D3D8TestHooks.h"
 #include "tests/support/SourceFolder.h"
 
@@ -44,6 +45,8 @@ void GameRun::SetUp() {
   previous_ = fs::current_path();
   fs::current_path(bin_);
   d3d8test::ResetHooks();
+  // A game that quit earlier in this process cleared the definitions' factories with the rest.
+  GetResourceRegistry().ResetForTests();
 }
 
 void GameRun::TearDown() {

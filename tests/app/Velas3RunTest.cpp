@@ -162,6 +162,8 @@ TEST_F(Velas3Run, TitleClockKeysActivationAndShutdown) {
       runningWhenActive = !g.GetScript()->IsPaused();
       winlayer::InjectKey(GameWindow(), kAlt, false, true);
       Press(kF4);
+      // Let go, as a hand does: the window layer's key state outlives this game.
+      winlayer::InjectKey(GameWindow(), kAlt, false, false);
     } else if (frame > afterRows + 40) {
       zs::GetApplication()->PostQuit();
     }

@@ -10,6 +10,7 @@
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/TextBlock.h"
+#include "tests/support/OwnedChild.h"
 
 namespace runwaytest {
 
@@ -49,14 +50,7 @@ void RoomsTest::DefineLevel(const std::wstring& name, const std::wstring& attrib
 
 namespace {
 
-template <typename T>
-T* Add(zs::Item* parent, const std::wstring& name) {
-  auto* item = new T();
-  item->SetName(name);
-  parent->AddChild(item);
-  parent->AddOwnedItem(item);
-  return item;
-}
+using zs::test::AddOwnedChild;
 
 }  // namespace
 
@@ -70,23 +64,23 @@ RunwayMode* RoomsTest::StartRunway(const std::wstring& level) {
     runway_->modelDescriptionQueue.push_back(L"desc" + std::to_wstring(i));
   }
   for (const wchar_t* name : {L"runway_bg", L"runway_accessories_panel", L"runway_accessories_panel_shadow"}) {
-    Add<zs::Actor>(runway_, name);
+    AddOwnedChild<zs::Actor>(runway_, name);
   }
-  zs::Item* content = Add<zs::Item>(runway_, L"rwm_content");
+  zs::Item* content = AddOwnedChild<zs::Item>(runway_, L"rwm_content");
   // Deep items sit in a panel of their own; the others are direct children.
-  zs::Item* board = Add<zs::Item>(content, L"runway_scoreBoard");
-  for (int i = 0; i < 5; ++i) Add<zs::Actor>(board, L"runway_scoreBoard_star_" + std::to_wstring(i));
-  Add<zs::TextBlock>(board, L"runway_levelNumber");
-  Add<zs::TextBlock>(board, L"runway_scoreCounter");
+  zs::Item* board = AddOwnedChild<zs::Item>(content, L"runway_scoreBoard");
+  for (int i = 0; i < 5; ++i) AddOwnedChild<zs::Actor>(board, L"runway_scoreBoard_star_" + std::to_wstring(i));
+  AddOwnedChild<zs::TextBlock>(board, L"runway_levelNumber");
+  AddOwnedChild<zs::TextBlock>(board, L"runway_scoreCounter");
   for (const wchar_t* name : {L"runway_modelCounter", L"runway_timer", L"runway_model_sequense_0",
                               L"runway_model_sequense_1", L"runway_style_section_msg", L"runway_style_section_bonus"}) {
-    Add<zs::Label>(content, name);
+    AddOwnedChild<zs::Label>(content, name);
   }
   for (const wchar_t* name : {L"send_all_2_2_button", L"send_all_2_3_button", L"send_all_3_3_button"}) {
-    Add<zs::Button>(content, name);
+    AddOwnedChild<zs::Button>(content, name);
   }
   for (const wchar_t* name : {L"runway_model_pairs", L"runway_show_climax", L"runway_double_time"}) {
-    Add<zs::Actor>(content, name);
+    AddOwnedChild<zs::Actor>(content, name);
   }
   runway_->SetupDone();
   runway_->GotoState(RunwayAccess::kPlaying, 0);

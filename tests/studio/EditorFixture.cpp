@@ -13,19 +13,13 @@
 #include "widgets/Label.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/TextBlock.h"
+#include "tests/support/OwnedChild.h"
 
 namespace studiotest {
 
 namespace {
 
-template <typename T>
-T* Add(zs::Item* parent, const std::wstring& name) {
-  auto* item = new T();
-  item->SetName(name);
-  parent->AddChild(item);
-  parent->AddOwnedItem(item);
-  return item;
-}
+using zs::test::AddOwnedChild;
 
 std::wstring Named(const wchar_t* format, int a, int b = 0) {
   wchar_t name[64];
@@ -110,23 +104,23 @@ ClothingEditorMode* EditorTest::StartEditor(const std::wstring& style, const std
   editor_ = new ClothingEditorMode();
   editor_->SetTarget(1, style, gender);
   root_->AddChild(editor_);
-  zs::Item* content = Add<zs::Item>(editor_, L"cem_content");
-  for (const wchar_t* name : {L"style_name", L"style_name_1", L"style_name_2"}) Add<zs::Label>(content, name);
-  Add<zs::TextBlock>(content, L"style_descr");
+  zs::Item* content = AddOwnedChild<zs::Item>(editor_, L"cem_content");
+  for (const wchar_t* name : {L"style_name", L"style_name_1", L"style_name_2"}) AddOwnedChild<zs::Label>(content, name);
+  AddOwnedChild<zs::TextBlock>(content, L"style_descr");
   for (int piece = 0; piece < ClothingEditorMode::kPieces; ++piece) {
-    Add<zs::Button>(content, Named(L"editor_tab_button_%i", piece))->SetPriority(30 + piece);
+    AddOwnedChild<zs::Button>(content, Named(L"editor_tab_button_%i", piece))->SetPriority(30 + piece);
   }
   for (int c = 0; c < EditorPiece::kCategories; ++c) {
-    Add<zs::Button>(content, Named(L"editor_prev_button_%i", c));
-    Add<zs::Button>(content, Named(L"editor_next_button_%i", c));
-    auto* group = Add<zs::RadioGroup>(content, Named(L"cem_buttons_%i", c));
+    AddOwnedChild<zs::Button>(content, Named(L"editor_prev_button_%i", c));
+    AddOwnedChild<zs::Button>(content, Named(L"editor_next_button_%i", c));
+    auto* group = AddOwnedChild<zs::RadioGroup>(content, Named(L"cem_buttons_%i", c));
     for (int slot = 0; slot < ClothingEditorMode::PageSize(c); ++slot) {
-      auto* button = Add<zs::Button>(group, Named(L"editor_button_%i_%i", c, slot));
+      auto* button = AddOwnedChild<zs::Button>(group, Named(L"editor_button_%i_%i", c, slot));
       if (c == EditorPiece::kPattern) {
-        Add<zs::Actor>(button, Named(L"editor_swatch_%i", slot));
-        Add<zs::Actor>(button, Named(L"editor_pattern_%i", slot));
+        AddOwnedChild<zs::Actor>(button, Named(L"editor_swatch_%i", slot));
+        AddOwnedChild<zs::Actor>(button, Named(L"editor_pattern_%i", slot));
       } else {
-        Add<zs::Actor>(button, Named(L"editor_bg_%i_%i", c, slot));
+        AddOwnedChild<zs::Actor>(button, Named(L"editor_bg_%i_%i", c, slot));
       }
     }
   }

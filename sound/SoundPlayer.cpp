@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 #include "framework/EventManager.h"
 #include "framework/ResourceManager.h"
@@ -88,6 +89,9 @@ void SoundPlayer::Cue(Base* sender, int32_t kind, intptr_t data) {
 }
 
 void SoundPlayer::EndWithCue(PlayRequest* request) {
+  // Kept apart: the cued item may end the request (a Stop or StopAll from inside its Cue), which
+  // frees it.
+  const int handle = request->handle;
   if (!request->cueTarget.empty()) {
     RootItem* root = GetRootItem();
     Item* target = root ? root->FindItem(request->cueTarget) : nullptr;
@@ -98,8 +102,7 @@ void SoundPlayer::EndWithCue(PlayRequest* request) {
       DebugStream() << "Cue target not found! " << GetName() << " is trying to cue " << request->cueTarget;
     }
   }
-  // The cued item may have ended the request itself (a Stop or StopAll from inside its Cue).
-  if (FindRequest(request->handle) == request) SoundDone(request);
+  if (PlayRequest* live = FindRequest(handle)) SoundDone(live);
 }
 
 PlayRequest* SoundPlayer::FindRequest(int handle) const {
@@ -401,7 +404,9 @@ void SoundPlayer::SoundStart(PlayRequest* request) {
   AddPending(request);
   request->sound->ApplyVolume(request->volume);
   Channel* channel = slot->channel;
-  if (channel->Play({request->sound, request->loops - 1, nullptr, std::to_wstring(request->handle)})) {
+  // Any count of 1 or less plays once (and the data's lowest count has no count below it).
+  const int repeat = request->loops > 1 ? request->loops - 1 : 0;
+  if (channel->Play({request->sound, repeat, nullptr, std::to_wstring(request->handle)})) {
     if (request->fadeOutMs > 0) channel->FadeOut(GetTicks(), request->fadeOutMs);
     channel->SetListener(this);
     RemoveFirst(queue_, request);
@@ -415,7 +420,10 @@ void SoundPlayer::SoundStart(PlayRequest* request) {
 
 void SoundPlayer::AddPending(PlayRequest* request) {
   if (request->queueTimeMs == 0) return;
-  request->endTimeMs = GetTicks() + request->loops * request->queueTimeMs;
+  // Loops and queue time come from the data: their product may pass the int range, and the end
+  // time only orders the list, so it stops at the range's ends.
+  const int64_t end = int64_t{GetTicks()} + int64_t{request->loops} * int64_t{request->queueTimeMs};
+  request->endTimeMs = static_cast<int>(std::clamp<int64_t>(end, INT_MIN, INT_MAX));
   auto later = std::find_if(pending_.begin(), pending_.end(),
                             [&](const PlayRequest* p) { return p->endTimeMs > request->endTimeMs; });
   pending_.insert(later, request);

@@ -3,11 +3,15 @@
 // play nothing.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "PlayerFixture.h"
 #include "framework/EventManager.h"
+#include "framework/XmlData.h"
 #include "platform/audio/AudioTestHooks.h"
 #include "shell/Event.h"
 #include "sound/Channel.h"
@@ -17,6 +21,20 @@
 
 namespace zs::soundtest {
 namespace {
+
+// An item whose cue runs the test's action: a sound's end that stops or restarts sounds.
+class CueAction : public Item {
+ public:
+  CueAction(const std::wstring& name, std::function<void()> action) : Item(name), action_(std::move(action)) {}
+  void Cue(Base*, int32_t, intptr_t) override {
+    ++cues;
+    action_();
+  }
+  int cues = 0;
+
+ private:
+  std::function<void()> action_;
+};
 
 class SoundPlayerTest : public PlayerFixture {
  protected:
@@ -127,6 +145,68 @@ TEST_F(SoundPlayerTest, AnEndedRequestCuesItsTargetOnceWhicheverPathSeesTheEnd) 
     EXPECT_EQ(waiter_->cues[0].data, 1) << c.what;
     EXPECT_FALSE(player.IsPlaying()) << c.what;
   }
+}
+
+TEST_F(SoundPlayerTest, ACueTargetMayStopOrRestartSoundsFromItsCue) {
+  const struct {
+    const char* what;
+    int queueTimeMs;  // 0: only the channel's report sees the end
+    bool stopAll;     // else the target stops the ended id
+    bool replay;      // the target then plays the id again
+  } cases[] = {
+      {"report, Stop", 0, false, false},       {"report, StopAll", 0, true, false},
+      {"pending, Stop", 6000, false, false},   {"pending, StopAll", 6000, true, false},
+      {"report, StopAll, replay", 0, true, true}, {"pending, Stop, replay", 6000, false, true},
+  };
+  for (const auto& c : cases) {
+    SoundPlayer& player = MakePlayer(SPQM_INTERRUPT, 2, c.queueTimeMs);
+    int replayed = 0;
+    CueAction target(L"stopper", [&] {
+      if (c.stopAll) player.StopAll();
+      else player.Stop(L"a");
+      if (c.replay && replayed++ == 0) player.PlayById(L"a", L"", 1, -1);
+    });
+    root_->AddChild(&target);
+    player.PlayById(L"a", L"stopper", 1, -1);
+    const int first = player.GetLastRequestHandle();
+    for (int i = 0; i < 10; ++i) Frame(40);
+    EXPECT_EQ(target.cues, 1) << c.what;
+    EXPECT_EQ(player.FindRequest(first), nullptr) << c.what;
+    // A sound started from the cue is a new request and plays on.
+    EXPECT_EQ(player.IsPlaying(), c.replay) << c.what;
+    if (c.replay) EXPECT_NE(player.GetLastRequestHandle(), first) << c.what;
+  }
+}
+
+TEST_F(SoundPlayerTest, LoopCountsAndQueueTimesFromTheDataKeepTheirOrder) {
+  // The effects player's queue time with loop counts from a "Play" command: the end time is the
+  // frame time plus loops times the queue time, which may pass the int range both ways.
+  SoundPlayer& player = MakePlayer(SPQM_INTERRUPT, 3, 30000);
+  const struct {
+    const char* id;
+    const char* loops;
+  } plays[] = {{"long", "2147483647"}, {"b", "1"}, {"a", "-99999999999"}};
+  for (const auto& play : plays) {
+    XmlData xml;
+    ASSERT_TRUE(xml.ParseNarrow(std::string("<Play id='") + play.id + "' loops='" + play.loops + "'/>", L""));
+    EXPECT_TRUE(player.HandleCommand(L"Play", &xml));
+  }
+  EXPECT_EQ(On(0), L"long");
+  EXPECT_EQ(On(1), L"b");
+  EXPECT_EQ(On(2), L"a");
+  EXPECT_EQ(player.FindRequest(player.GetLastRequestHandle())->endTimeMs, INT_MIN);
+  // A count below 1 plays once.
+  for (int i = 0; i < 12; ++i) Frame(40);
+  EXPECT_EQ(On(0), L"long");
+  EXPECT_EQ(On(1), L"-");
+  EXPECT_EQ(On(2), L"-");
+
+  // A queue time near the int range with a plain loop count.
+  SoundPlayer& slow = MakePlayer(SPQM_INTERRUPT, 2, INT_MAX - 5);
+  slow.PlayById(L"a", L"", 3, -1);
+  slow.PlayById(L"b", L"", 1, -1);
+  EXPECT_EQ(slow.FindRequest(slow.GetLastRequestHandle() - 1)->endTimeMs, INT_MAX);
+  EXPECT_EQ(slow.FindRequest(slow.GetLastRequestHandle())->endTimeMs, INT_MAX);
 }
 
 TEST_F(SoundPlayerTest, EveryIdleRequestEndsInOneCycleButASuspendedOneWaits) {

@@ -1,5 +1,6 @@
 #include "sound/SoundDirector.h"
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -7,6 +8,7 @@
 #include "framework/ResourceManager.h"
 #include "framework/RootItem.h"
 #include "framework/XmlData.h"
+#include "shell/DebugStream.h"
 #include "shell/OptionList.h"
 #include "shell/TextConvert.h"
 #include "sound/SoundQueueMode.h"
@@ -37,8 +39,12 @@ void SetSoundOptions(OptionList* options) { gOptions.store(options); }
 OptionList* GetSoundOptions() { return gOptions.load(); }
 
 SoundDirector::SoundDirector() {
+  // The sound system gave the effects player its first channels already; the rest follow them,
+  // so the player looks for a free channel among those first.
   if (SoundPlayer* sfx = GetSfxPlayer()) {
-    for (int i = 0; i < kSfxChannels; ++i) sfx->AssignChannel(i);
+    for (int i = 0; i < kSfxChannels; ++i) {
+      if (!sfx->FindChannel(i)) sfx->AssignChannel(i);
+    }
   }
   music_[0].AssignChannel(kMusicChannels[0]);
   music_[1].AssignChannel(kMusicChannels[1]);
@@ -144,7 +150,7 @@ void SoundDirector::PlayEntry(const SoundTableEntry& row, float volumeScale, con
         music_[currentMusic_].PlayById(row.id, cue, row.loops, volumeScale * musicFactor_);
       }
       currentMusicId_ = row.id;
-      SetMusicVolume(TextToFloat(Option(kMusicVolume)) * musicFactor_);
+      SetMusicVolume(MusicVolumeOption() * musicFactor_);
       return;
     default:
       voice_.PlayById(row.id, cue, row.loops, volumeScale * soundFactor_);
@@ -161,6 +167,9 @@ void SoundDirector::StopCategory(int category) {
       music_[0].StopAll();
       music_[1].StopAll();
       currentMusicId_.clear();
+      // A cross-fade of the stopped music must not go on fading the next one.
+      fadingMusic_ = -1;
+      crossFadeElapsed_ = 0.0f;
       break;
     case kSoundCategoryVoice:
       voice_.StopAll();
@@ -194,7 +203,7 @@ void SoundDirector::Update(float seconds) {
 // The new music rises and the old one falls linearly over the blend time; the volume option is
 // read again every frame.
 void SoundDirector::StepCrossFade(float seconds) {
-  const float top = musicFactor_ * TextToFloat(Option(kMusicVolume)) + 0.5f;
+  const float top = musicFactor_ * MusicVolumeOption() + 0.5f;
   crossFadeElapsed_ += seconds;
   SoundPlayer& fading = music_[fadingMusic_];
   SoundPlayer& current = music_[currentMusic_];
@@ -208,6 +217,19 @@ void SoundDirector::StepCrossFade(float seconds) {
   const float rising = crossFadeElapsed_ / crossFadeDuration_ * top + 0.5f;
   fading.SetVolume(Trunc(musicFactor_ * (top - rising)));
   current.SetVolume(Trunc(musicFactor_ * rising));
+}
+
+// The options file may hold any number; read every frame of a cross-fade, a bad one is logged once.
+float SoundDirector::MusicVolumeOption() {
+  const std::wstring text = Option(kMusicVolume);
+  const float value = TextToFloat(text);
+  const float volume = std::clamp(value, 0.0f, 100.0f);
+  if (volume != value && text != loggedMusicVolume_) {
+    loggedMusicVolume_ = text;
+    DebugStream() << "SoundDirector: music volume option " << text << " is outside 0..100, using "
+                  << static_cast<int>(volume);
+  }
+  return volume;
 }
 
 void SoundDirector::SetMusicMuted(bool muted) { musicFactor_ = muted ? 0.0f : Factor(L"mus_factor"); }
@@ -248,7 +270,7 @@ void SoundDirector::SetCategoryVolume(int category, int volume) {
 void SoundDirector::ApplyVolumeOptions() {
   SetMusicMuted(TextToBool(Option(kMusicMuted)));
   SetSoundMuted(TextToBool(Option(kSoundMuted)));
-  SetMusicVolume(TextToFloat(Option(kMusicVolume)));
+  SetMusicVolume(MusicVolumeOption());
   SetSoundVolume(TextToFloat(Option(kSoundsVolume)));
 }
 

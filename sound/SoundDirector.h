@@ -74,6 +74,8 @@ class SoundDirector {
 
  private:
   std::wstring Option(int index) const;
+  // The "musicVolume" option within 0..100; a value outside is logged.
+  float MusicVolumeOption();
   void Attach();
   void StepCrossFade(float seconds);
 
@@ -93,6 +95,8 @@ class SoundDirector {
   std::atomic<bool> attachAsked_{false};
   std::atomic<bool> optionsAsked_{false};
   bool attached_ = false;
+  // The last out-of-range music volume text logged (main thread).
+  std::wstring loggedMusicVolume_;
 };
 
 // The process's director, published by the game; null while there is none.

@@ -100,15 +100,15 @@ class SoundDirectorTest : public PlayerFixture {
   std::unique_ptr<SoundDirector> director_;
 };
 
-TEST_F(SoundDirectorTest, ChannelsGoToTheirPlayersAndShutdownLeavesNoneAndNoDevice) {
+TEST_F(SoundDirectorTest, ChannelsGoToTheirPlayersWithoutAClashAndShutdownLeavesNoneAndNoDevice) {
   StartSound();
   std::vector<int> order;
   for (const auto& slot : Sfx().GetSlots()) order.push_back(slot->index);
   std::vector<int> expected = {3, 4, 5, 6, 0, 1, 2};
   for (int i = 7; i <= 28; ++i) expected.push_back(i);
   EXPECT_EQ(order, expected);
-  for (int i : {3, 4, 5, 6}) {
-    EXPECT_EQ(CountLogged(L"SoundPlayer::AssignChannel() - Channel already assigned: " + std::to_wstring(i) + L"\n"), 1);
+  for (int i = 0; i < 32; ++i) {
+    EXPECT_EQ(CountLogged(L"SoundPlayer::AssignChannel() - Channel already assigned: " + std::to_wstring(i) + L"\n"), 0);
   }
   EXPECT_EQ(ChannelCount(), 32);
   EXPECT_EQ(director_->GetMusicPlayer(0).GetSlots()[0]->index, 29);
@@ -245,6 +245,55 @@ TEST_F(SoundDirectorTest, BlendedMusicCrossFadesAndARequestMidFadeSwapsThePlayer
   EXPECT_FALSE(music[1]->IsPlaying());
   EXPECT_TRUE(music[0]->IsPlaying());
   EXPECT_EQ(music[0]->GetVolume(), 80);
+}
+
+TEST_F(SoundDirectorTest, StoppingMusicEndsItsCrossFade) {
+  StartSound();
+  SoundPlayer* music[2] = {&director_->GetMusicPlayer(0), &director_->GetMusicPlayer(1)};
+  director_->Play(L"menu", -1.0f, nullptr);
+  GameFrame();
+  director_->Play(L"sea", -1.0f, nullptr);
+  director_->Update(0.5f);
+  ASSERT_EQ(director_->GetFadingMusicPlayer(), 0);
+  director_->StopCategory(kSoundCategoryMusic);
+  EXPECT_EQ(director_->GetFadingMusicPlayer(), -1);
+  director_->Play(L"plain", -1.0f, nullptr);
+  ASSERT_TRUE(music[1]->IsPlaying());
+  for (float seconds : {0.5f, 1.5f}) {
+    director_->Update(seconds);
+    EXPECT_EQ(music[1]->GetVolume(), 80);
+    EXPECT_TRUE(music[1]->IsPlaying());
+  }
+}
+
+TEST_F(SoundDirectorTest, AMusicVolumeOptionOutOfRangeIsClampedAndLoggedOnce) {
+  const struct {
+    const wchar_t* option;
+    int fadingMid, risingMid;  // half a second into a 2 s cross-fade
+    int end;
+  } cases[] = {
+      {L"1e30", 74, 25, 100}, {L"250", 74, 25, 100}, {L"-1e30", 0, 0, 0}, {L"-40", 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const std::wstring what(c.option);
+    Shutdown();
+    NewResourceManager();
+    Option(SoundDirector::kMusicVolume, c.option);
+    StartSound();
+    director_->Play(L"menu", -1.0f, nullptr);
+    GameFrame();
+    director_->Play(L"sea", -1.0f, nullptr);
+    director_->Update(0.5f);
+    EXPECT_EQ(director_->GetMusicPlayer(0).GetVolume(), c.fadingMid) << what;
+    EXPECT_EQ(director_->GetMusicPlayer(1).GetVolume(), c.risingMid) << what;
+    director_->Update(0.5f);
+    director_->Update(1.0f);
+    EXPECT_EQ(director_->GetFadingMusicPlayer(), -1) << what;
+    EXPECT_EQ(director_->GetMusicPlayer(1).GetVolume(), c.end) << what;
+    const std::wstring line = L"SoundDirector: music volume option " + what + L" is outside 0..100, using " +
+                              std::to_wstring(c.end) + L"\n";
+    EXPECT_EQ(CountLogged(line), 1) << what;
+  }
 }
 
 TEST_F(SoundDirectorTest, VolumeOptionsFollowTheirLimitsAndFactors) {

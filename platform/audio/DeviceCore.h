@@ -95,6 +95,7 @@ class DeviceCore : public std::enable_shared_from_this<DeviceCore> {
  private:
   DeviceCore(Clock clock, ALCdevice* device, ALCcontext* context);
   void Render(int64_t frames);
+  void FeedStreams();
   void FindEnded();
   void Deliver();
 

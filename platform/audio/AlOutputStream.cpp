@@ -25,7 +25,8 @@ AlOutputStream* AlOutputStream::Create(std::shared_ptr<DeviceCore> core,
   if (sound->IsStreamed()) {
     feed = std::make_unique<StreamFeed>();
     std::string why;
-    feed->reader = SoundReader::Open(sound->GetPath(), why);
+    feed->reader = sound->TakeReader();
+    if (!feed->reader) feed->reader = SoundReader::Open(sound->GetPath(), why);
     if (!feed->reader) {
       PlatformLog(L"audio: " + Utf8ToWide(sound->GetPath()) + L": " + Utf8ToWide(why));
       return nullptr;

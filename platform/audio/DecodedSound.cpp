@@ -31,6 +31,14 @@ std::string KeyOf(const std::string& path) {
 
 }  // namespace
 
+DecodedSound::DecodedSound() = default;
+DecodedSound::~DecodedSound() = default;
+
+std::unique_ptr<SoundReader> DecodedSound::TakeReader() const {
+  std::lock_guard<std::mutex> guard(spareLock_);
+  return std::move(spare_);
+}
+
 std::shared_ptr<const DecodedSound> DecodedSound::Open(const std::string& path) {
   const std::string key = KeyOf(path);
   if (key.empty()) {
@@ -86,6 +94,7 @@ std::shared_ptr<DecodedSound> DecodedSound::Decode(const std::string& path, cons
   if (frames != SoundReader::kUnknownLength && frames * channels * 2 > kMaxWholeBytes) {
     sound->frames_ = static_cast<int>(frames);
     sound->streamed_ = true;
+    sound->spare_ = std::move(reader);
     return sound;
   }
   std::vector<int16_t>& samples = sound->samples_;

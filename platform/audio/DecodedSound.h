@@ -5,10 +5,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace audiere {
+
+class SoundReader;
 
 class DecodedSound {
  public:
@@ -31,6 +34,12 @@ class DecodedSound {
   // A streamed sound holds no samples.
   bool IsStreamed() const { return streamed_; }
   const std::vector<int16_t>& GetSamples() const { return samples_; }
+  // A streamed sound's file as opened to read its format, once: the first stream takes it
+  // instead of opening the file again (null afterwards).
+  std::unique_ptr<SoundReader> TakeReader() const;
+
+  DecodedSound();
+  ~DecodedSound();
 
  private:
   static std::shared_ptr<DecodedSound> Decode(const std::string& path, const std::string& key);
@@ -42,6 +51,8 @@ class DecodedSound {
   int frames_ = 0;
   bool streamed_ = false;
   std::vector<int16_t> samples_;  // frames of interleaved channels
+  mutable std::mutex spareLock_;
+  mutable std::unique_ptr<SoundReader> spare_;
 };
 
 }  // namespace audiere

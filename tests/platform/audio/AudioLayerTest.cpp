@@ -327,13 +327,18 @@ TEST_F(AudioLayer, TwoLongFilesPlayTogetherWhileOneFades) {
   EXPECT_NEAR(MsUntilStopped(second.get(), 20000), 14000, 30);
 }
 
-// A long file that goes between opening and playing gives no stream, and a line saying why.
-TEST_F(AudioLayer, ALongFileGoneBeforeItsStreamGivesNone) {
+// Each stream of a long file reads the file for itself: once the file is gone a new stream of it
+// cannot be opened (a line says why), while the one already open plays on.
+TEST_F(AudioLayer, ALongFileGoneWhileOpenGivesNoNewStream) {
   const std::string file = Tone("long.wav", kWav16, 44100, 2, 10000);
   RefPtr<audiere::SampleSource> source = audiere::OpenSampleSource(file.c_str());
   ASSERT_TRUE(source);
+  RefPtr<audiere::OutputStream> first = audiere::OpenSound(device_.get(), source.get(), false);
+  ASSERT_TRUE(first);
   fs::remove(file);
   EXPECT_FALSE(RefPtr<audiere::OutputStream>(audiere::OpenSound(device_.get(), source.get(), false)));
+  first->play();
+  EXPECT_NEAR(MsUntilStopped(first.get(), 12000), 10000, 30);
 }
 
 TEST(AudioDevice, NoDeviceHookMakesOpeningFail) {

@@ -214,7 +214,9 @@ void AlOutputStream::stop() {
 
 bool AlOutputStream::isPlaying() {
   DeviceCore::Scope scope(*core_);
-  return State() == AL_PLAYING;
+  const ALint state = State();
+  // A streamed file that ran dry before its data came still plays: the feeder starts it again.
+  return state == AL_PLAYING || (feed_ && started_ && state == AL_STOPPED && !feed_->finished);
 }
 
 void AlOutputStream::reset() {

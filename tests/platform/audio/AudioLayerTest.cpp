@@ -1,6 +1,7 @@
 // The audio library on the manual clock: streams end, stop, resume, loop and change speed where
-// the rendered time says, stop events come once each with their reason, and files of each kind
-// decode to their length while broken ones give no source.
+// the rendered time says, stop events come once each with their reason, files of each kind
+// decode to their length while broken ones give no source, and long files stream through the
+// same pauses, jumps, loops and fades.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -8,12 +9,14 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/support/ToneFiles.h"
 #include "platform/audio/Audiere.h"
 #include "platform/audio/AudioTestHooks.h"
+#include "platform/audio/DecodedSound.h"
 
 namespace {
 
@@ -256,8 +259,14 @@ TEST_F(AudioLayer, AFileRewrittenOnDiskIsDecodedAnew) {
 // A long file (20 s of stereo, 3.4 MiB decoded) streams: it plays to its end, keeps its place
 // when stopped, jumps where it is sent and plays again from the start.
 TEST_F(AudioLayer, ALongFileStreamsWithPausesAndJumps) {
-  auto stream = Stream(Tone("long.wav", kWav16, 44100, 2, 20000));
+  const std::string file = Tone("long.wav", kWav16, 44100, 2, 20000);
+  auto stream = Stream(file);
   ASSERT_TRUE(stream);
+  // Nothing holds the file decoded whole.
+  std::shared_ptr<const audiere::DecodedSound> sound = audiere::DecodedSound::Open(file);
+  ASSERT_TRUE(sound);
+  EXPECT_TRUE(sound->IsStreamed());
+  EXPECT_TRUE(sound->GetSamples().empty());
   EXPECT_EQ(stream->getLength(), 882000);
   stream->play();
   audiere::test::RenderMs(5000);

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -143,6 +144,17 @@ TEST_F(ReferenceDecode, EverySampleMatchesSoxOnFilesMadeByOutsideTools) {
     }
     EXPECT_EQ(mismatches, 0u) << "first at sample " << first << ": " << samples[first] << " against "
                               << reference[first];
+    // A stream reads from where it is sent (a jump, a loop's start): the same samples again.
+    if (make != "flac-pipe" && make != "ogg-cut") {
+      std::string why;
+      std::unique_ptr<audiere::SoundReader> reader = audiere::SoundReader::Open(file, why);
+      ASSERT_TRUE(reader) << why;
+      const int from = sound->GetFrames() / 3;
+      std::vector<int16_t> part(1000 * c.channels);
+      ASSERT_TRUE(reader->Seek(from));
+      ASSERT_EQ(reader->Read(part.data(), 1000), 1000);
+      EXPECT_TRUE(std::equal(part.begin(), part.end(), samples.begin() + from * c.channels));
+    }
   }
 }
 

@@ -385,4 +385,26 @@ TEST(AudioDevice, TheSilentDeviceEndsStreamsInRealTime) {
   EXPECT_EQ(callback->ended, 1);
 }
 
+// On the silent device of headless runs the event thread decodes a long file ahead of playback:
+// it plays on past what its start decoded.
+TEST(AudioDevice, TheSilentDeviceFeedsALongFileAsItPlays) {
+  char pattern[] = "/tmp/zs_audio_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const fs::path file = fs::path(pattern) / "long.wav";
+  ASSERT_TRUE(audiotest::WriteTone(file, kWav16, 48000, 2, 8000));
+  RefPtr<audiere::AudioDevice> device = audiere::OpenDevice("null");
+  ASSERT_TRUE(device);
+  RefPtr<audiere::SampleSource> source = audiere::OpenSampleSource(file.c_str());
+  RefPtr<audiere::OutputStream> stream = audiere::OpenSound(device.get(), source.get(), false);
+  ASSERT_TRUE(stream);
+  stream->play();
+  // Half a second is several times what a start decodes.
+  for (int i = 0; i < 2000 && stream->getPosition() < 24000; ++i) usleep(5000);
+  EXPECT_GE(stream->getPosition(), 24000);
+  EXPECT_TRUE(stream->isPlaying());
+  stream = nullptr;
+  device = nullptr;
+  fs::remove_all(pattern);
+}
+
 }  // namespace

@@ -130,7 +130,8 @@ void AlOutputStream::Enqueue(int frames, int start, bool last) {
   if (frames > 0 && !feed.free.empty()) {
     const ALuint name = feed.free.back();
     alBufferData(name, channels_ == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, feed.block.data(),
-                 static_cast<ALsizei>(static_cast<size_t>(frames) * channels_ * sizeof(int16_t)), feed.reader->GetRate());
+                 static_cast<ALsizei>(static_cast<size_t>(frames) * channels_ * sizeof(int16_t)),
+                 feed.reader->GetRate());
     alSourceQueueBuffers(source_, 1, &name);
     feed.free.pop_back();
     feed.queued.push_back({name, start, frames});
@@ -256,7 +257,9 @@ void AlOutputStream::setRepeat(bool repeat) {
   } else if (!repeat) {
     // The next round may be queued already: what plays now is queued again without it.
     bool wrapped = false;
-    for (size_t i = 1; i < feed.queued.size(); ++i) wrapped = wrapped || feed.queued[i].start < feed.queued[i - 1].start;
+    for (size_t i = 1; i < feed.queued.size(); ++i) {
+      wrapped = wrapped || feed.queued[i].start < feed.queued[i - 1].start;
+    }
     if (!wrapped) return;
     const int position = StreamPosition();
     if (state == AL_PLAYING) {

@@ -1,8 +1,11 @@
-// Sound starts: decoding each demo sound file and a 60 s Ogg Vorbis file from nothing (the first
-// play of a file), and starting a play of a file whose data is already held (every later play,
-// which shares it). The demo files are the ones the build wrote beside the game
-// (<build>/bin/sounds); the 60 s file is written into a temporary folder first.
+// Sound starts: opening each demo sound file from nothing (a short one is decoded whole), the
+// start of a 60 s and a 10 min Ogg Vorbis file as a channel starts music (open, stream, play:
+// the long files stream), and a play of a short file whose data is already held. Before the
+// timings it prints the memory the long files hold while they play. The demo files are the ones
+// the build wrote beside the game (<build>/bin/sounds); the long files are written into a
+// temporary folder first.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sndfile.h>
 #include <unistd.h>
 
@@ -20,8 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sixty seconds of stereo noise over a tone, as music would be.
-bool WriteLongOgg(const fs::path& path) {
+// Stereo noise over a tone, as music would be.
+bool WriteLongOgg(const fs::path& path, int seconds) {
   SF_INFO info{};
   info.samplerate = 44100;
   info.channels = 2;
@@ -30,7 +33,7 @@ bool WriteLongOgg(const fs::path& path) {
   if (!file) return false;
   uint32_t state = 1;
   std::vector<float> block(2 * 4410);
-  for (int second = 0; second < 600; ++second) {  // 600 blocks of 0.1 s
+  for (int second = 0; second < seconds * 10; ++second) {  // blocks of 0.1 s
     for (size_t i = 0; i < block.size(); i += 2) {
       state = state * 1664525u + 1013904223u;
       const float noise = float(state >> 8) / float(1 << 24) - 0.5f;
@@ -43,7 +46,7 @@ bool WriteLongOgg(const fs::path& path) {
   return sf_close(file) == 0;
 }
 
-// Nothing else holds the file's data, so each open decodes the whole file.
+// Nothing else holds the file's data, so each open of a short file decodes it whole.
 void OpenCold(benchmark::State& state, const std::string& file) {
   for (auto _ : state) {
     audiere::SampleSourcePtr source = audiere::OpenSampleSource(file.c_str());
@@ -68,10 +71,54 @@ void PlayEachIteration(benchmark::State& state, audiere::AudioDevice* device, co
   }
 }
 
-// First play of a file: decode, then hand the data to the device, then start.
-void FirstPlay(benchmark::State& state, const std::string& file) {
+// What a channel does to start music: open the file, open a stream on it, set it up and play.
+// The previous start is released outside the timing.
+void Start(benchmark::State& state, const std::string& file) {
   audiere::AudioDevicePtr device = audiere::OpenDevice("autodetect");
-  PlayEachIteration(state, device.get(), file);
+  for (auto _ : state) {
+    audiere::SampleSourcePtr source = audiere::OpenSampleSource(file.c_str());
+    audiere::OutputStreamPtr stream = audiere::OpenSound(device.get(), source.get(), false);
+    if (!stream) {
+      state.SkipWithError("cannot play the file");
+      return;
+    }
+    stream->reset();
+    stream->setVolume(0.8f);
+    stream->setRepeat(true);
+    stream->play();
+    state.PauseTiming();
+    stream = nullptr;
+    source = nullptr;
+    state.ResumeTiming();
+  }
+}
+
+// Small blocks and the large ones malloc maps by themselves.
+size_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// The heap a long file holds once started and while it plays on (the manual clock renders it).
+void PrintMemoryWhilePlaying(const std::string& name, const std::string& file) {
+  audiere::AudioDevicePtr device = audiere::OpenDevice("autodetect");
+  const size_t before = HeapInUse();
+  audiere::SampleSourcePtr source = audiere::OpenSampleSource(file.c_str());
+  audiere::OutputStreamPtr stream = audiere::OpenSound(device.get(), source.get(), false);
+  if (!stream) {
+    std::printf("%s: cannot play\n", name.c_str());
+    return;
+  }
+  stream->play();
+  const size_t started = HeapInUse();
+  audiere::test::RenderMs(2000);
+  const size_t after2s = HeapInUse();
+  audiere::test::RenderMs(20000);
+  const size_t after22s = HeapInUse();
+  const double decodedMiB = double(source->getLength()) * 4 / (1 << 20);
+  std::printf("%s (%.0f MiB decoded): heap held when started %zu KiB, after 2 s of play %zu KiB, after 22 s %zu KiB\n",
+              name.c_str(), decodedMiB, (started - before) / 1024, (after2s - before) / 1024,
+              (after22s - before) / 1024);
 }
 
 // A later play while an earlier stream of the file is still held (a channel keeps its stream
@@ -91,10 +138,15 @@ int main(int argc, char** argv) {
   audiere::test::SetManualClock(true);
   char pattern[] = "/tmp/zs_bench_sound_XXXXXX";
   if (!mkdtemp(pattern)) return 1;
-  const fs::path longOgg = fs::path(pattern) / "music60s.ogg";
-  if (!WriteLongOgg(longOgg)) {
-    std::fprintf(stderr, "cannot write %s\n", longOgg.c_str());
-    return 1;
+  const std::vector<std::pair<std::string, int>> longNames = {{"music60s.ogg", 60}, {"music10min.ogg", 600}};
+  std::vector<std::pair<std::string, std::string>> longFiles;
+  for (const auto& [name, seconds] : longNames) {
+    const fs::path path = fs::path(pattern) / name;
+    if (!WriteLongOgg(path, seconds)) {
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      return 1;
+    }
+    longFiles.emplace_back(name, path.string());
   }
   const fs::path sounds = fs::absolute(argv[0]).parent_path().parent_path() / "bin" / "sounds";
   std::vector<std::pair<std::string, std::string>> files;
@@ -102,11 +154,13 @@ int main(int argc, char** argv) {
     if (fs::exists(sounds / name)) files.emplace_back(name, (sounds / name).string());
   }
   if (files.empty()) std::fprintf(stderr, "no demo sounds in %s (build zs_demo_sounds)\n", sounds.c_str());
-  files.emplace_back("music60s.ogg", longOgg.string());
+  for (const auto& [name, path] : longFiles) PrintMemoryWhilePlaying(name, path);
   for (const auto& [name, path] : files) {
-    benchmark::RegisterBenchmark(("Decode/" + name).c_str(), OpenCold, path)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Open/" + name).c_str(), OpenCold, path)->Unit(benchmark::kMillisecond);
   }
-  benchmark::RegisterBenchmark("FirstPlay/music60s.ogg", FirstPlay, longOgg.string())->Unit(benchmark::kMillisecond);
+  for (const auto& [name, path] : longFiles) {
+    benchmark::RegisterBenchmark(("Start/" + name).c_str(), Start, path)->Unit(benchmark::kMillisecond);
+  }
   for (const auto& [name, path] : files) {
     benchmark::RegisterBenchmark(("SharedPlay/" + name).c_str(), SharedPlay, path)->Unit(benchmark::kMicrosecond);
   }

@@ -87,7 +87,8 @@ class RefPtr {
 enum SampleFormat { SF_U8, SF_S16 };
 enum FileFormat { FF_AUTODETECT, FF_WAV, FF_OGG, FF_FLAC };
 
-// Decoded sound data: every frame of a file, read once.
+// The sound of one file: a short one decoded whole once, a long one decoded by each of its
+// streams as it plays.
 class SampleSource : public RefCounted {
  public:
   virtual void getFormat(int& channelCount, int& sampleRate, SampleFormat& sampleFormat) = 0;
@@ -172,11 +173,13 @@ using AudioDevicePtr = RefPtr<AudioDevice>;
 // when there is none or SDL_AUDIODRIVER says "dummy"; "null" always opens the silent device.
 // Null when no device can be opened.
 AudioDevice* OpenDevice(const char* name = nullptr, const char* parameters = nullptr);
-// Decodes a whole file (WAV of any kind, Ogg Vorbis, FLAC) named in UTF-8, relative to the
-// current folder, with "\" separators and any letter case. Null when it cannot be read.
+// Opens a file (WAV of any kind, AIFF, Ogg Vorbis, FLAC) named in UTF-8, relative to the current
+// folder, with "\" separators and any letter case: a short file is decoded at once, a long one
+// only read for its format. Null when it cannot be read.
 SampleSource* OpenSampleSource(const char* filename, FileFormat fileFormat = FF_AUTODETECT);
-// A stream over the whole of the source; streaming is accepted for the call's shape, the data
-// is always held in memory. Null without a device or source.
+// A stream over the whole of the source. A long file streams whatever the flag says: its start
+// decodes a fraction of a second and the rest is decoded ahead as it plays. Null without a
+// device or source.
 OutputStream* OpenSound(AudioDevice* device, SampleSource* source, bool streaming = false);
 
 }  // namespace audiere

@@ -1,11 +1,12 @@
 #include "platform/audio/DecodedSound.h"
 
-#include <sndfile.h>
 #include <sys/stat.h>
 
+#include <limits>
 #include <map>
 #include <mutex>
 
+#include "platform/audio/SoundReader.h"
 #include "platform/win32/Utf8.h"
 #include "platform/win32/WinDebug.h"
 
@@ -28,11 +29,15 @@ std::string KeyOf(const std::string& path) {
          std::to_string(info.st_mtim.tv_nsec);
 }
 
-struct FileCloser {
-  void operator()(SNDFILE* file) const { sf_close(file); }
-};
-
 }  // namespace
+
+DecodedSound::DecodedSound() = default;
+DecodedSound::~DecodedSound() = default;
+
+std::unique_ptr<SoundReader> DecodedSound::TakeReader() const {
+  std::lock_guard<std::mutex> guard(spareLock_);
+  return std::move(spare_);
+}
 
 std::shared_ptr<const DecodedSound> DecodedSound::Open(const std::string& path) {
   const std::string key = KeyOf(path);
@@ -61,39 +66,69 @@ std::shared_ptr<const DecodedSound> DecodedSound::Open(const std::string& path) 
 }
 
 std::shared_ptr<DecodedSound> DecodedSound::Decode(const std::string& path, const std::string& key) {
-  SF_INFO info{};
-  std::unique_ptr<SNDFILE, FileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
-  if (!file) {
-    Report(path, sf_strerror(nullptr));
+  std::string why;
+  std::unique_ptr<SoundReader> reader = SoundReader::Open(path, why);
+  if (!reader) {
+    Report(path, why);
     return nullptr;
   }
-  if (info.channels < 1 || info.channels > 2) {
-    Report(path, std::to_string(info.channels) + " channels (only mono and stereo play)");
+  const int channels = reader->GetChannels();
+  if (channels < 1 || channels > 2) {
+    Report(path, std::to_string(channels) + " channels (only mono and stereo play)");
     return nullptr;
   }
-  if (info.samplerate <= 0 || info.frames <= 0) {
+  const int64_t frames = reader->GetFrames();
+  if (reader->GetRate() <= 0 || frames == 0) {
     Report(path, "no sound data");
     return nullptr;
   }
-  if (info.frames > kMaxBytes / (2 * info.channels)) {
-    Report(path, "decoded data over 256 MiB refused");
+  if (frames > std::numeric_limits<int>::max()) {
+    Report(path, std::to_string(frames) + " frames, too long to play");
     return nullptr;
   }
-  // Floating-point data is scaled into the 16-bit range instead of clipped.
-  sf_command(file.get(), SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
   auto sound = std::make_shared<DecodedSound>();
   sound->key_ = key;
-  sound->channels_ = info.channels;
-  sound->rate_ = info.samplerate;
-  sound->samples_.resize(static_cast<size_t>(info.frames) * info.channels);
-  const sf_count_t read = sf_readf_short(file.get(), sound->samples_.data(), info.frames);
-  // A file cut inside its sound data plays what it holds.
+  sound->path_ = path;
+  sound->channels_ = channels;
+  sound->rate_ = reader->GetRate();
+  if (frames != SoundReader::kUnknownLength && frames * channels * 2 > kMaxWholeBytes) {
+    sound->frames_ = static_cast<int>(frames);
+    sound->streamed_ = true;
+    sound->spare_ = std::move(reader);
+    return sound;
+  }
+  std::vector<int16_t>& samples = sound->samples_;
+  int64_t read = 0;
+  if (frames != SoundReader::kUnknownLength) {
+    samples.resize(static_cast<size_t>(frames) * channels);
+    read = reader->Read(samples.data(), static_cast<int>(frames));
+  } else {
+    // No length in the header: decoded block by block until the data ends or passes the cap.
+    constexpr int block = 65536;
+    for (;;) {
+      if ((read + block) * channels * 2 > kMaxBytes) {
+        Report(path, "no length in its header and decoded data over 256 MiB refused");
+        return nullptr;
+      }
+      samples.resize(static_cast<size_t>(read + block) * channels);
+      const int got = reader->Read(samples.data() + read * channels, block);
+      read += got;
+      if (got < block) break;
+    }
+  }
   if (read <= 0) {
     Report(path, "no sound data could be decoded");
     return nullptr;
   }
-  sound->samples_.resize(static_cast<size_t>(read) * info.channels);
-  sound->samples_.shrink_to_fit();
+  if (frames == SoundReader::kUnknownLength) {
+    Report(path, "no length in its header (written to a pipe or cut short): plays the " + std::to_string(read) +
+                     " frames it holds");
+  } else if (read < frames) {
+    Report(path, "cut short: plays the " + std::to_string(read) + " of " + std::to_string(frames) + " frames");
+  }
+  samples.resize(static_cast<size_t>(read) * channels);
+  samples.shrink_to_fit();
+  sound->frames_ = static_cast<int>(read);
   return sound;
 }
 

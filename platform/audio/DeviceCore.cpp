@@ -164,6 +164,7 @@ void DeviceCore::RunEvents(const std::atomic<bool>& stopping) {
       eventsChanged_.wait_for(lock, kEventPeriod, [&] { return stopping || !events_.empty(); });
     }
     if (stopping) break;
+    if (clock_ == Clock::Device) FeedStreams();
     if (clock_ == Clock::RealTime) {
       const auto elapsed = std::chrono::steady_clock::now() - renderStart_;
       const int64_t due = std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() * kRenderRate / 1000000;
@@ -181,17 +182,34 @@ void DeviceCore::RenderFrames(int64_t frames) {
   Deliver();
 }
 
+// Streamed files are topped up before each piece, so that none runs dry however long the render.
 void DeviceCore::Render(int64_t frames) {
   if (clock_ == Clock::Device || frames <= 0) return;
-  Scope scope(*this);
   static const auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
   if (!render) return;
   for (int64_t left = frames; left > 0;) {
     const int chunk = static_cast<int>(std::min<int64_t>(left, kScratchFrames));
+    FeedStreams();
+    Scope scope(*this);
     render(device_, scratch_.data(), chunk);
+    framesRendered_ += chunk;
     left -= chunk;
   }
-  framesRendered_ += frames;
+}
+
+void DeviceCore::FeedStreams() {
+  std::vector<AlOutputStream*> streamed;
+  {
+    Scope scope(*this);
+    for (AlOutputStream* stream : streams_) {
+      if (stream->IsStreamed() && stream->TakeReference()) streamed.push_back(stream);
+    }
+  }
+  // Outside the OpenAL lock: a stream decodes without it, and its last reference may go here.
+  for (AlOutputStream* stream : streamed) {
+    stream->Feed();
+    stream->unref();
+  }
 }
 
 void DeviceCore::FindEnded() {

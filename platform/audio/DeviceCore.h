@@ -1,6 +1,6 @@
-// What a device's streams share: the OpenAL device and context, the streams to watch, one
-// OpenAL buffer per decoded file, and the queue of stop events with the callbacks that take
-// them. It lives while the device object or any of its streams does.
+// What a device's streams share: the OpenAL device and context, the streams to watch and feed,
+// one OpenAL buffer per file held whole, and the queue of stop events with the callbacks that
+// take them. It lives while the device object or any of its streams does.
 #pragma once
 
 #include <AL/al.h>
@@ -85,16 +85,18 @@ class DeviceCore : public std::enable_shared_from_this<DeviceCore> {
   void UnregisterCallback(Callback* callback);
   void ClearCallbacks();
 
-  // The event thread's body: renders a silent device in real time, finds ended streams and
-  // delivers the events, until stopping is set (and Wake called).
+  // The event thread's body: feeds streamed files, renders a silent device in real time, finds
+  // ended streams and delivers the events, until stopping is set (and Wake called).
   void RunEvents(const std::atomic<bool>& stopping);
   void Wake();
-  // Manual clock: renders that many frames (none is fine), then delivers what stopped or ended.
+  // Manual clock: renders that many frames (none is fine), feeding streamed files as it goes,
+  // then delivers what stopped or ended.
   void RenderFrames(int64_t frames);
 
  private:
   DeviceCore(Clock clock, ALCdevice* device, ALCcontext* context);
   void Render(int64_t frames);
+  void FeedStreams();
   void FindEnded();
   void Deliver();
 

@@ -1,6 +1,7 @@
 // The audio library on the manual clock: streams end, stop, resume, loop and change speed where
-// the rendered time says, stop events come once each with their reason, and files of each kind
-// decode to their length while broken ones give no source.
+// the rendered time says, stop events come once each with their reason, files of each kind
+// decode to their length while broken ones give no source, and long files stream through the
+// same pauses, jumps, loops and fades.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -8,12 +9,14 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/support/ToneFiles.h"
 #include "platform/audio/Audiere.h"
 #include "platform/audio/AudioTestHooks.h"
+#include "platform/audio/DecodedSound.h"
 
 namespace {
 
@@ -253,6 +256,100 @@ TEST_F(AudioLayer, AFileRewrittenOnDiskIsDecodedAnew) {
   EXPECT_EQ(rewritten->getLength(), 6615);
 }
 
+// A long file (20 s of stereo, 3.4 MiB decoded) streams: it plays to its end, keeps its place
+// when stopped, jumps where it is sent and plays again from the start.
+TEST_F(AudioLayer, ALongFileStreamsWithPausesAndJumps) {
+  const std::string file = Tone("long.wav", kWav16, 44100, 2, 20000);
+  auto stream = Stream(file);
+  ASSERT_TRUE(stream);
+  // Nothing holds the file decoded whole.
+  std::shared_ptr<const audiere::DecodedSound> sound = audiere::DecodedSound::Open(file);
+  ASSERT_TRUE(sound);
+  EXPECT_TRUE(sound->IsStreamed());
+  EXPECT_TRUE(sound->GetSamples().empty());
+  EXPECT_EQ(stream->getLength(), 882000);
+  stream->play();
+  audiere::test::RenderMs(5000);
+  EXPECT_TRUE(stream->isPlaying());
+  EXPECT_NEAR(stream->getPosition(), 220500, 1000);
+  stream->stop();
+  const int stoppedAt = stream->getPosition();
+  audiere::test::RenderMs(1000);
+  EXPECT_EQ(stream->getPosition(), stoppedAt);
+  stream->play();
+  audiere::test::RenderMs(1000);
+  EXPECT_NEAR(stream->getPosition(), stoppedAt + 44100, 1000);
+  stream->setPosition(44100 * 18);
+  EXPECT_NEAR(stream->getPosition(), 44100 * 18, 10);
+  EXPECT_NEAR(MsUntilStopped(stream.get(), 5000), 2000, 30);
+  ASSERT_EQ(callback_->stops.size(), 2u);
+  EXPECT_EQ(callback_->stops[0].reason, StopEvent::STOP_CALLED);
+  EXPECT_EQ(callback_->stops[1].reason, StopEvent::STREAM_ENDED);
+  EXPECT_EQ(stream->getPosition(), 0);
+  stream->play();
+  audiere::test::RenderMs(1000);
+  EXPECT_NEAR(stream->getPosition(), 44100, 1000);
+  // Set while paused, a position is where the next play starts.
+  stream->stop();
+  stream->setPosition(44100 * 19);
+  EXPECT_EQ(stream->getPosition(), 44100 * 19);
+  stream->play();
+  EXPECT_NEAR(MsUntilStopped(stream.get(), 5000), 1000, 30);
+}
+
+// A long repeating file goes round without a report, at double speed too; when the repeat is
+// taken off just before the end, the next round already decoded does not play.
+TEST_F(AudioLayer, ALongRepeatingFileLoopsUntilTheRepeatGoes) {
+  auto stream = Stream(Tone("long.wav", kWav16, 48000, 1, 12000));
+  ASSERT_TRUE(stream);
+  stream->setRepeat(true);
+  stream->setPitchShift(2.0f);
+  stream->play();
+  audiere::test::RenderMs(7000);
+  EXPECT_TRUE(stream->isPlaying());
+  EXPECT_NEAR(stream->getPosition(), 96000, 2000);
+  EXPECT_TRUE(callback_->stops.empty());
+  stream->setPitchShift(1.0f);
+  audiere::test::RenderMs(9800);
+  EXPECT_NEAR(stream->getPosition(), 48000 * 11.8, 2000);
+  stream->setRepeat(false);
+  EXPECT_NEAR(MsUntilStopped(stream.get(), 5000), 200, 30);
+  ASSERT_EQ(callback_->stops.size(), 1u);
+  EXPECT_EQ(callback_->stops[0].reason, StopEvent::STREAM_ENDED);
+}
+
+// Two long files at once, as in a cross-fade: each keeps its own place while one fades out.
+TEST_F(AudioLayer, TwoLongFilesPlayTogetherWhileOneFades) {
+  auto first = Stream(Tone("first.wav", kWav16, 44100, 2, 10000));
+  auto second = Stream(Tone("second.wav", kWav16, 22050, 2, 15000));
+  ASSERT_TRUE(first && second);
+  first->play();
+  audiere::test::RenderMs(3000);
+  second->play();
+  for (int step = 0; step < 25; ++step) {
+    first->setVolume(1.0f - step / 25.0f);
+    audiere::test::RenderMs(40);
+  }
+  first->stop();
+  EXPECT_NEAR(first->getPosition(), 44100 * 4, 1000);
+  EXPECT_NEAR(second->getPosition(), 22050, 500);
+  EXPECT_NEAR(MsUntilStopped(second.get(), 20000), 14000, 30);
+}
+
+// Each stream of a long file reads the file for itself: once the file is gone a new stream of it
+// cannot be opened (a line says why), while the one already open plays on.
+TEST_F(AudioLayer, ALongFileGoneWhileOpenGivesNoNewStream) {
+  const std::string file = Tone("long.wav", kWav16, 44100, 2, 10000);
+  RefPtr<audiere::SampleSource> source = audiere::OpenSampleSource(file.c_str());
+  ASSERT_TRUE(source);
+  RefPtr<audiere::OutputStream> first = audiere::OpenSound(device_.get(), source.get(), false);
+  ASSERT_TRUE(first);
+  fs::remove(file);
+  EXPECT_FALSE(RefPtr<audiere::OutputStream>(audiere::OpenSound(device_.get(), source.get(), false)));
+  first->play();
+  EXPECT_NEAR(MsUntilStopped(first.get(), 12000), 10000, 30);
+}
+
 TEST(AudioDevice, NoDeviceHookMakesOpeningFail) {
   audiere::test::SetNoDevice(true);
   EXPECT_FALSE(RefPtr<audiere::AudioDevice>(audiere::OpenDevice("autodetect")));
@@ -286,6 +383,28 @@ TEST(AudioDevice, TheSilentDeviceEndsStreamsInRealTime) {
   device = nullptr;  // joins the event thread
   fs::remove_all(pattern);
   EXPECT_EQ(callback->ended, 1);
+}
+
+// On the silent device of headless runs the event thread decodes a long file ahead of playback:
+// it plays on past what its start decoded.
+TEST(AudioDevice, TheSilentDeviceFeedsALongFileAsItPlays) {
+  char pattern[] = "/tmp/zs_audio_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const fs::path file = fs::path(pattern) / "long.wav";
+  ASSERT_TRUE(audiotest::WriteTone(file, kWav16, 48000, 2, 8000));
+  RefPtr<audiere::AudioDevice> device = audiere::OpenDevice("null");
+  ASSERT_TRUE(device);
+  RefPtr<audiere::SampleSource> source = audiere::OpenSampleSource(file.c_str());
+  RefPtr<audiere::OutputStream> stream = audiere::OpenSound(device.get(), source.get(), false);
+  ASSERT_TRUE(stream);
+  stream->play();
+  // Half a second is several times what a start decodes.
+  for (int i = 0; i < 2000 && stream->getPosition() < 24000; ++i) usleep(5000);
+  EXPECT_GE(stream->getPosition(), 24000);
+  EXPECT_TRUE(stream->isPlaying());
+  stream = nullptr;
+  device = nullptr;
+  fs::remove_all(pattern);
 }
 
 }  // namespace

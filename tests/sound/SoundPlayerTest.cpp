@@ -174,7 +174,9 @@ TEST_F(SoundPlayerTest, ACueTargetMayStopOrRestartSoundsFromItsCue) {
     EXPECT_EQ(player.FindRequest(first), nullptr) << c.what;
     // A sound started from the cue is a new request and plays on.
     EXPECT_EQ(player.IsPlaying(), c.replay) << c.what;
-    if (c.replay) EXPECT_NE(player.GetLastRequestHandle(), first) << c.what;
+    if (c.replay) {
+      EXPECT_NE(player.GetLastRequestHandle(), first) << c.what;
+    }
   }
 }
 

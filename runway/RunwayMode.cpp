@@ -471,6 +471,8 @@ void RunwayMode::ShowCityImages() {
 void RunwayMode::SendModelsToScoring(const std::vector<int>& rooms) {
   Pause(true);
   EndStartDelay();
+  const std::vector<int> previousRooms = sentRooms;
+  const bool previouslySent = modelsSent;
   sentRooms = rooms;
   modelsSent = true;
   const GameServices& services = GetGameServices();
@@ -479,6 +481,9 @@ void RunwayMode::SendModelsToScoring(const std::vector<int>& rooms) {
   scoringMode = startScoringShow ? startScoringShow(*this, GetPriority() + 1000) : nullptr;
   if (!scoringMode) {
     zs::DebugStream() << L"runway: no scoring show to send the models to";
+    // Nothing went: the runway stays as it was before the send.
+    sentRooms = previousRooms;
+    modelsSent = previouslySent;
     Pause(false);
     return;
   }

@@ -439,7 +439,8 @@ void ScoringMode2::RunState(int32_t state) {
     case kModelPairs: Run(L"model_pairs_animation"); break;
     case kLevelStars:
       if (starsShown_) {
-        // Only the hang watch enters again once the stars run: their script's cue is what is due.
+        // Entered again after the stars began (a repeated cue, the hang watch): the score is in,
+        // only the step's cue is still due.
         Cue(this, 1, kCueDone);
       } else if (!skipWaits && AnyShowScriptRunning()) {
         GotoState(kLevelStars, 50);

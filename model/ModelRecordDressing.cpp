@@ -5,10 +5,11 @@
 
 void ApplyModelRecord(const ModelRecord& record, DressedModelActor& model) {
   model.SetModelDescription(record.modelDescription);
-  // The description draws a hair and a face; the record's own replace them.
+  // The description draws a hair and a face; the record's own replace them, empty ones too, so
+  // that no earlier look's hair or face stays.
   model.ApplyPropertyChanges();
-  if (!record.hair.empty()) model.GetBody().SetHair(record.hair);
-  if (!record.face.empty()) model.GetBody().SetFace(record.face);
+  model.GetBody().SetHair(record.hair);
+  model.GetBody().SetFace(record.face);
   for (int type = 0; type < ModelRecord::kItemTypes; ++type) {
     model.PutOnByType(type, record.items[static_cast<size_t>(type)]);
   }

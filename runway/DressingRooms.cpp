@@ -86,15 +86,15 @@ void DressingRooms::PrepareForScoring(const std::vector<int>& rooms) {
 }
 
 void DressingRooms::StartHurryUp() {
-  if (HasGameSoundDirector()) {
-    GetGameSoundDirector().play(L"sfx_hurry_" + zs::IntToText(crt_rand() % 2), -1.0f, std::wstring());
-  }
   std::vector<int> occupied;
   for (int i = 0; i < Count(); ++i) {
     if (GetRoom(i).IsOccupied()) occupied.push_back(i);
   }
-  // The runway only asks while a model remains; a board without one has nothing to mark.
+  // No model to hurry: no warning either (the runway asks again every frame until one is marked).
   if (occupied.empty()) return;
+  if (HasGameSoundDirector()) {
+    GetGameSoundDirector().play(L"sfx_hurry_" + zs::IntToText(crt_rand() % 2), -1.0f, std::wstring());
+  }
   hurryRoom_ = occupied[static_cast<size_t>(crt_rand()) % occupied.size()];
   GetRoom(hurryRoom_).StartHurryFlash();
 }

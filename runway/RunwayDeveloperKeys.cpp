@@ -37,9 +37,11 @@ void EndLevelAt(RunwayMode& runway, size_t threshold) {
   runway.EndLevel();
 }
 
+// The model of the room, or null when the room does not exist or holds no model (an empty room
+// keeps a hidden model actor).
 DressedModelActor* ModelOfRoom(RunwayMode& runway, int room) {
   DressingRooms& rooms = runway.GetDressingRooms();
-  return room < rooms.Count() ? rooms.GetRoom(room).GetModel() : nullptr;
+  return room < rooms.Count() && rooms.GetRoom(room).IsOccupied() ? rooms.GetRoom(room).GetModel() : nullptr;
 }
 
 // The level's signature outfits that hold an outfit.

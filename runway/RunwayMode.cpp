@@ -391,13 +391,16 @@ void RunwayMode::PrepareLevel() {
   levelOver = false;
   StartLevel();
   std::set<std::wstring> cards;
+  std::set<std::wstring> boardStyles;
   if (const RunwayLevelData* data = level.Data()) {
     for (const StyleEntry& entry : data->showCardEntries) cards.insert(entry.style.GetText());
+    for (const StyleEntry& entry : data->styleBoard) boardStyles.insert(entry.style.GetText());
   }
   styleCardQueue.assign(cards.begin(), cards.end());
-  // The pictures are made here, once, rather than while the level plays.
+  // The pictures are made here, once, rather than while the level plays: every style of the board
+  // has a card, shown by the queue or asked for later in the level.
   if (Menu* menu = GetMenu()) {
-    for (const std::wstring& style : styleCardQueue) menu->PrepareStyleCard(style);
+    for (const std::wstring& style : boardStyles) menu->PrepareStyleCard(style);
   }
   scoreAndResults.RefreshPanel();
 }
@@ -471,6 +474,8 @@ void RunwayMode::ShowCityImages() {
 void RunwayMode::SendModelsToScoring(const std::vector<int>& rooms) {
   Pause(true);
   EndStartDelay();
+  const std::vector<int> previousRooms = sentRooms;
+  const bool previouslySent = modelsSent;
   sentRooms = rooms;
   modelsSent = true;
   const GameServices& services = GetGameServices();
@@ -479,6 +484,9 @@ void RunwayMode::SendModelsToScoring(const std::vector<int>& rooms) {
   scoringMode = startScoringShow ? startScoringShow(*this, GetPriority() + 1000) : nullptr;
   if (!scoringMode) {
     zs::DebugStream() << L"runway: no scoring show to send the models to";
+    // Nothing went: the runway stays as it was before the send.
+    sentRooms = previousRooms;
+    modelsSent = previouslySent;
     Pause(false);
     return;
   }

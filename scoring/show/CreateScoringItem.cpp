@@ -17,6 +17,7 @@
 #include "scoring/show/ScoringCrowd.h"
 #include "scoring/show/ScoringCrowdMember.h"
 #include "scoring/show/ScoringLabel.h"
+#include "scoring/show/ScoringMode2.h"
 #include "scoring/show/ScoringRunwayActor.h"
 #include "scoring/show/ScoringStylePanel.h"
 #include "scoring/show/SpotLightAnimation.h"
@@ -31,11 +32,12 @@ zs::Item* Make() {
   return new T();
 }
 
-// In the order the names are compared; the show mode itself is not among them yet.
+// In the order the names are compared.
 const std::pair<const wchar_t*, zs::Item* (*)()> kTypes[] = {
     {L"AttributeNameLabel", &Make<AttributeNameLabel>},
     {L"StyleAttributeLabel", &Make<StyleAttributeLabel>},
     {L"StyleNameLabel", &Make<StyleNameLabel>},
+    {L"ScoringMode2", &Make<ScoringMode2>},
     {L"AnimatingScoreActor", &Make<AnimatingScoreActor>},
     {L"ScoringStylePanel", &Make<ScoringStylePanel>},
     {L"ItemScorePanel", &Make<ItemScorePanel>},

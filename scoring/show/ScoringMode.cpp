@@ -198,6 +198,9 @@ void ScoringMode::DoState() {
 void ScoringMode::Cue(zs::Base* sender, int32_t kind, intptr_t data) {
   if (sender) {
     const std::wstring name = sender->GetName();
+    // A slide begun before the quit ends during the close: the screen is already on its way out.
+    const bool slide = name == GetScriptId(L"startNextModelSlide") || name == GetScriptId(L"returnToRunwaySlide");
+    if (slide && quitting_) return;
     if (name == GetScriptId(L"startNextModelSlide")) {
       GotoState(kSetupNextModel, 0);
       return;

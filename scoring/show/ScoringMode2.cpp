@@ -364,10 +364,7 @@ void ScoringMode2::RunState(int32_t state) {
       EnableSkipButton(true);
       break;
     case kShowPanels: {
-      const Outfit& outfit = current_->GetJudgedOutfit();
-      const bool naked = outfit.GetTop().empty() && outfit.GetBottom().empty() && outfit.GetShoes().empty() &&
-                         outfit.GetOnePiece().empty();
-      if (naked) {
+      if (IsCurrentModelNaked()) {
         GotoAfter(kNakedComment, L"_SM2_START_SHOWING_FIRST_ITEM_PANEL_DELAY_");
       } else {
         Run(L"show_style_panel");
@@ -441,13 +438,19 @@ void ScoringMode2::RunState(int32_t state) {
     }
     case kModelPairs: Run(L"model_pairs_animation"); break;
     case kLevelStars:
-      if (!skipWaits && AnyShowScriptRunning()) {
+      if (starsShown_) {
+        // Entered again after the stars began (a repeated cue, the hang watch): the score is in,
+        // only the step's cue is still due.
+        Cue(this, 1, kCueDone);
+      } else if (!skipWaits && AnyShowScriptRunning()) {
         GotoState(kLevelStars, 50);
       } else if (loopOnThisModel_ && GetGameScript() && GetGameScript()->GetDeveloperMode()) {
         SetupModelPanels(ResolveText(L"#_SM2_CURRENT_SCORING_MODEL_"));
         GotoState(kShowPanels, 500);
       } else {
         ShowLevelStars();
+        // A new wait begins: the star script's own.
+        tickAtStateEntry_ = GetTicks();
       }
       break;
     case kFinishModel: FinishModel(); break;
@@ -493,6 +496,7 @@ void ScoringMode2::NextModel() {
   }
   current_ = pending_.front()->model;
   pending_.pop_front();
+  starsShown_ = false;
   current_->ScoreModelStep(runway_.Get(), this);
   PlayCrowdReaction(Stage(5));
   DefineString(L"_SM2_POWERUP_GENDER_LOOP_INDEX_", L"0");
@@ -736,11 +740,25 @@ void ScoringMode2::StartTransferToLevel() {
   Run(L"start_transfering_score_to_level");
 }
 
+bool ScoringMode2::IsCurrentModelNaked() const {
+  if (!current_) return false;
+  // Accessories do not count.
+  const Outfit& outfit = current_->GetJudgedOutfit();
+  return outfit.GetTop().empty() && outfit.GetBottom().empty() && outfit.GetShoes().empty() &&
+         outfit.GetOnePiece().empty();
+}
+
+void ScoringMode2::AddModelScoreToLevel() {
+  if (starsShown_) return;
+  starsShown_ = true;
+  levelScore_ += Stage(11);
+  SetScoreCounter(levelScore_, false);
+}
+
 void ScoringMode2::ShowLevelStars() {
   RunwayMode* runway = runway_.Get();
   int before = runway ? runway->GetLevel().LevelStarsForScore(levelScore_) : 0;
-  levelScore_ += Stage(11);
-  SetScoreCounter(levelScore_, false);
+  AddModelScoreToLevel();
   int after = runway ? runway->GetLevel().LevelStarsForScore(levelScore_) : 0;
   if (const int* forced = Constant<int>(L"BPT_FORCE_LevelStarsAnimation")) {
     after = *forced;
@@ -875,7 +893,7 @@ void ScoringMode2::Cue(zs::Base* sender, int32_t kind, intptr_t data) {
 
 void ScoringMode2::PushStuckState(int32_t state) {
   ++hangCount_;
-  if (state == kNextModel || state == kLevelStars) {
+  if (state == kNextModel || (state == kLevelStars && !starsShown_)) {
     // A script the show waits for never ends: the step goes on without it.
     zs::DebugStream() << L"ScoringMode2: state " << state << L" waits too long for its scripts, going on";
     skipWaits_ = true;
@@ -892,6 +910,9 @@ void ScoringMode2::PushStuckState(int32_t state) {
   if (state < kFirstModeState || state == kReturnToRunway) return;
   const int32_t next = (current_ && state != kFinishModel) ? kFinishModel : kReturnToRunway;
   zs::DebugStream() << L"ScoringMode2: state " << state << L" is still stuck, going on to state " << next;
+  // The level score step is passed over: the model's score still counts, once (a naked model's
+  // never does).
+  if (next == kFinishModel && !IsCurrentModelNaked()) AddModelScoreToLevel();
   CancelDelayedSwitch();
   GotoState(next, 0);
 }

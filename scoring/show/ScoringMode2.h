@@ -142,6 +142,9 @@ class ScoringMode2 : public GameMode {
   void AwardPowerUp();
   void StartTransferToLevel();
   void ShowLevelStars();
+  // Once per model: its final score joins the level score.
+  void AddModelScoreToLevel();
+  bool IsCurrentModelNaked() const;
   void FinishModel();
   void TransferSignatureOutfits();
   void ReturnToRunway();
@@ -174,6 +177,7 @@ class ScoringMode2 : public GameMode {
   int32_t outfitPanelScore_ = 0;
   bool outfitPanelZoomedUp_ = false;
   bool transferStarted_ = false;
+  bool starsShown_ = false;  // the current model's score is in the level score
   int32_t levelScore_ = 0;
   bool paused_ = false;
   bool running_ = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ using RunwayRoomsRun = zs::apptest::RunwayGame;
 TEST_F(RunwayRoomsRun, TheRoomsHoldTheFirstModelsAndTheTimerRunsUntilTheMenuOpens) {
   QuickBoot();
   std::deque<std::wstring> drawn;  // the runway's model descriptions as it drew them
-  std::vector<std::wstring> styles, descriptions, expectedStyles;
+  std::vector<std::wstring> styles, descriptions, expectedStyles, cardStyles;
+  std::set<std::wstring> boardStyles, unprepared;
   std::wstring startText, pausedText, laterText;
   int menuFrames = 0;
   const std::vector<BootStep> steps = {
@@ -32,7 +34,13 @@ TEST_F(RunwayRoomsRun, TheRoomsHoldTheFirstModelsAndTheTimerRunsUntilTheMenuOpen
       {"the runway plays", [] { return RunwayPlays(); },
        [&] {
          RunwayMode* runway = RunwayMode::GetCurrent();
-         // The style cards are not what this test is about.
+         // Every style of the board has its card made at the start, queued or not.
+         cardStyles = runway->StyleCardQueue();
+         for (int i = 0; i < runway->StyleEntryCount(); ++i) {
+           const std::wstring style = runway->GetStyleEntry(i).style.GetText();
+           boardStyles.insert(style);
+           if (!GetMenu()->GetStyleCardPictures(style)) unprepared.insert(style);
+         }
          runway->StyleCardQueue().clear();
          DressingRooms& rooms = runway->GetDressingRooms();
          for (int i = 0; i < rooms.Count(); ++i) {
@@ -61,6 +69,8 @@ TEST_F(RunwayRoomsRun, TheRoomsHoldTheFirstModelsAndTheTimerRunsUntilTheMenuOpen
   ASSERT_TRUE(ran) << failedStep_;
   ASSERT_EQ(styles.size(), 2u) << "the first level has two rooms";
   EXPECT_EQ(styles, expectedStyles);
+  EXPECT_GT(boardStyles.size(), cardStyles.size()) << "the level has a style without a queued card";
+  EXPECT_TRUE(unprepared.empty()) << unprepared.size() << " board styles have no card made";
   ASSERT_GE(drawn.size(), 2u);
   EXPECT_EQ(descriptions, (std::vector<std::wstring>{drawn[0], drawn[1]}));
   EXPECT_FALSE(descriptions[0].empty());

@@ -268,6 +268,13 @@ TEST_F(DressedModelTest, ASavedRecordDressesAModelWithItsOwnLook) {
   EXPECT_EQ(model->GetShoes(), L"shoes_item");
   EXPECT_EQ(model->GetAccessoryNames(), Names{L"pearls_item"});
   EXPECT_TRUE(model->GetTopKit().IsVisible());  // applied at once
+  // A record without hair or face dresses the same model with none, not with the last look's.
+  ModelRecord bare = record;
+  bare.hair.clear();
+  bare.face.clear();
+  ApplyModelRecord(bare, *model);
+  EXPECT_EQ(model->GetBody().GetHair(), L"");
+  EXPECT_EQ(model->GetBody().GetFace(), L"");
   ModelHolder::SetModelActorMaker(nullptr);
   zs::InstallDressedModelServices({});
 }

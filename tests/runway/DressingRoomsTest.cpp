@@ -206,5 +206,18 @@ TEST_F(DressingRooms_, TheHurryUpWarnsFlashesAnOccupiedRoomAndShowsItsTip) {
   EXPECT_EQ(rooms.GetRoom(hurry).GetSpotlightFrame().GetModifier(zs::kTypeFlashingModifier), nullptr);
 }
 
+TEST_F(DressingRooms_, TheHurryUpIsSilentWhileNoRoomHoldsAModel) {
+  DefineLevel(L"empty", L"numDressingRooms=\"2\"", L"");
+  StartRunway(L"empty");
+  DressingRooms& rooms = runway_->GetDressingRooms();
+  ASSERT_FALSE(rooms.GetRoom(0).IsOccupied());
+  ASSERT_FALSE(rooms.GetRoom(1).IsOccupied());
+  played_.clear();
+  rooms.StartHurryUp();
+  EXPECT_TRUE(played_.empty()) << played_.front();
+  EXPECT_EQ(rooms.GetHurryRoom(), -1);
+  EXPECT_EQ(rooms.PickRandomStyledRoom(), 0) << "the random room pick falls back on room 0";
+}
+
 }  // namespace
 }  // namespace runwaytest

@@ -172,6 +172,18 @@ TEST_F(DeveloperKeysTest, TheOutlineKeysTouchOnlyTheModelsTheyName) {
   Key('k', 0x40);
   EXPECT_NE(Room(1).GetModel()->GetModifier(zs::kTypeOutlineParticleModifier), nullptr);
   EXPECT_EQ(Room(0).GetModel()->GetModifier(zs::kTypeOutlineParticleModifier), nullptr);
+  Restart();
+
+  // An empty room keeps a hidden model actor, which the keys leave alone.
+  StartDressing({L"female", L"male"});
+  Room(0).SetStyleEntry(StyleEntry());
+  Room(1).SetStyleEntry(StyleEntry());
+  ASSERT_FALSE(Room(1).IsOccupied());
+  Key('k', 0x40);
+  Key('j', 0x40);
+  EXPECT_EQ(Room(1).GetModel()->GetModifier(zs::kTypeOutlineParticleModifier), nullptr) << "K on an empty room";
+  EXPECT_EQ(Room(0).GetModel()->GetModifier(zs::kTypeOutlineParticleModifier2), nullptr) << "J on an empty room";
+  for (zs::Item* child : Room(0).GetModel()->GetChildren()) EXPECT_FALSE(child->IsKindOf(zs::kTypeParticleRect));
 }
 
 TEST_F(DeveloperKeysTest, NothingOutsidePlayOrWithoutDeveloperMode) {

@@ -93,6 +93,23 @@ TEST_F(RunwayModeTest, PauseNestsOnTheRunwaysOwnClock) {
   EXPECT_FALSE(runway.IsPaused());
 }
 
+// No show is installed here: the send fails and leaves the runway as it was.
+TEST_F(RunwayModeTest, ASendThatStartsNoShowLeavesTheSentMarksAsTheyWere) {
+  for (const bool sentBefore : {false, true}) {
+    SCOPED_TRACE(sentBefore);
+    RunwayMode runway;
+    runway.sentRooms = {1};
+    runway.modelsSent = sentBefore;
+    runway.SendModelsToScoring({0, 2});
+    EXPECT_EQ(runway.sentRooms, std::vector<int>{1});
+    EXPECT_EQ(runway.AreModelsSent(), sentBefore);
+    EXPECT_FALSE(runway.IsPaused());
+    EXPECT_EQ(runway.scoringMode.Get(), nullptr);
+    runway.Cycle();
+    EXPECT_NE(runway.GetState(), RunwayAccess::kToScoring);
+  }
+}
+
 TEST_F(RunwayModeTest, StartedTheRunwayCuesTheFlowOnceAndPlays) {
   auto* flow = new zs::itemtest::CueProbe(L"runway test flow");
   root_->AddChild(flow);

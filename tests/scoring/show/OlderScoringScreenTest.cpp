@@ -328,6 +328,46 @@ TEST_F(OlderShow, QuitMidShowStopsTheStepsAndHandsNothingBack) {
   EXPECT_EQ(Played(L"sfx_final_score"), 0);
 }
 
+// A quit while the slide to the next model runs: the slide ends during the close slide, and the
+// screen, on its way out, sets up no other model.
+TEST_F(OlderShow, ASlideEndingAfterTheQuitSetsUpNoModel) {
+  std::string labels;
+  const auto slide = [&](const char* label, int ms) {
+    labels += std::string("<") + label + "><state name=\"go\"><ChangeState nextState=\"end\" interval=\"" +
+              std::to_string(ms) + "\"/></state><state name=\"end\"><Done/></state></" + label + ">";
+  };
+  slide("startNextModelSlide", 400);
+  slide("closeSlide", 1000);
+  for (const char* label : {"setup", "openSlide", "shutdown", "returnToRunwaySlide"}) slide(label, 0);
+  WriteFile("xml/scripts/ScoringMode.xml", "<ScoringMode>" + labels + "</ScoringMode>");
+  StartRunway(L"older");
+  DressRoom(0, false);
+  DressRoom(1, false);
+  ScoringMode* show = Send({0, 1});
+  ASSERT_NE(show, nullptr);
+  for (int i = 0; i < 1000 && show->GetState() != ScoringMode::kNextModelSlide; ++i) Advance(20);
+  ASSERT_EQ(show->GetState(), ScoringMode::kNextModelSlide);
+  const int ambience = Played(L"sfx_audience_ambient");
+  const int32_t judged = runway_->GetLevelScore();
+  EXPECT_GT(judged, 0) << "the first model was judged before the quit";
+  show->Quit();
+  std::vector<int32_t> states;
+  bool modelMade = false;
+  for (int i = 0; i < 200 && GetScoringMode(); ++i) {
+    Advance(20);
+    if (ScoringMode* live = GetScoringMode()) {
+      if (states.empty() || states.back() != live->GetState()) states.push_back(live->GetState());
+      modelMade = modelMade || live->GetScoringModel() != nullptr;
+    }
+  }
+  EXPECT_EQ(GetScoringMode(), nullptr) << "the screen closes and goes";
+  EXPECT_FALSE(modelMade);
+  EXPECT_EQ(Played(L"sfx_audience_ambient"), ambience) << "no model is set up after the quit";
+  for (int32_t state : states) EXPECT_GE(state, ScoringMode::kClose) << "only the closing phases";
+  for (int32_t state : states) EXPECT_LE(state, ScoringMode::kEnd);
+  EXPECT_EQ(runway_->GetLevelScore(), judged);
+}
+
 TEST_F(OlderShow, ASuperModelsSignatureOutfitGetsItsBonuses) {
   StartRunway(L"older");
   DressRoom(0, false);

@@ -11,8 +11,14 @@
 
 #include "data/ZuvoResource.h"
 #include "data/ZuvoResourceRegistry.h"
+#include "data/catalog/ClothingFactories.h"
+#include "data/catalog/ClothingItemRegistry.h"
+#include "data/catalog/ClothingKitRegistry.h"
 #include "framework/ClockHandler.h"
+#include "framework/ResourceManager.h"
 #include "game/GameServices.h"
+#include "levels/LevelFactories.h"
+#include "levels/StyleRegistry.h"
 #include "runway/RunwayMode.h"
 #include "scoring/show/ScoringMode2.h"
 #include "scoring/show/ScoringShowServices.h"
@@ -72,11 +78,31 @@ class ScoringShow : public runwaytest::RoomsTest {
     results_.clear();
     RoomsTest::TearDown();
     InstallGameServices({});
+    GetClothingKitRegistry().Clear();
+    GetClothingItemRegistry().Clear();
+    GetStyleRegistry().Clear();
   }
 
   template <class T>
   void Define(const wchar_t* name, T value) {
     GetResourceRegistry().DefineResource(istring(name), std::make_shared<ZuvoResource>(std::any(value)));
+  }
+
+  // The garments Dress puts on, each hitting its model's style, so that every model earns points.
+  void DefineScoringCatalog() {
+    RegisterClothingFactories(GetResourceRegistry());
+    RegisterLevelFactories(GetResourceRegistry());
+    WriteFile("catalog.xml", R"(<defs>
+      <kit name="k_top" kitType="Shirt" layer="3"/><kit name="k_bottom" kitType="Pants" layer="2"/>
+      <kit name="k_shoes" kitType="Shoes" layer="1"/><kit name="k_gown" kitType="Suit" layer="3"/>
+      <Style name="Female Boho"><attribute id="bold"/></Style>
+      <Style name="Male Athletic"><attribute id="bold"/></Style>
+      <shirt name="top_item" kit="k_top"><attribute id="bold"/></shirt>
+      <pants name="bottom_item" kit="k_bottom"><attribute id="bold"/></pants>
+      <shoes name="shoes_item" kit="k_shoes"><attribute id="bold"/></shoes>
+      <suit name="gown_item" kit="k_gown"><attribute id="bold"/></suit>
+    </defs>)");
+    LoadResourceFile(istring(L"catalog.xml"));
   }
 
   // Two dressed rooms on a level of the two styles, sent with the runway's send-all.
@@ -133,6 +159,8 @@ class ScoringShow : public runwaytest::RoomsTest {
     for (const std::wstring& p : played_) count += p == id ? 1 : 0;
     return count;
   }
+
+  void ExpectOneWaitPerModelAndEachScoreOnce(const std::string& neverCues);
 
   std::map<size_t, std::shared_ptr<ModelScoringResult>> results_;
 };
@@ -213,6 +241,59 @@ TEST_F(ScoringShow, ALabelThatNeverCuesIsForcedOnAndTheLevelStillGetsItsResults)
   EXPECT_EQ(results_.size(), 2u);
   EXPECT_GE(CountLogged(L"hang tick duration exceeded during state 133"), 2);
   EXPECT_FALSE(runway_->IsLevelOver()) << "the level is never quit for a stuck show";
+}
+
+// The level score step waits for its finish or star script; one that never cues back is waited
+// for a bounded time, and each model's score still reaches the level score exactly once.
+void ScoringShow::ExpectOneWaitPerModelAndEachScoreOnce(const std::string& neverCues) {
+  // Every model earns points, so that a score counted twice or not at all shows.
+  DefineScoringCatalog();
+  ScoringMode2* show = SendTwo(neverCues);
+  ASSERT_NE(show, nullptr);
+  int32_t shownLevelScore = -1;
+  ASSERT_TRUE(RunShow(120000, [&](ScoringMode2& s) { shownLevelScore = s.GetLevelScore(); }))
+      << "the show goes on after the wait";
+  ASSERT_EQ(results_.size(), 2u);
+  const int32_t sum = results_[0]->GetStage(ModelScoringResult::kFinalScore) +
+                      results_[1]->GetStage(ModelScoringResult::kFinalScore);
+  EXPECT_GT(sum, 0);
+  EXPECT_EQ(shownLevelScore, sum);
+  EXPECT_EQ(runway_->GetLevelScore(), sum);
+}
+
+TEST_F(ScoringShow, AFinishScriptThatNeverCuesIsWaitedForOnceAndEachScoreCountsOnce) {
+  ExpectOneWaitPerModelAndEachScoreOnce("finish_transfering_score_to_level");
+  EXPECT_EQ(CountLogged(L"hang tick duration exceeded during state 128"), 2) << "one wait per model";
+  EXPECT_EQ(CountLogged(L"hang tick duration exceeded"), 2);
+}
+
+TEST_F(ScoringShow, AStarScriptThatNeverCuesIsWaitedForOnceAndEachScoreCountsOnce) {
+  Define(L"BPT_FORCE_LevelStarsAnimation", 3);
+  ExpectOneWaitPerModelAndEachScoreOnce("three_star_show_animation_script");
+  EXPECT_EQ(Played(L"ran_finish_transfering_score_to_level"), 0);
+  // The star show still runs when the next model comes and at the end: those polls wait for it
+  // once each too.
+  EXPECT_EQ(CountLogged(L"hang tick duration exceeded during state 128"), 3);
+  EXPECT_EQ(CountLogged(L"hang tick duration exceeded during state 102"), 2);
+}
+
+// A state that no cue moves on (here: a panel's delay far too long) gets its cues, then is
+// forced on to the model's end, said in the log; the level is never quit for it.
+TEST_F(ScoringShow, AStateNoCueMovesIsForcedToTheModelsEnd) {
+  DefineScoringCatalog();
+  ScoringMode2* show = SendTwo();
+  ASSERT_NE(show, nullptr);
+  zs::GetResourceManager()->DefineString(L"_SM2_SHOW_NEXT_ITEM_PANEL_DELAY_", L"600000");
+  int32_t shownLevelScore = -1;
+  ASSERT_TRUE(RunShow(120000, [&](ScoringMode2& s) { shownLevelScore = s.GetLevelScore(); }));
+  ASSERT_EQ(results_.size(), 2u);
+  const int32_t sum = results_[0]->GetStage(ModelScoringResult::kFinalScore) +
+                      results_[1]->GetStage(ModelScoringResult::kFinalScore);
+  EXPECT_GT(sum, 0);
+  EXPECT_EQ(shownLevelScore, sum) << "each score counts once, the skipped level score step too";
+  EXPECT_EQ(CountLogged(L"is stuck, sending it its cue"), 4);
+  EXPECT_EQ(CountLogged(L"is still stuck, going on to state 129"), 2);
+  EXPECT_FALSE(runway_->IsLevelOver());
 }
 
 TEST_F(ScoringShow, AClickSkipsTheModelOnceAndPausingThenResumingLeavesEverythingRunning) {

@@ -17,6 +17,7 @@
 #include "scoring/show/CreateScoringItem.h"
 #include "scoring/show/ScoringCommentator.h"
 #include "scoring/show/ScoringCrowdMember.h"
+#include "scoring/show/ScoringMode2.h"
 #include "scoring/show/SpotLightAnimation.h"
 #include "tests/scoring/show/ShowFixture.h"
 
@@ -180,7 +181,8 @@ TEST_F(Stage, ASimpleAnimationRunsItsScriptWhenItsPropertiesAreApplied) {
 TEST_F(Stage, TheGameFactoryMakesTheShowsItemsByTheirExactNames) {
   const std::vector<std::pair<std::wstring, std::wstring>> made = {
       {L"AttributeNameLabel", L"AttributeNameLabel"},  {L"StyleAttributeLabel", L"AttributeNameLabel"},
-      {L"StyleNameLabel", L"StyleNameLabel"},          {L"AnimatingScoreActor", L"AnimatingScoreActor"},
+      {L"StyleNameLabel", L"StyleNameLabel"},          {L"ScoringMode2", L"ScoringMode2"},
+      {L"AnimatingScoreActor", L"AnimatingScoreActor"},
       {L"ScoringStylePanel", L"ScoringStylePanel"},    {L"ItemScorePanel", L"ItemScorePanel"},
       {L"OutfitScorePanel", L"OutfitScorePanel"},      {L"LevelScorePanel", L"LevelScorePanel"},
       {L"ScoringCrowd", L"ScoringCrowd"},              {L"ScoringCrowdMember", L"ScoringCrowdMember"},
@@ -204,6 +206,15 @@ TEST_F(Stage, TheGameFactoryMakesTheShowsItemsByTheirExactNames) {
   ASSERT_TRUE(xml.ParseNarrow(R"(<NewItem itemType="ScoringCrowdMember" name="ignored"/>)", L""));
   std::unique_ptr<zs::Item> member(zs::GetItemFactory()->Create(&xml));
   EXPECT_NE(dynamic_cast<ScoringCrowdMember*>(member.get()), nullptr);
+  // A screen that names the show mode gets one, which is no running show.
+  zs::XmlData showXml;
+  ASSERT_TRUE(showXml.ParseNarrow(R"(<NewItem itemType="ScoringMode2" name="ignored"/>)", L""));
+  std::unique_ptr<zs::Item> show(zs::GetItemFactory()->Create(&showXml));
+  auto* mode = dynamic_cast<ScoringMode2*>(show.get());
+  ASSERT_NE(mode, nullptr);
+  EXPECT_FALSE(mode->IsRunning());
+  show.reset();
+  EXPECT_EQ(GetScoringMode2(), nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The rule for every player file the game saves (player list, options, progress): a file that
 // exists but fails to load is never saved over. Its bytes are first kept aside in the user
-// folder under "<name>.damaged" (or "<name>.damaged2", 3, ... when that is taken) and the log
-// says so; only then may a save replace it. While no copy could be made, saves are refused.
+// folder under "<name>.damaged" (or "<name>.damaged2", 3, ... when that is taken; the same
+// bytes are kept once) and the log says so; only then may a save replace it. While no copy
+// could be made, saves are refused.
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "FileTestFixture.h"
 #include "shell/FileSystemWin32.h"
@@ -92,6 +93,28 @@ TEST_F(DamagedFileGuardTest, MissingFilesAndBrokenDataDefaultsAreNotKeptAside) {
     EXPECT_FALSE(user.Exists(std::string(name) + ".damaged")) << name;
     EXPECT_TRUE(user.Exists(name)) << name;
   }
+}
+
+// A start loads the player list more than once: the same damage is kept aside once, however
+// often it is met, so the copies never run out; the player goes on with a new list that saves.
+TEST_F(DamagedFileGuardTest, TheSameDamageIsKeptAsideOnceAndANewListSaves) {
+  const std::string damaged = "<root>\n\t<Player name=\"Ann\" uniqueID=\"1a\">\n\t\t<level>7</le";
+  user.Write("players.xml", damaged);
+  for (int load = 0; load < 150; ++load) {
+    zs::PlayerList players(&files);
+    players.SetFileName(L"players.xml");
+    EXPECT_FALSE(players.Load());
+  }
+  EXPECT_EQ(user.Read("players.xml.damaged"), damaged);
+  EXPECT_FALSE(user.Exists("players.xml.damaged2"));
+  EXPECT_EQ(user.Read("players.xml"), damaged);
+
+  EXPECT_TRUE(LoadAndSave(&files, "players.xml"));
+  zs::PlayerList again(&files);
+  again.SetFileName(L"players.xml");
+  EXPECT_TRUE(again.Load());
+  EXPECT_EQ(again.GetNames(), std::vector<std::wstring>{L"New"});
+  EXPECT_EQ(user.Read("players.xml.damaged"), damaged);
 }
 
 }  // namespace

@@ -47,4 +47,10 @@ void DamagedFileGuard::KeepAside(FileSystem& files, const std::wstring& name, co
                 << "): no copy could be kept, so it will not be saved over";
 }
 
+void DamagedFileGuard::KeepUnread(const std::wstring& name) {
+  blocked_ = true;
+  asideName_.clear();
+  DebugStream() << "player file '" << name << "' could not be read: it will not be saved over";
+}
+
 }  // namespace zs

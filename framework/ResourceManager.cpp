@@ -414,14 +414,42 @@ Res* ResourceManager::LoadXmlResource(const std::wstring& id) {
     loaded = xml->LoadFromId(id);
   }
   if (!loaded) {
-    LogLine(L"Xml file " + id + L" not found\n");
+    ReportXmlFailure(id, xml->GetParseError());
     RemoveXmlDefinition(id);
     return nullptr;
+  }
+  if (id.find(L':') == std::wstring::npos) {
+    ListLock guard(lock_);
+    malformedXml_.erase(id);  // mended: a new fault is news again
   }
   auto* resource = new ResXml;
   resource->SetId(id);
   resource->SetPayload(xml.release());
   return resource;
+}
+
+void ResourceManager::ReportXmlFailure(const std::wstring& id, const std::wstring& parseError) {
+  std::wstring file;
+  std::wstring section;
+  XmlData::SplitId(id, file, section);
+  {
+    ListLock guard(lock_);
+    auto known = malformedXml_.find(file);
+    if (parseError.empty()) {
+      // A part of a file already reported as malformed: its load failed for that reason.
+      if (!section.empty() && known != malformedXml_.end()) return;
+    } else {
+      // Each screen asks for its file again (and again while it stays broken): one line for
+      // each fault, not one per request.
+      if (known != malformedXml_.end() && known->second == parseError) return;
+      malformedXml_[file] = parseError;
+    }
+  }
+  if (parseError.empty()) {
+    LogLine(L"Xml file " + id + L" not found\n");
+  } else {
+    LogLine(L"Xml file " + file + L" is malformed: " + parseError + L"\n");
+  }
 }
 
 void ResourceManager::RemoveXmlDefinition(const std::wstring& id) {

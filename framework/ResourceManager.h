@@ -96,6 +96,8 @@ class ResourceManager : public Base {
   ResAnim* LoadAnim(const std::wstring& id);
   Res* LoadXmlResource(const std::wstring& id);
   void RemoveXmlDefinition(const std::wstring& id);
+  // Logs why the XML resource did not load: not found, or (once per fault) malformed and where.
+  void ReportXmlFailure(const std::wstring& id, const std::wstring& parseError);
   // Each returns the definition it made (a clone's copy included), or null.
   ResourceDef* ReadImageElement(XmlData& element);
   ResourceDef* ReadSoundElement(XmlData& element);
@@ -108,7 +110,8 @@ class ResourceManager : public Base {
   ImageLoader* imageLoader_;
   Display* display_;
   FileSystem* fileSystem_;
-  Mutex lock_;  // the two lists
+  std::map<std::wstring, std::wstring> malformedXml_;  // file -> the fault last logged
+  Mutex lock_;  // the two lists and the malformed files
   std::mutex stringsLock_;
   std::mutex loadingLock_;  // ids being loaded right now
   std::condition_variable loadingDone_;

@@ -316,11 +316,15 @@ bool XmlData::ReadDirectly(const std::wstring& file, const std::wstring& section
   // from the same place.
   ResourceManager* resources = GetResourceManager();
   FileSystem* files = resources && resources->GetFileSystem() ? resources->GetFileSystem() : FileSystem::GetDefault();
+  parseError_.clear();
   if (files == nullptr) return false;
   ByteBuffer bytes;
   if (!files->ReadFile(bytes, file) && !files->ReadUserFile(bytes, file, true)) return false;
   // A read gives the bytes plus a terminating 0.
-  if (bytes.size() <= 1) return false;
+  if (bytes.size() <= 1) {
+    parseError_ = L"the file is empty";
+    return false;
+  }
   return ParseNarrow(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size() - 1), section);
 }
 
@@ -342,10 +346,18 @@ bool XmlData::ParseNarrow(const std::string& text, const std::wstring& section) 
   document_.ClearError();
   current_ = nullptr;
   childIterator_ = nullptr;
-  if (!NestingWithinLimit(text)) return false;
+  parseError_.clear();
+  if (!NestingWithinLimit(text)) {
+    parseError_ = L"elements nested deeper than " + std::to_wstring(kMaxNesting);
+    return false;
+  }
   document_.Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
   // A document that does not parse to its end is not used at all, not even its first part.
-  if (document_.Error()) return false;
+  if (document_.Error()) {
+    parseError_ = L"line " + std::to_wstring(document_.ErrorRow()) + L", column " +
+                  std::to_wstring(document_.ErrorCol()) + L": " + NarrowToWide(document_.ErrorDesc());
+    return false;
+  }
   current_ = document_.FirstChildElement();
   if (current_ == nullptr) return false;
   if (section.empty()) return true;

@@ -66,6 +66,9 @@ class XmlData : public Base {
   virtual XmlData* CreateFromPath(const std::wstring& path);
   virtual std::wstring ToText();
 
+  // What was wrong with the text the last load or parse read, with its line and column ("" when
+  // it parsed, or when no text was read at all).
+  const std::wstring& GetParseError() const { return parseError_; }
   const std::wstring& GetSourceName() const { return source_; }
   void SetSourceName(const std::wstring& source) { source_ = source; }
 
@@ -101,6 +104,7 @@ class XmlData : public Base {
   TiXmlComment notFound_;
   TiXmlNode* current_ = nullptr;
   std::wstring source_;
+  std::wstring parseError_;
 };
 
 // XmlData that can also move around and edit the document it holds.

@@ -18,6 +18,27 @@ constexpr struct {
     {GameSettings::kStretchScreen, L"true"},
 };
 
+// What a hand-edited file may hold. A window size past these cannot open a display on any
+// driver, and a start that cannot open one ends the game before the player could mend it; a
+// volume is a percentage.
+constexpr struct {
+  int index;
+  float low, high;
+} kRanges[] = {
+    {GameSettings::kAppWidth, 100.0f, 8192.0f},   {GameSettings::kAppHeight, 100.0f, 8192.0f},
+    {GameSettings::kMusicVolume, 0.0f, 100.0f},   {GameSettings::kSoundsVolume, 0.0f, 100.0f},
+    {GameSettings::kVoiceVolume, 0.0f, 100.0f},
+};
+
+bool InRange(int index, const std::wstring& value) {
+  for (const auto& range : kRanges) {
+    if (range.index != index) continue;
+    const float number = zs::TextToFloat(value);
+    return number >= range.low && number <= range.high;
+  }
+  return true;
+}
+
 }  // namespace
 
 GameSettings::GameSettings(zs::FileSystem* files) : zs::PlayerList(files), options_(files) {}
@@ -29,7 +50,14 @@ void GameSettings::LoadSettings() {
   options_.SetPath(L"options.cfg");
   const bool read = options_.Load();
   for (const auto& option : kDefaults) {
-    if (!options_.GetValue(option.index).empty()) continue;
+    const std::wstring value = options_.GetValue(option.index);
+    if (!value.empty() && !InRange(option.index, value)) {
+      zs::DebugStream() << L"options.cfg: " << zs::OptionList::GetOptionName(option.index) << L" " << value
+                        << L" is out of range, using " << option.value;
+      options_.SetValue(option.index, option.value);
+      continue;
+    }
+    if (!value.empty()) continue;
     if (read) {
       zs::DebugStream() << L"options.cfg: no " << zs::OptionList::GetOptionName(option.index) << L", using "
                         << option.value;

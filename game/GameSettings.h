@@ -41,8 +41,8 @@ class GameSettings : public zs::PlayerList {
   zs::OptionList& Options() { return options_; }
 
   // Names the players file (read later, by the boot, with the player list's own Load) and reads
-  // the options. Every defaulted option that is missing or empty gets its default in memory;
-  // nothing is written.
+  // the options. Every defaulted option that is missing, empty or out of range (logged) gets its
+  // default in memory; nothing is written.
   void LoadSettings();
   // The display the options ask for.
   DisplayMode GetDisplayMode() const;

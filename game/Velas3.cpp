@@ -25,8 +25,10 @@
 #include "shell/ArchivePassword.h"
 #include "shell/Clock.h"
 #include "shell/ConfigSection.h"
+#include "shell/DebugStream.h"
 #include "shell/Event.h"
 #include "shell/EventQueue.h"
+#include "shell/FileNames.h"
 #include "shell/FileSystemWin32.h"
 #include "shell/TextConvert.h"
 #include "widgets/WebCoreLifecycle.h"
@@ -68,7 +70,15 @@ std::wstring Velas3::ReadVendorName(zs::FileSystem* files) {
   zs::ConfigSection vendor(L"CFG/vendor.cfg", files);
   vendor.Load(L"vendor");
   const std::wstring name = vendor.GetString(L"name", L"");
-  return name.empty() ? L"Zuvo" : name;
+  if (name.empty()) return L"Zuvo";
+  // The name becomes the player's folder: one that cannot name a folder of its own would leave
+  // the player's files in the game folder, or nowhere.
+  if (name.size() <= 1 || zs::EscapeFileName(name) != name) {
+    zs::DebugStream() << L"CFG/vendor.cfg: distributor name '" << name
+                      << L"' cannot name the player's folder, using Zuvo";
+    return L"Zuvo";
+  }
+  return name;
 }
 
 void Velas3::Configure(zs::Application2* application) {

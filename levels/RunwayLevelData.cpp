@@ -1,10 +1,13 @@
 #include "levels/RunwayLevelData.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "data/NameTables.h"
 #include "data/TResourceHandle.h"
 #include "levels/ChildElements.h"
+#include "shell/DebugStream.h"
 #include "shell/TextConvert.h"
 
 namespace {
@@ -62,6 +65,16 @@ int StarsFor(const std::vector<int32_t>& thresholds, int32_t score) {
   return stars;
 }
 
+// The level clock's times in seconds (0 to a day): the runway counts them in 32-bit milliseconds.
+constexpr float kMaxLevelSeconds = 86400.0f;
+
+void BoundSeconds(const wchar_t* name, float& seconds, float fallback) {
+  if (seconds >= 0.0f && seconds <= kMaxLevelSeconds) return;
+  const float bounded = std::isnan(seconds) ? fallback : std::clamp(seconds, 0.0f, kMaxLevelSeconds);
+  zs::DebugStream() << L"level: " << name << L" " << seconds << L" read as " << bounded;
+  seconds = bounded;
+}
+
 }  // namespace
 
 void RunwayLevelData::Parse(zs::XmlData& element) {
@@ -72,6 +85,9 @@ void RunwayLevelData::Parse(zs::XmlData& element) {
   element.GetFloat(L"maxTime", maxTime, 30.0f);
   element.GetFloat(L"startTime", startTime, 30.0f);
   element.GetFloat(L"modelTimeBonus", modelTimeBonus, 15.0f);
+  BoundSeconds(L"maxTime", maxTime, 30.0f);
+  BoundSeconds(L"startTime", startTime, 30.0f);
+  BoundSeconds(L"modelTimeBonus", modelTimeBonus, 15.0f);
   element.GetInt(L"goodOutfitMinScore", goodOutfitMinScore, 0);
   element.GetString(L"leftChar", leftChar, std::wstring());
   element.GetString(L"rightChar", rightChar, std::wstring());

@@ -4,15 +4,25 @@
 #include <string>
 
 #include "framework/XmlData.h"
+#include "shell/DebugStream.h"
 #include "shell/TextConvert.h"
 
 namespace {
+
+// An attribute's weight (-1000 to 1000): scoring multiplies it by 50 and by the multipliers in int.
+constexpr int kMaxWeight = 1000;
 
 void ReadAttribute(zs::XmlData& element, StyleData& style) {
   istring id;
   GetIStringAttribute(element, L"id", id, std::wstring());
   int weight = 1;
   element.GetInt(L"weight", weight, 1);
+  if (weight < -kMaxWeight || weight > kMaxWeight) {
+    const int bounded = weight < 0 ? -kMaxWeight : kMaxWeight;
+    zs::DebugStream() << L"style " << style.name.GetText() << L": weight " << weight << L" of " << id.GetText()
+                      << L" read as " << bounded;
+    weight = bounded;
+  }
   style.attributes.insert(id);
   style.weights[id] = weight;
   const std::wstring& text = id.GetText();

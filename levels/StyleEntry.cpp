@@ -5,6 +5,7 @@
 #include "framework/XmlData.h"
 #include "data/catalog/CatalogIds.h"
 #include "levels/StyleData.h"
+#include "shell/DebugStream.h"
 #include "shell/TextConvert.h"
 
 namespace {
@@ -13,6 +14,16 @@ int IntAttribute(zs::XmlData& element, const wchar_t* name) {
   std::wstring text;
   element.GetString(name, text, L"0");
   return zs::TextToInt(text);
+}
+
+// A special run's length in seconds (0 to an hour): the runway counts it in milliseconds.
+constexpr int kMaxRunSeconds = 3600;
+
+int RunSeconds(zs::XmlData& element, const wchar_t* name) {
+  const int seconds = IntAttribute(element, name);
+  if (seconds <= kMaxRunSeconds) return seconds;
+  zs::DebugStream() << L"style board: " << name << L" " << seconds << L" read as " << kMaxRunSeconds;
+  return kMaxRunSeconds;
 }
 
 // "name;first;second": the section and its two numbers; with one ";" both numbers are the text
@@ -51,9 +62,9 @@ StyleEntry ReadStyleEntry(zs::XmlData& element, bool& showCard, bool& playHint, 
   element.GetBool(L"playHint", playHint, false);
   std::wstring sectionText;
   element.GetString(L"styleSection", sectionText, std::wstring());
-  entry.climax = IntAttribute(element, L"climax");
-  entry.pairs = IntAttribute(element, L"pairs");
-  entry.doubleTime = IntAttribute(element, L"doubleTime");
+  entry.climax = RunSeconds(element, L"climax");
+  entry.pairs = RunSeconds(element, L"pairs");
+  entry.doubleTime = RunSeconds(element, L"doubleTime");
   damagedClothing = IntAttribute(element, L"damagedClothing");
   entry.powerUp = IndexInStringTable(zs::TrimText(powerUpText), PowerUpNames, kPowerUpCount);
   SplitSection(sectionText, entry);

@@ -1,5 +1,9 @@
 #include "model/ModelBodyActor.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
 #include "data/TResourceHandle.h"
 #include "data/catalog/ModelLooks.h"
 #include "framework/Modifier.h"
@@ -33,6 +37,16 @@ float EnterAnimProbability() {
   if (probability) return *probability;
   LogModelFaultOnce(L"ModelBodyActor: no float ModelEnterAnimProbability; models enter without animation");
   return 0.0f;
+}
+
+// The idle tuning values are milliseconds on the model's 32-bit clock: 0 to ten minutes.
+int BoundIdleMs(const wchar_t* name, int ms) {
+  constexpr int kMaxIdleMs = 600000;
+  if (ms >= 0 && ms <= kMaxIdleMs) return ms;
+  const int bounded = ms < 0 ? 0 : kMaxIdleMs;
+  LogModelFaultOnce(std::wstring(L"ModelBodyActor: ") + name + L" " + std::to_wstring(ms) + L" read as " +
+                    std::to_wstring(bounded));
+  return bounded;
 }
 
 // Stops a Cycler or FaceMover where it stands: both take themselves off their owner and go.
@@ -331,8 +345,10 @@ void ModelBodyActor::ScheduleNextIdle() {
   TResourceHandle<int> spread{istring(L"ModelIdleAnimDelayRand")};
   if (!spread) LogModelFaultOnce(L"ModelBodyActor: no int ModelIdleAnimDelayRand; idles come at a fixed delay");
   const int r = crt_rand();
-  const int random = spread && *spread > 0 ? r % *spread : 0;
-  nextIdleTime_ = GetTicks() + *delay + random;
+  const int random = spread && *spread > 0 ? r % BoundIdleMs(L"ModelIdleAnimDelayRand", *spread) : 0;
+  // Past the clock's range the model simply never idles.
+  const int64_t next = int64_t{GetTicks()} + BoundIdleMs(L"ModelIdleAnimDelay", *delay) + random;
+  nextIdleTime_ = static_cast<int32_t>(std::min<int64_t>(next, INT32_MAX - 1000));
 }
 
 void ModelBodyActor::PlayIdleAnim() {

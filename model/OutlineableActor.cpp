@@ -1,5 +1,6 @@
 #include "model/OutlineableActor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/DebugStream.h"
@@ -12,6 +13,11 @@ void TraceLine(const std::wstring& name, const wchar_t* property, const std::wst
                const std::wstring& oldValue) {
   zs::DebugStream() << name << property << L" = " << newValue << L"(was " << oldValue << L")";
 }
+
+// The outline's reach in pixels: a pass draws up to (2 x reach)^2 copies, so a thickness from the
+// data past it would hold the frame. The step (a float from the data) is kept where an int holds it.
+constexpr int32_t kMaxOutlineThickness = 32;
+constexpr float kMaxOutlineStep = 65536.0f;
 
 std::wstring ColorText(const zs::Color& c) {
   return zs::IntToText(c.r) + L"," + zs::IntToText(c.g) + L"," + zs::IntToText(c.b) + L"," + zs::IntToText(c.a);
@@ -77,7 +83,13 @@ void OutlineableActor::EndOutlinePass() {}
 bool OutlineableActor::SetProperty(const std::wstring& name, const std::wstring& value) {
   if (name == L"outlineEnable" || name == L"_OutlineEnable") SetOutlineEnable(zs::TextToBool(value));
   if (name == L"outlineColor" || name == L"_OutlineColor") SetOutlineColor(zs::TextToColorDecimal(value));
-  if (name == L"outlineThickness" || name == L"_OutlineThickness") SetOutlineThickness(zs::TextToInt(value));
+  if (name == L"outlineThickness" || name == L"_OutlineThickness") {
+    const int32_t thickness = zs::TextToInt(value);
+    if (thickness > kMaxOutlineThickness) {
+      zs::DebugStream() << GetName() << L": outline thickness " << thickness << L" drawn as " << kMaxOutlineThickness;
+    }
+    SetOutlineThickness(thickness);
+  }
   if (name == L"outlineThicknessStepCoefficient" || name == L"_OutlineThicknessStepCoefficient") {
     SetOutlineThicknessStepCoefficient(zs::TextToFloat(value));
   }
@@ -113,9 +125,9 @@ void OutlineableActor::DrawOutlinePass(const zs::DrawContext& context) {
   const zs::Color addColor = GetAddColor();
   SetAddColor(outline);
   // 6. A grid of copies around the actor, off the axes: the thickness rounded up to whole steps.
-  const int32_t thickness = std::max(GetOutlineThickness(), 1);
-  const int32_t step =
-      std::max(static_cast<int32_t>(static_cast<float>(thickness) * GetOutlineThicknessStepCoefficient() + 0.5f), 1);
+  const int32_t thickness = std::clamp(GetOutlineThickness(), 1, kMaxOutlineThickness);
+  const float wanted = static_cast<float>(thickness) * GetOutlineThicknessStepCoefficient() + 0.5f;
+  const int32_t step = wanted >= 1.0f ? static_cast<int32_t>(std::min(wanted, kMaxOutlineStep)) : 1;
   const int32_t reach = step * ((step + thickness - 1) / step);
   for (int32_t dy = -reach; dy <= reach; dy += step) {
     for (int32_t dx = -reach; dx <= reach; dx += step) {

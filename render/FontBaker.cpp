@@ -115,8 +115,14 @@ bool BakeFontAtlas(const FontBakeRequest& request, MemorySurface& atlas, FontGly
     error = L"can't read the font names of " + request.file;
     return false;
   }
-  if (request.size <= 0) {
-    error = L"bad font size for " + request.file;
+  // Glyphs are drawn four times as high as the size into the bake bitmap, and an outline takes
+  // eight times its width across: no glyph of a larger size or outline could fit.
+  if (request.size <= 0 || request.size > kBitmapHeight / 4) {
+    error = L"bad font size " + std::to_wstring(request.size) + L" for " + request.file;
+    return false;
+  }
+  if (!(request.outlineWidth >= 0.0f && request.outlineWidth <= kBitmapWidth / 8)) {
+    error = L"bad font outline width for " + request.file;
     return false;
   }
   BakeContext context;

@@ -36,8 +36,9 @@ void ApplyOutlineFilter(const PixelView& source, const PixelView& destination, c
       destination.bytesPerPixel != 4 || source.width != destination.width || source.height != destination.height ||
       source.bits == nullptr || destination.bits == nullptr)
     return;
+  // Also keeps a width from the data (any float) away from the integer conversion.
+  if (!(width >= 0.0f && width < 15.0f)) return;
   const int p = static_cast<int>(width + 0.99999f) + 1;
-  if (p >= 16) return;
   const int size = 2 * p + 1;
   const std::vector<float> kernel = MakeKernel(p, width, color);
   for (int y = 0; y < destination.height; ++y) {

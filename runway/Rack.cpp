@@ -34,6 +34,9 @@ constexpr int kClosetPanelRightEdge = 775;
 const zs::Point kClosetStyleGrab{20, 0};
 constexpr int kScreenHeight = 600;
 constexpr int kSuitsTrigger = 3;
+// A rack item's "frequency" as the lists take it (0 to 100): a weight, and a name is listed once
+// per unit of it.
+constexpr int kMaxItemFrequency = 100;
 constexpr int kShapeByRack[Racks::kRackCount] = {0, 2, 1, 3, 3, 3, 3};
 // The forced lists by gender and category 1 to 3.
 constexpr const wchar_t* kForcedFemale[] = {L"FORCE_female_top", L"FORCE_female_bottom", L"FORCE_female_shoes"};
@@ -311,9 +314,14 @@ void Rack::BuildDistribution() {
   } else if (IsClosetRack()) {
     TakeNextClosetStyle(entries);
   }
-  for (const auto& [name, frequency] : entries) {
+  for (auto [name, frequency] : entries) {
     const TResourceHandle<ClothingItemData> item{istring(name)};
     if (!item) continue;
+    // Each unit of frequency is one more copy of the name in the list.
+    if (frequency > kMaxItemFrequency) {
+      zs::DebugStream() << L"rack: frequency " << frequency << L" of " << name << L" read as " << kMaxItemFrequency;
+      frequency = kMaxItemFrequency;
+    }
     ClothingBag::Names& names = master_.At(item->gender, ClothingBag::CategoryOf(item->type));
     for (int i = 0; i < frequency; ++i) names.push_back(name);
   }

@@ -25,7 +25,17 @@ void DamagedFileGuard::KeepAside(FileSystem& files, const std::wstring& name, co
   for (int i = 1; i <= kMaxAsideNames; ++i) {
     const std::wstring aside = name + L".damaged" + (i == 1 ? std::wstring() : std::to_wstring(i));
     ByteBuffer existing;
-    if (files.ReadUserFile(existing, aside, false)) continue;  // an earlier damaged copy stays too
+    if (files.ReadUserFile(existing, aside, false)) {
+      // The same damage, met again (each start loads the file more than once): one copy is enough.
+      if (existing == bytes) {
+        blocked_ = false;
+        asideName_ = aside;
+        DebugStream() << "damaged player file '" << name << "' (" << reason << "): already kept as '" << aside
+                      << "', going on without it";
+        return;
+      }
+      continue;  // an earlier damaged copy stays too
+    }
     if (!files.SaveWholeFile(aside, bytes.data(), size, false, false)) break;
     blocked_ = false;
     asideName_ = aside;
@@ -35,6 +45,12 @@ void DamagedFileGuard::KeepAside(FileSystem& files, const std::wstring& name, co
   }
   DebugStream() << "damaged player file '" << name << "' (" << reason
                 << "): no copy could be kept, so it will not be saved over";
+}
+
+void DamagedFileGuard::KeepUnread(const std::wstring& name) {
+  blocked_ = true;
+  asideName_.clear();
+  DebugStream() << "player file '" << name << "' could not be read: it will not be saved over";
 }
 
 }  // namespace zs

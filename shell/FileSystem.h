@@ -25,6 +25,9 @@ class FileSystem {
   virtual void GetUserFolder(wchar_t* buffer, int capacity) = 0;
   virtual bool ReadFile(ByteBuffer& buffer, const std::wstring& name) = 0;
   virtual bool ReadUserFile(ByteBuffer& buffer, const std::wstring& name, bool tryScrambled) = 0;
+  // True when anything stands at the user file's name or its scrambled name, readable or not:
+  // a read that failed on such a name did not find the file absent.
+  virtual bool HasUserFile(const std::wstring& name) = 0;
   // Replaces any file held in file; on failure file is left empty.
   virtual bool OpenForWriting(std::unique_ptr<FileImpl>& file, const std::wstring& name, bool inGameFolder,
                               bool scramble) = 0;

@@ -139,6 +139,13 @@ bool FileSystemWin32::ReadUserFile(ByteBuffer& buffer, const std::wstring& name,
   return ReadWholeFile(userFolder + name, tryScrambled, buffer);
 }
 
+bool FileSystemWin32::HasUserFile(const std::wstring& name) {
+  if (!CheckName(name) || !userFolderSet) return false;
+  const std::wstring path = userFolder + name;
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES ||
+         GetFileAttributesW((path + L"e").c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 bool FileSystemWin32::GetFileSize(const std::wstring& name, int& size) {
   size = 0;
   if (!CheckName(name)) return false;

@@ -69,6 +69,11 @@ bool PlayerList::Load() {
   damage.Clear();
   if (files == nullptr) return false;
   const bool playersCopy = files->ReadUserFile(buffer, fileName, true);
+  if (!playersCopy && files->HasUserFile(fileName)) {
+    // There but unreadable: the player's data may still be in it.
+    damage.KeepUnread(fileName);
+    return false;
+  }
   if (!playersCopy && !files->ReadFile(buffer, fileName)) return false;
   names.clear();
   ByteBuffer text = buffer;

@@ -31,7 +31,8 @@ class PlayerList {
   virtual bool HasPlayer(const std::wstring& name) const;
   virtual void RemovePlayer(const std::wstring& name);
   // The player's copy in the user folder first; a copy among the game's data is the default.
-  // A player's copy that does not parse is kept aside before anything may save over it.
+  // A player's copy that does not parse is kept aside before anything may save over it; one
+  // that exists but cannot be read is never saved over.
   virtual bool Load();
   // False, writing nothing, while a damaged copy could not be kept aside.
   virtual bool Save();

@@ -27,6 +27,7 @@
 #include "shell/ApplicationWin32.h"
 #include "shell/Clock.h"
 #include "shell/Event.h"
+#include "shell/FileSystemWin32.h"
 #include "widgets/Edit.h"
 #include "widgets/Label.h"
 #include "widgets/ProgressBar.h"
@@ -160,6 +161,27 @@ TEST_F(Boot, AFirstRunCreatesAPlayerByClicksAndTypingAndStartsTheGame) {
   EXPECT_EQ(current, L"Anna");
   const std::string saved = ReadText(UserFile("players.xml"));
   EXPECT_NE(saved.find("Anna"), std::string::npos) << saved;
+}
+
+// A progress file the game could not read (here: too large) may hold everything the player won:
+// the saves when the player list opens and when the game quits leave it as it is.
+TEST_F(Boot, AProgressFileTheGameCouldNotReadIsNeverSavedOver) {
+  QuickBoot();
+  const uintmax_t tooLarge = zs::FileSystemWin32::kMaxFileSize + 1;
+  const std::vector<BootStep> steps = {
+      {"the main menu comes up", [] { return MenuIdle(); },
+       [&] {
+         MakeCurrentPlayer(L"Cy", "<curStage>2</curStage>");
+         fs::resize_file(UserFile("saves/Cy_player_data.xml"), tooLarge);
+         Script()->LoadCurrentProfile();
+         Click(Menu::kPlayers);
+       }},
+      {"the list opens", [] { return Shown(L"pprofiles_panel"); }, [] { Click(Menu::kProfilesCancel); }},
+      {"the list closes", [] { return Gone(L"pprofiles_panel") && MenuIdle(); }, nullptr},
+  };
+  ASSERT_TRUE(RunSteps(steps)) << failedStep_;
+  EXPECT_EQ(fs::file_size(UserFile("saves/Cy_player_data.xml")), tooLarge);
+  EXPECT_FALSE(fs::exists(UserFile("saves/Cy_player_data.xml.damaged")));
 }
 
 TEST_F(Boot, PlayerPanelsKeepTheirRulesAndCancelChangesNothing) {

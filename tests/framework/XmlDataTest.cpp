@@ -9,12 +9,25 @@
 #include "framework/ResourceDef.h"
 #include "framework/XmlData.h"
 #include "platform/win32/Utf8.h"
+#include "shell/Log.h"
 #include "tests/framework/ResourceFixture.h"
 
 namespace zs::test {
 namespace {
 
 using XmlDataTest = ResourceTest;
+
+// Lines logged after the marker that contain the text.
+int CountLogLines(const std::wstring& marker, const std::wstring& text) {
+  bool afterMarker = false;
+  int count = 0;
+  for (const std::wstring& line : LockLogLines()) {
+    if (line == marker) afterMarker = true;
+    else if (afterMarker && line.find(text) != std::wstring::npos) ++count;
+  }
+  UnlockLogLines();
+  return count;
+}
 
 constexpr const char* kSample =
     "<root>"
@@ -179,9 +192,19 @@ TEST_F(XmlDataTest, MissingOrMalformedFilesGiveNullAndAreRetried) {
   EXPECT_FALSE(resources_->HasDefinition(L"xml/x.xml"));
   EXPECT_FALSE(resources_->LoadResources(L"xml/x.xml:defs"));
 
-  WriteFile("xml/bad.xml", "<root><open></root>");
-  EXPECT_EQ(resources_->GetXml(L"xml/bad.xml"), nullptr);
-  EXPECT_TRUE(Logged(L"Xml file xml/bad.xml not found"));
+  // A malformed file is no missing one: one line says so and where, however often its screen
+  // asks for it or for its parts; a new fault in it is logged again.
+  WriteFile("xml/bad.xml", "<root>\n  <open>\n</root>\n");
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(resources_->GetXml(L"xml/bad.xml"), nullptr);
+    EXPECT_EQ(resources_->GetXml(L"xml/bad.xml:open"), nullptr);
+  }
+  EXPECT_EQ(CountLogLines(marker_, L"Xml file xml/bad.xml"), 1);
+  EXPECT_EQ(CountLogLines(marker_, L"Xml file xml/bad.xml is malformed: line 3, column 1: "), 1);
+  WriteFile("xml/bad.xml", "<root>\n  <open a=\"1></open>\n</root>\n");
+  EXPECT_EQ(resources_->GetXml(L"xml/bad.xml:open"), nullptr);
+  EXPECT_EQ(CountLogLines(marker_, L"Xml file xml/bad.xml is malformed: line 2, column 9: "), 1);
+  EXPECT_EQ(CountLogLines(marker_, L"Xml file xml/bad.xml"), 2);
   XmlData direct;
   EXPECT_FALSE(direct.ParseNarrow("<a><b></a>", L""));
   EXPECT_FALSE(direct.ParseNarrow("", L""));

@@ -11,6 +11,7 @@
 
 #include "game/GameSettings.h"
 #include "shell/FileSystemWin32.h"
+#include "shell/Log.h"
 
 namespace {
 
@@ -38,6 +39,13 @@ class Folder {
  private:
   fs::path path_;
 };
+
+size_t CountLogLines(const std::wstring& text) {
+  size_t count = 0;
+  for (const std::wstring& line : zs::LockLogLines()) count += line.find(text) != std::wstring::npos;
+  zs::UnlockLogLines();
+  return count;
+}
 
 class GameSettingsTest : public ::testing::Test {
  protected:
@@ -84,6 +92,35 @@ TEST_F(GameSettingsTest, MissingOrIncompleteOptionsGetTheirDefaultsInMemoryOnly)
       EXPECT_FALSE(user_.Exists("options.cfg"));
       EXPECT_FALSE(game_.Exists("options.cfg"));
     }
+  }
+}
+
+// A hand-edited window size or volume no display or mixer can use would end every start: each
+// is logged and started with its default, and the file stays as the player left it.
+TEST_F(GameSettingsTest, OutOfRangeOptionsAreLoggedAndStartWithTheirDefaults) {
+  const struct {
+    const char* file;
+    const wchar_t* logged;  // the option named in the log line
+    int width, height;
+  } cases[] = {
+      {"[main]\nappWidth=2000000000\nappHeight=768\n", L"appWidth 2000000000", 800, 768},
+      {"[main]\nappWidth=1024\nappHeight=-600\n", L"appHeight -600", 1024, 600},
+      {"[main]\nappWidth=wide\n", L"appWidth wide", 800, 600},
+      {"[main]\nmusicVolume=1e30\n", L"musicVolume 1e30", 800, 600},
+      {"[main]\nvoiceVolume=-1\n", L"voiceVolume -1", 800, 600},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    user_.Write("options.cfg", c.file);
+    const size_t before = CountLogLines(c.logged);
+    GameSettings settings(&files_);
+    settings.LoadSettings();
+    const GameSettings::DisplayMode mode = settings.GetDisplayMode();
+    EXPECT_EQ(mode.width, c.width);
+    EXPECT_EQ(mode.height, c.height);
+    for (int volume : {0, 1, 2}) EXPECT_EQ(settings.Options().GetValue(volume), L"64");
+    EXPECT_EQ(CountLogLines(c.logged), before + 1);
+    EXPECT_EQ(user_.Read("options.cfg"), c.file);
   }
 }
 

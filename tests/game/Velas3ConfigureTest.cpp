@@ -152,6 +152,11 @@ TEST_F(Velas3ConfigureTest, TheDistributorDefaultsToZuvo) {
       {"[vendor]\nname=\n", L"Zuvo"},
       {"[other]\nname=Acme\n", L"Zuvo"},
       {"[vendor]\nname=Acme\n", L"Acme"},
+      // Names that cannot name the player's folder would leave the player's files nowhere.
+      {"[vendor]\nname=X\n", L"Zuvo"},
+      {"[vendor]\nname=../..\n", L"Zuvo"},
+      {"[vendor]\nname=..\n", L"Zuvo"},
+      {"[vendor]\nname=A:B\n", L"Zuvo"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file ? c.file : "no file");

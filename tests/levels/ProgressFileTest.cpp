@@ -13,6 +13,7 @@
 #include "levels/PlayerProfile.h"
 #include "levels/TutorialTrigger.h"
 #include "platform/win32/Utf8.h"
+#include "shell/FileSystemWin32.h"
 #include "tests/levels/ProgressFixture.h"
 
 namespace {
@@ -198,6 +199,53 @@ TEST_F(ProgressFile, ADamagedFileIsNeverSavedOverWithoutACopy) {
   EXPECT_FALSE(dee.LoadProfile());
   EXPECT_FALSE(dee.SaveProfile());
   EXPECT_EQ(ReadProgress("Dee_player_data.xml"), damaged);
+}
+
+// A read that fails on one user file (an input-output error, or no access).
+class FailingReads : public zs::FileSystemWin32 {
+ public:
+  std::wstring failing;
+  bool ReadUserFile(zs::ByteBuffer& buffer, const std::wstring& name, bool tryScrambled) override {
+    if (name == failing) {
+      buffer.clear();
+      return false;
+    }
+    return FileSystemWin32::ReadUserFile(buffer, name, tryScrambled);
+  }
+};
+
+// A progress file that is there but cannot be read may hold all of the player's progress: the
+// saves at quit, at the player list and at the runway's start must never replace it.
+TEST_F(ProgressFile, AFileThatCouldNotBeReadIsNeverSavedOver) {
+  const std::string progress = "<root><Player name=\"Em\"><curStage>3</curStage></Player></root>";
+  const fs::path file = folder_ / "saves" / "Em_player_data.xml";
+  const struct {
+    const char* cause;
+    bool failRead;
+    uintmax_t size;  // 0: as written
+  } causes[] = {
+      {"read error", true, 0},
+      {"too large", false, zs::FileSystemWin32::kMaxFileSize + 1},
+  };
+  for (const auto& c : causes) {
+    SCOPED_TRACE(c.cause);
+    WriteFile("saves/Em_player_data.xml", progress);
+    if (c.size != 0) fs::resize_file(file, c.size);
+    FailingReads reads;
+    reads.SetGameFolder(Utf8ToWide(folder_.string()));
+    reads.SetUserFolder(nullptr);
+    if (c.failRead) reads.failing = L"saves/Em_player_data.xml";
+    PlayerProfile em(&reads);
+    em.SetName(L"Em");
+    EXPECT_FALSE(em.LoadProfile());
+    em.RecordLevelScore(0, 0, 100);
+    EXPECT_FALSE(em.SaveProfile());
+    EXPECT_FALSE(em.SaveProfile());
+    EXPECT_EQ(fs::file_size(file), c.size != 0 ? c.size : progress.size());
+    if (c.size == 0) EXPECT_EQ(ReadProgress("Em_player_data.xml"), progress);
+    EXPECT_FALSE(fs::exists(folder_ / "saves" / "Em_player_data.xml.damaged"));
+    EXPECT_TRUE(Logged(L"player file 'saves/Em_player_data.xml' could not be read: it will not be saved over"));
+  }
 }
 
 }  // namespace

@@ -42,6 +42,17 @@ TEST(RunwayLevel, AnEmptyLevelHasTheDefaults) {
   EXPECT_TRUE(Parsed(LR"(<level editor=""/>)").editor);
 }
 
+// The level clock counts these seconds in 32-bit milliseconds: past a day (or below 0) they are
+// read as a day (or 0), and what is not a number as the default.
+TEST(RunwayLevel, ClockTimesPastADayAreBounded) {
+  const RunwayLevelData level = Parsed(LR"(<level maxTime="1e30" startTime="-5" modelTimeBonus="2147484"/>)");
+  EXPECT_EQ(level.maxTime, 86400.0f);
+  EXPECT_EQ(level.startTime, 0.0f);
+  EXPECT_EQ(level.modelTimeBonus, 86400.0f);
+  EXPECT_EQ(Parsed(LR"(<level maxTime="86400" startTime="nan"/>)").maxTime, 86400.0f);
+  EXPECT_EQ(Parsed(LR"(<level maxTime="86400" startTime="nan"/>)").startTime, 30.0f);
+}
+
 std::wstring StarList(const char* tag, std::initializer_list<int> scores) {
   std::wstring xml = L"<" + std::wstring(tag, tag + strlen(tag)) + L">";
   for (int score : scores) xml += L"<star score=\"" + std::to_wstring(score) + L"\"/>";

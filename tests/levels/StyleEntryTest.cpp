@@ -71,6 +71,23 @@ TEST_F(StyleEntries, ReadsFlagsAndSpecialRunValues) {
   EXPECT_EQ(damaged, 4);
 }
 
+// A special run lasts the entry's seconds, counted in milliseconds by the runway: past an hour it
+// is logged and read as an hour.
+TEST_F(StyleEntries, SpecialRunsPastAnHourAreLoggedAndReadAsAnHour) {
+  bool showCard = false;
+  bool playHint = false;
+  int damaged = 0;
+  const StyleEntry entry = ReadStyleEntry(
+      *Element(LR"(<StyleEntry style="Se B" pairs="2147483647" climax="3601" doubleTime="3600"/>)"), showCard,
+      playHint, damaged);
+  EXPECT_EQ(entry.pairs, 3600);
+  EXPECT_EQ(entry.climax, 3600);
+  EXPECT_EQ(entry.doubleTime, 3600);
+  EXPECT_EQ(CountLoggedLines(L"style board: pairs 2147483647 read as 3600\n"), 1);
+  EXPECT_EQ(CountLoggedLines(L"style board: climax 3601 read as 3600\n"), 1);
+  EXPECT_EQ(CountLoggedLines(L"style board: doubleTime 3600 read as 3600\n"), 0);
+}
+
 TEST(StyleEntryDefaults, ADressingRoomStartsFemaleWithoutStyle) {
   const StyleEntry entry;
   EXPECT_TRUE(entry.style.empty());

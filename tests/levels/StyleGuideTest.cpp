@@ -24,6 +24,23 @@ std::vector<std::wstring> Texts(const Set& ids) {
   return Texts(std::vector<istring>(ids.begin(), ids.end()));
 }
 
+// Scoring multiplies a weight by 50 and by the multipliers: past 1000 either way it is logged and
+// read as 1000.
+TEST_F(StyleGuide, WeightsPastAThousandAreLoggedAndBounded) {
+  Load("styles.xml", R"(
+    <Style name="Sg Wild">
+      <attribute id="sg_big" weight="2000000000"/><attribute id="sg_low" weight="-2000000000"/>
+      <attribute id="sg_edge" weight="1000"/>
+    </Style>)");
+  const TResourceHandle<StyleData> style(L"Sg Wild");
+  ASSERT_TRUE(style);
+  EXPECT_EQ(style->weights.at(L"sg_big"), 1000);
+  EXPECT_EQ(style->weights.at(L"sg_low"), -1000);
+  EXPECT_EQ(style->weights.at(L"sg_edge"), 1000);
+  EXPECT_EQ(CountLoggedLines(L"style Sg Wild: weight 2000000000 of sg_big read as 1000\n"), 1);
+  EXPECT_EQ(CountLoggedLines(L"style Sg Wild: weight -2000000000 of sg_low read as -1000\n"), 1);
+}
+
 TEST_F(StyleGuide, ReadsWeightsCompoundsAndSampleItems) {
   Load("styles.xml", R"(
     <Style name="Sg Casual" desc="Easy does it">

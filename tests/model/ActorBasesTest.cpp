@@ -2,6 +2,7 @@
 // restored after the pass, and when the "Baked" cache is made and dropped.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,35 @@ TEST_F(OutlineTest, CopiesAreDrawnOnAGridOffTheAxesAroundTheExactPosition) {
     EXPECT_EQ(actor_.records.back().what, "draw") << label;
     EXPECT_EQ(actor_.records.back().position, PointF(100.5f, 50.25f)) << label;
   }
+}
+
+// Numbers from the data that would hold the frame (a billion copies) or overflow the step: the
+// reach stops at 32 pixels and the step stays an int.
+TEST_F(OutlineTest, HugeThicknessesAndCoefficientsFromTheDataAreBounded) {
+  const struct {
+    const wchar_t* thickness;
+    const wchar_t* coefficient;
+    size_t copies;
+    float firstX;  // the first copy's offset on each axis
+  } cases[] = {
+      {L"1000000000", L"0", 64u * 64u, -32.0f},
+      {L"2147483647", L"0.75", 16u, -48.0f},
+      {L"5", L"1e30", 4u, -65536.0f},
+  };
+  actor_.SetOutlineEnable(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::wstring(c.thickness) + L" x " + c.coefficient);
+    actor_.SetProperty(L"outlineThickness", c.thickness);
+    actor_.SetProperty(L"outlineThicknessStepCoefficient", c.coefficient);
+    DrawOnce();
+    const std::vector<DrawRecord> copies = Copies();
+    ASSERT_EQ(copies.size(), c.copies);
+    EXPECT_EQ(copies.front().position, PointF(100.5f + c.firstX, 50.25f + c.firstX));
+  }
+  actor_.SetOutlineThickness(5);
+  actor_.SetOutlineThicknessStepCoefficient(std::nanf(""));
+  DrawOnce();
+  EXPECT_EQ(Copies().size(), 100u) << "a step of 1";
 }
 
 TEST_F(OutlineTest, ThePassFadesAndTintsTheCopiesWithThePulseAndPutsEverythingBack) {

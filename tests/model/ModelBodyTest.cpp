@@ -2,8 +2,12 @@
 // moving between parents, and the enter and idle animations on the body clock.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
+#include "data/ZuvoResource.h"
+#include "data/ZuvoResourceRegistry.h"
 #include "framework/Modifier.h"
 #include "framework/TypeIds.h"
 #include "model/ModelBodyActor.h"
@@ -152,6 +156,35 @@ TEST_F(ModelBodyTest, IdlesFallDueWithinTheDelayAndItsRandomPart) {
   }
   body_->SetIdleAllowed(false);
   EXPECT_EQ(body_->GetNextIdleTime(), 0);
+}
+
+// Delays from the tuning data past ten minutes (or below 0) would overflow the model's clock:
+// they are logged once and read as ten minutes (or 0).
+TEST_F(ModelBodyTest, IdleDelaysPastTheirBoundAreLoggedOnceAndBounded) {
+  const struct {
+    int delay, spread;
+    int32_t least, most;  // the next idle, after now
+  } cases[] = {
+      {INT32_MAX, 1000, 600000, 600999},
+      {5000, INT32_MAX, 5000, 5000 + 599999},
+      {-2000000000, 0, 0, 0},
+  };
+  SetFrameTime(10000);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.delay);
+    GetResourceRegistry().DefineResource(L"ModelIdleAnimDelay", std::make_shared<ZuvoResource>(c.delay));
+    GetResourceRegistry().DefineResource(L"ModelIdleAnimDelayRand", std::make_shared<ZuvoResource>(c.spread));
+    for (int i = 0; i < 2; ++i) {
+      body_->SetIdleAllowed(false);
+      body_->SetIdleAllowed(true);
+      const int32_t due = body_->GetNextIdleTime() - body_->GetTicks();
+      EXPECT_GE(due, c.least);
+      EXPECT_LE(due, c.most);
+    }
+  }
+  EXPECT_EQ(CountLogged(L"ModelBodyActor: ModelIdleAnimDelay 2147483647 read as 600000"), 1);
+  EXPECT_EQ(CountLogged(L"ModelBodyActor: ModelIdleAnimDelayRand 2147483647 read as 600000"), 1);
+  EXPECT_EQ(CountLogged(L"ModelBodyActor: ModelIdleAnimDelay -2000000000 read as 0"), 1);
 }
 
 TEST_F(ModelBodyTest, AnIdleRunsTheIdleLookScriptAndStoppingItRestoresTheLooks) {

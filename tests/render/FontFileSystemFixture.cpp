@@ -112,6 +112,8 @@ bool FontFileSystem::ReadUserFile(ByteBuffer& buffer, const std::wstring& name, 
   return ReadDisk(user / Native(name), buffer);
 }
 
+bool FontFileSystem::HasUserFile(const std::wstring& name) { return std::filesystem::exists(user / Native(name)); }
+
 bool FontFileSystem::OpenForWriting(std::unique_ptr<FileImpl>& file, const std::wstring& name, bool inGameFolder,
                                     bool) {
   file.reset();

@@ -33,6 +33,7 @@ class FontFileSystem : public FileSystem {
   void GetUserFolder(wchar_t* buffer, int capacity) override;
   bool ReadFile(ByteBuffer& buffer, const std::wstring& name) override;
   bool ReadUserFile(ByteBuffer& buffer, const std::wstring& name, bool tryScrambled) override;
+  bool HasUserFile(const std::wstring& name) override;
   bool OpenForWriting(std::unique_ptr<FileImpl>& file, const std::wstring& name, bool inGameFolder,
                       bool scramble) override;
   void SetScrambleUserFiles(bool) override {}

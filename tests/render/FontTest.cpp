@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "platform/d3dx/DecodedImage.h"
+#include "platform/win32/Utf8.h"
 #include "render/Font.h"
 #include "render/FontBaker.h"
 #include "render/ImageLoaderGDI.h"
@@ -187,6 +189,11 @@ TEST(Font, OutlineFilterSpreadsCoverageAndStopsAtWidth15) {
   for (int y = 0; y < 9; ++y)
     for (int x = 0; x < 9; ++x)
       EXPECT_EQ(reinterpret_cast<const uint32_t*>(wide.GetPixelView().bits + y * wide.GetPixelView().pitch)[x], 0u);
+  // Widths from the data no integer holds (a float-to-int overflow before) leave it as well.
+  for (float width : {1e10f, -1e10f, std::nanf("")}) {
+    ApplyOutlineFilter(source.GetPixelView(), wide.GetPixelView(), Color(255, 255, 255, 255), width);
+    EXPECT_EQ(reinterpret_cast<const uint32_t*>(wide.GetPixelView().bits + 4 * wide.GetPixelView().pitch)[4], 0u);
+  }
 }
 
 TEST(FontBaking, Size16FitsItsAtlasAndWritesA3584ByteMap) {
@@ -254,6 +261,34 @@ TEST(FontBaking, GlyphsThatOverflowTheBitmapFailLoudly) {
   EXPECT_NE(error.find(L"do not fit"), std::wstring::npos);
   EXPECT_EQ(atlas.GetWidth(), 0);
   EXPECT_FALSE(BakeFontAtlas({L"/nonexistent/never.ttf", 16, false, false, false, 0.0f}, atlas, table, error));
+}
+
+// A size or outline from the data that no glyph could fit is refused before anything is sized by
+// it (four times the size overflowed an int).
+TEST(FontBaking, SizesAndOutlinesNoGlyphCouldFitAreRefused) {
+  if (!HaveDejaVu()) GTEST_SKIP() << "fonts-dejavu-core missing";
+  const struct {
+    int size;
+    float outline;
+    const wchar_t* error;
+  } cases[] = {
+      {2000000000, 0.0f, L"bad font size 2000000000"},
+      {1025, 0.0f, L"bad font size 1025"},
+      {-3, 0.0f, L"bad font size -3"},
+      {16, 1e9f, L"bad font outline width"},
+      {16, 1e30f, L"bad font outline width"},
+      {16, std::nanf(""), L"bad font outline width"},
+      {16, -2.0f, L"bad font outline width"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    MemorySurface atlas;
+    FontGlyphTable table;
+    std::wstring error;
+    EXPECT_FALSE(BakeFontAtlas({kDejaVu, c.size, false, false, false, c.outline}, atlas, table, error));
+    EXPECT_NE(error.find(c.error), std::wstring::npos) << WideToUtf8(error);
+    EXPECT_EQ(atlas.GetWidth(), 0);
+  }
 }
 
 // Name tables with offsets and lengths pointing anywhere are read without leaving the bytes.

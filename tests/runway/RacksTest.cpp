@@ -48,6 +48,29 @@ TEST_F(RacksTest, TheMainRackCyclesTopsBottomsAndShoesAcrossItsThirteenSlots) {
   EXPECT_EQ(TheRacks().GetRack(Racks::kOnePieceRack).SlotCount(), 1);
 }
 
+// A frequency is a copy count: one of two billion from a modder's typo held the level's start
+// while memory grew. It is bounded at 100 copies, logged, and the level starts.
+TEST_F(RacksTest, AFrequencyPastItsBoundIsLoggedAndListedAHundredTimes) {
+  StartLevel(R"(<rack shape="Main"><clothingDistributionList>
+      <clothingDistribution item="rk_tee_item" frequency="2000000000"/>
+      <clothingDistribution item="rk_blouse_item" frequency="101"/>
+      <clothingDistribution item="rk_jeans_item" frequency="-7"/>
+      <clothingDistribution item="rk_sneakers_item" frequency="100"/>
+      </clothingDistributionList></rack>)");
+  const ClothingBag& master = MainRack().GetMasterLists();
+  const auto count = [&](int category) {
+    const ClothingBag::Names* names = master.Find(L"female", category);
+    return names ? names->size() : 0u;
+  };
+  EXPECT_EQ(count(1), 200u);
+  EXPECT_EQ(count(2), 0u);
+  EXPECT_EQ(count(3), 100u);
+  EXPECT_EQ(CountLogged(L"rack: frequency 2000000000 of rk_tee_item read as 100"), 1);
+  EXPECT_EQ(CountLogged(L"rack: frequency 101 of rk_blouse_item read as 100"), 1);
+  EXPECT_EQ(CountLogged(L"rack: frequency 100 of rk_sneakers_item"), 0);
+  EXPECT_FALSE(MainRack().GetSlot(0).empty);
+}
+
 TEST_F(RacksTest, ACategoryWithoutNamesLeavesItsSlotFreeAndTheNextSlotChoosesAgain) {
   StartLevel(R"(<rack shape="Main"><clothingDistributionList>
       <clothingDistribution item="rk_tee_item"/><clothingDistribution item="rk_sneakers_item"/>

@@ -33,9 +33,29 @@ T Required(const wchar_t* name, T fallback) {
   return fallback;
 }
 
-int WholeMultiplier(const wchar_t* name) { return static_cast<int>(std::trunc(Required<float>(name, 1.0f))); }
+int WholeMultiplier(const wchar_t* name) {
+  const float value = Required<float>(name, 1.0f);
+  const int whole = ScoringDressedModel::WholeMultiplierOf(value);
+  if (whole != static_cast<int>(std::trunc(value)) || !(value == value)) {
+    static std::vector<std::wstring> told;
+    bool said = false;
+    for (const std::wstring& t : told) said = said || t == name;
+    if (!said) {
+      told.emplace_back(name);
+      zs::DebugStream() << L"scoring show: constant \"" << name << L"\" = " << value << L" is outside 0.."
+                        << ScoringDressedModel::kMaxMultiplier << L", using " << whole;
+    }
+  }
+  return whole;
+}
 
 }  // namespace
+
+int ScoringDressedModel::WholeMultiplierOf(float value) {
+  if (value >= 0.0f && value <= static_cast<float>(kMaxMultiplier)) return static_cast<int>(std::trunc(value));
+  if (value > static_cast<float>(kMaxMultiplier)) return kMaxMultiplier;
+  return value < 0.0f ? 0 : 1;  // not a number counts as no multiplier
+}
 
 void ScoringDressedModel::Cycle() { Development::InspectableDressedModelActor::Cycle(); }
 

@@ -27,6 +27,10 @@ class ScoringDressedModel : public Development::InspectableDressedModelActor {
   // Scores the outfit and runs it through the show's multipliers and bonuses; the show item
   // holds the award icon ("PowerUpIcon").
   void ScoreModelStep(RunwayMode* runway, zs::Item* show);
+  // A multiplier constant from the data, cut toward zero and kept within 0..kMaxMultiplier (a
+  // larger float has no int); not a number gives 1.
+  static constexpr int kMaxMultiplier = 1000;
+  static int WholeMultiplierOf(float value);
 
   const std::shared_ptr<ModelScoringResult>& GetResult() const { return result_; }
   const Outfit& GetJudgedOutfit() const { return outfit_; }

@@ -96,6 +96,7 @@ TEST_F(OlderScoringRun, ASentModelIsJudgedOnTheOlderScreenAndTheRunwayTakesItsSc
   bool newerShowSeen = false;
   std::vector<std::wstring> counted;  // the newest garment panel's score, as it changes
   uint32_t cardPixel = 0;               // inside the style card, once the screen slid in
+  bool wasInPlace = false;
   steps.push_back({"the woman is dressed and sent", [] { return true; }, [&] {
                      scoreBefore = Runway().GetLevelScore();
                      DressAndSend(0);
@@ -114,9 +115,13 @@ TEST_F(OlderScoringRun, ASentModelIsJudgedOnTheOlderScreenAndTheRunwayTakesItsSc
     if (!show || show->GetItemPanelCount() == 0) return;
     zs::Item* content = show->FindItem(L"sm_content");
     d3d8test::Frame frame;
-    if (cardPixel == 0 && content && content->GetX() == 0 && d3d8test::ReadPresentedFrame(frame)) {
+    // The presented frame is the one drawn after the previous update: read it once the screen
+    // stood in place then too (a slow frame moves the slide far in one step).
+    const bool inPlace = content && content->GetX() == 0;
+    if (cardPixel == 0 && inPlace && wasInPlace && d3d8test::ReadPresentedFrame(frame)) {
       cardPixel = frame.At(370 + 400, 20 + 100);
     }
+    wasInPlace = inPlace;
     zs::Label* score = show->GetItemPanelScore(show->GetItemPanelCount() - 1);
     if (score && (counted.empty() || counted.back() != score->GetText())) counted.push_back(score->GetText());
   })) << failedStep_;

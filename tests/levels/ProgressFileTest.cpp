@@ -242,7 +242,9 @@ TEST_F(ProgressFile, AFileThatCouldNotBeReadIsNeverSavedOver) {
     EXPECT_FALSE(em.SaveProfile());
     EXPECT_FALSE(em.SaveProfile());
     EXPECT_EQ(fs::file_size(file), c.size != 0 ? c.size : progress.size());
-    if (c.size == 0) EXPECT_EQ(ReadProgress("Em_player_data.xml"), progress);
+    if (c.size == 0) {
+      EXPECT_EQ(ReadProgress("Em_player_data.xml"), progress);
+    }
     EXPECT_FALSE(fs::exists(folder_ / "saves" / "Em_player_data.xml.damaged"));
     EXPECT_TRUE(Logged(L"player file 'saves/Em_player_data.xml' could not be read: it will not be saved over"));
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -117,3 +118,12 @@ TEST_F(AwardIcon, TheShuffleShoesAwardShowsItsSecondLoopOnAManOnly) {
 }
 
 }  // namespace
+
+TEST(ShowMultipliers, MultipliersFromTheDataAreCutTowardZeroAndBounded) {
+  const struct {
+    float value;
+    int whole;
+  } cases[] = {{2.9f, 2}, {0.0f, 0}, {1000.0f, 1000}, {1e30f, 1000}, {-5.0f, 0}, {-1e30f, 0},
+               {std::numeric_limits<float>::quiet_NaN(), 1}, {std::numeric_limits<float>::infinity(), 1000}};
+  for (const auto& c : cases) EXPECT_EQ(ScoringDressedModel::WholeMultiplierOf(c.value), c.whole) << c.value;
+}

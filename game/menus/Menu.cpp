@@ -1075,6 +1075,7 @@ void Menu::OpenSweepstakes() {
 void Menu::ShowSweepstakesPanel(zs::Item& host, const std::string& address) {
   RunOn(host, kSweepstakesScript, L"Boot", std::wstring());
   RunOn(host, kSweepstakesScript, L"Show", std::wstring());
+  sweepstakesShown_ = true;
   ReleaseHtmlActor();
   zs::Item* holder = Find(host, kWebHolder);
   if (!holder) {
@@ -1117,7 +1118,8 @@ void Menu::HideSweepstakesPanel(zs::Item& host, bool cueFlow) {
 // The waiting ends and the page lets go of the menu: a late notification of the closed view
 // cannot reach whatever the host shows later.
 void Menu::CloseSweepstakesPanel() {
-  if (!webPanelOpen_) return;
+  if (!sweepstakesShown_) return;
+  sweepstakesShown_ = false;
   webPanelOpen_ = false;
   webPanelOpenedAt_ = 0;
   ReleaseHtmlActor();

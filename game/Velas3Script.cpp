@@ -408,8 +408,9 @@ void Velas3Script::LoadCurrentProfile() {
   profile_->LoadProfile();
 }
 
-void Velas3Script::SaveCurrentProfile() {
-  if (profile_ && !profile_->GetName().empty()) profile_->SaveProfile();
+bool Velas3Script::SaveCurrentProfile() {
+  if (!profile_ || profile_->GetName().empty()) return true;
+  return profile_->SaveProfile();
 }
 
 void Velas3Script::ShowMenu(bool show) {

@@ -15,6 +15,7 @@
 #include "game/RunwayAccess.h"
 #include "game/modes/ChooseStyleMode.h"
 #include "game/Velas3.h"
+#include "game/SaveFailure.h"
 #include "game/Velas3Script.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/PlayerNames.h"
@@ -430,6 +431,10 @@ void Menu::ConfirmPlayerProfiles() {
   if (players && players->Save()) {
     zs::FileSystem* files = zs::GetApplication()->GetFileSystem();
     for (const std::wstring& name : pendingDeletions_) files->DeleteFile(PlayerProfile::ProgressFileName(name));
+  } else if (players) {
+    // The list goes back to the file's: what the game shows is what the next start finds.
+    TellSaveFailed(L"the player list");
+    players->Load();
   }
   pendingDeletions_.clear();
   if (Velas3Script* script = GetGameScript()) script->LoadCurrentProfile();

@@ -118,10 +118,11 @@ TEST_F(DisplayLoss, TheGameEndsWhenItsXServerStopsAndLeavesNoLockBehind) {
   const int number = StartServer(server);
   ASSERT_GE(number, 0) << "no virtual X server";
   const std::string display = ":" + std::to_string(number);
-  // SDL's software renderer: the virtual server's GL is not what is tested here.
+  // The window's plain X11 framebuffer: the virtual server's GL (which can crash under the
+  // sanitizers) is not what is tested here.
   pid_t& game = children.game;
   game = Spawn({program.string()}, {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                                                "SDL_RENDER_DRIVER=software"});
+                                    "SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_RENDER_DRIVER=software"});
   ASSERT_GT(game, 0);
   int status = 0;
   bool shown = false;

@@ -155,7 +155,9 @@ TEST_F(EditorTest, ADesignThatCannotBeSavedIsToldAndLeftAsTheFileHasIt) {
     Step();
     EXPECT_EQ(editor_->GetState(), GameMode::kClose);
     EXPECT_EQ(profile_->HasClosetStyle(kStyle), c.storedBefore);
-    if (c.storedBefore) EXPECT_EQ(profile_->GetClosetStyle(kStyle)[0].shapeKit, L"t_top_b");
+    if (c.storedBefore) {
+      EXPECT_EQ(profile_->GetClosetStyle(kStyle)[0].shapeKit, L"t_top_b");
+    }
     PlayerProfile onDisk(files_.get());
     onDisk.SetName(L"Bo");
     ASSERT_TRUE(onDisk.LoadProfile());

@@ -41,6 +41,12 @@
 namespace {
 
 constexpr int32_t kScreenRootPriority = 500;
+
+// Machines of the subtree that would cue the named item when they end cue nobody instead.
+void ForgetCuesTo(const std::wstring& name, zs::Item& item) {
+  if (item.GetCueTarget() == name) item.SetCueTarget(std::wstring());
+  for (zs::Item* child : item.GetChildren()) ForgetCuesTo(name, *child);
+}
 constexpr int32_t kOpeningPriority = 10000;
 // The splash shows over the loading screen it leads into.
 constexpr int32_t kSplashPriority = 20000;
@@ -121,8 +127,11 @@ Velas3Script::Velas3Script() {
 Velas3Script::~Velas3Script() {
   StopAndWait();
   SaveCurrentProfile();
-  // Out of the tree first: the panel scripts that end with the menu find no script to cue, and
-  // leaving the tree does not finish this machine again.
+  // The panel scripts and modes that end with the menu and the screen cue nobody: this script is
+  // going. Out of the tree first, so leaving it does not finish this machine again.
+  ForgetCuesTo(GetName(), menu_);
+  if (zs::Velas3Node* screenRoot = screenRoot_.load()) ForgetCuesTo(GetName(), *screenRoot);
+  if (openingItem_) ForgetCuesTo(GetName(), *openingItem_);
   finished_ = true;
   if (zs::Item* parent = GetParent()) parent->RemoveChild(this);
   if (menu_.GetParent()) menu_.GetParent()->RemoveChild(&menu_);
@@ -408,8 +417,9 @@ void Velas3Script::LoadCurrentProfile() {
   profile_->LoadProfile();
 }
 
-void Velas3Script::SaveCurrentProfile() {
-  if (profile_ && !profile_->GetName().empty()) profile_->SaveProfile();
+bool Velas3Script::SaveCurrentProfile() {
+  if (!profile_ || profile_->GetName().empty()) return true;
+  return profile_->SaveProfile();
 }
 
 void Velas3Script::ShowMenu(bool show) {

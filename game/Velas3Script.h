@@ -100,7 +100,8 @@ class Velas3Script : public zs::StateMachine, public zs::Thread {
   // saved.
   PlayerProfile* GetProfile() const { return profile_; }
   void LoadCurrentProfile();
-  void SaveCurrentProfile();
+  // False when the profile's file could not be written (logged).
+  bool SaveCurrentProfile();
 
   void ShowMenu(bool show);
   void ShowPanelHost(bool show);

@@ -243,6 +243,11 @@ bool ApplicationWin32::Run(Game* theGame, int theShowCommand) {
 }
 
 void ApplicationWin32::ReportException(const Exception& exception) {
+  // Every quit of the game leaves through its quit request: that is the normal end, not a fault.
+  if (exception.type == kExceptionQuit && exception.text == nullptr) {
+    DebugStream() << "quit requested";
+    return;
+  }
   char message[1024];
   std::snprintf(message, sizeof(message), "%s : '%s'", TypeName(exception.type),
                 exception.text != nullptr ? exception.text : "empty");

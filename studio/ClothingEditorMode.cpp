@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <thread>
 
@@ -16,6 +17,7 @@
 #include "framework/RootItem.h"
 #include "framework/XmlData.h"
 #include "game/RunwayAccess.h"
+#include "game/SaveFailure.h"
 #include "game/Velas3.h"
 #include "game/Velas3Script.h"
 #include "game/modes/ChooseStyleMode.h"
@@ -519,15 +521,28 @@ void ClothingEditorMode::StoreClosetStyle() {
     zs::DebugStream() << L"ClothingEditorMode: no player profile; the design of " << styleName_ << L" is not stored";
     return;
   }
+  const auto before = profile->closetStyles.find(styleName_);
+  const std::optional<ClosetStyle> previous =
+      before != profile->closetStyles.end() ? std::optional<ClosetStyle>(before->second) : std::nullopt;
   ClosetStyle& record = profile->GetClosetStyle(styleName_);
   for (int i = 0; i < kPieces; ++i) pieces_[static_cast<size_t>(i)].StoreTo(record[static_cast<size_t>(i)]);
   profile->CreateClosetItems();
   // Written at once, so that a finished design outlives a crash before the next save.
+  bool saved = true;
   if (Velas3Script* flow = GetGameScript(); flow && flow->GetProfile() == profile) {
-    flow->SaveCurrentProfile();
+    saved = flow->SaveCurrentProfile();
   } else if (!profile->GetName().empty()) {
-    profile->SaveProfile();
+    saved = profile->SaveProfile();
   }
+  if (saved) return;
+  // The design goes back to what the file holds, and the player is told.
+  TellSaveFailed(L"the design of " + styleName_);
+  if (previous) {
+    profile->closetStyles[styleName_] = *previous;
+  } else {
+    profile->closetStyles.erase(styleName_);
+  }
+  profile->CreateClosetItems();
 }
 
 void ClothingEditorMode::LoadClosetStyle() {

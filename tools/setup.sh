@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config clang
   zlib1g-dev libminizip-dev libpng-dev libjpeg-dev libtinyxml-dev libboost-dev
-  libsdl2-dev libfreetype-dev libfontconfig-dev libopenjp2-7-dev
+  libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev libopenjp2-7-dev
   libopenal-dev libsndfile1-dev
   libcairo2-dev liblzma-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -14,7 +14,8 @@ ModalItem::ModalItem() {
 ModalItem::~ModalItem() {
   // The darkening is a member: it must leave the child list before the item tears it down.
   RemoveChild(&fader_);
-  if (othersPaused_) PauseOthers(false);
+  // Called by name: a subclass's override is gone by now, only a real pause is undone.
+  if (othersPaused_) ModalItem::PauseOthers(false);
 }
 
 bool ModalItem::IsKindOf(int32_t typeId) const { return typeId == kTypeModalItem || Item::IsKindOf(typeId); }
@@ -35,10 +36,12 @@ void ModalItem::Open(Item* parent, int32_t priority) {
   fader_.SetPriority(-1);
   fader_.Fade(GetName());
   // Reopened while the last close was still fading out: the others are paused already.
-  if (!othersPaused_) {
-    PauseOthers(true);
-    othersPaused_ = true;
-  }
+  if (!othersPaused_) PauseOthers(true);
+}
+
+void ModalItem::PauseOthers(bool pause) {
+  Clock::PauseOthers(pause);
+  othersPaused_ = pause;
 }
 
 void ModalItem::Close() {
@@ -58,10 +61,7 @@ void ModalItem::Cue(Base* sender, int32_t kind, intptr_t data) {
   (void)kind;
   (void)data;
   if (sender != &fader_ || fader_.GetAlpha() != 0 || !priorities_.empty()) return;
-  if (othersPaused_) {
-    PauseOthers(false);
-    othersPaused_ = false;
-  }
+  if (othersPaused_) PauseOthers(false);
   RemoveChild(&fader_);
   if (Item* parent = GetParent()) parent->RemoveChild(this);
 }

@@ -21,6 +21,9 @@ class ModalItem : public Clock {
 
   virtual void Open(Item* parent, int32_t priority);
   virtual void Close();
+  // Remembers whether the other clocks were really paused: a frame whose override pauses
+  // nothing must not resume, on closing or deletion, clocks someone else paused.
+  void PauseOthers(bool pause) override;
 
   FullScreenFader& GetFader() { return fader_; }
   size_t GetOpenCount() const { return priorities_.size(); }

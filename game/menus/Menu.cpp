@@ -15,6 +15,7 @@
 #include "game/RunwayAccess.h"
 #include "game/modes/ChooseStyleMode.h"
 #include "game/Velas3.h"
+#include "game/SaveFailure.h"
 #include "game/Velas3Script.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/PlayerNames.h"
@@ -430,6 +431,10 @@ void Menu::ConfirmPlayerProfiles() {
   if (players && players->Save()) {
     zs::FileSystem* files = zs::GetApplication()->GetFileSystem();
     for (const std::wstring& name : pendingDeletions_) files->DeleteFile(PlayerProfile::ProgressFileName(name));
+  } else if (players) {
+    // The list goes back to the file's: what the game shows is what the next start finds.
+    TellSaveFailed(L"the player list");
+    players->Load();
   }
   pendingDeletions_.clear();
   if (Velas3Script* script = GetGameScript()) script->LoadCurrentProfile();
@@ -1075,6 +1080,7 @@ void Menu::OpenSweepstakes() {
 void Menu::ShowSweepstakesPanel(zs::Item& host, const std::string& address) {
   RunOn(host, kSweepstakesScript, L"Boot", std::wstring());
   RunOn(host, kSweepstakesScript, L"Show", std::wstring());
+  sweepstakesShown_ = true;
   ReleaseHtmlActor();
   zs::Item* holder = Find(host, kWebHolder);
   if (!holder) {
@@ -1117,7 +1123,8 @@ void Menu::HideSweepstakesPanel(zs::Item& host, bool cueFlow) {
 // The waiting ends and the page lets go of the menu: a late notification of the closed view
 // cannot reach whatever the host shows later.
 void Menu::CloseSweepstakesPanel() {
-  if (!webPanelOpen_) return;
+  if (!sweepstakesShown_) return;
+  sweepstakesShown_ = false;
   webPanelOpen_ = false;
   webPanelOpenedAt_ = 0;
   ReleaseHtmlActor();

@@ -325,6 +325,8 @@ class Menu : public zs::Item, public web::WebViewListener {
   // Owned: made by each opening of the sweepstakes panel, deleted after its close.
   zs::ItemRef<zs::HtmlActor> htmlActor_;
   bool webPanelOpen_ = false;
+  // The panel is shown, with or without its page: what the close undoes.
+  bool sweepstakesShown_ = false;
   uint32_t webPanelOpenedAt_ = 0;
   std::map<std::wstring, std::vector<zs::SurfacePtr>> styleCardCache_;
 };

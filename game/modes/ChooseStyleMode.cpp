@@ -93,11 +93,13 @@ std::wstring ChooseStyleMode::GetCloseScriptId() const { return L"xml/scripts/Ch
 std::wstring ChooseStyleMode::GetShutdownScriptId() const { return L"xml/scripts/ChooseStyleMode.xml:shutdown"; }
 
 void ChooseStyleMode::QuitToLevelSelection() {
+  leaving_ = true;
   GotoState(kClose, 0);
   if (Velas3Script* script = GetGameScript()) script->StartMode<LevelSelectionMode>();
 }
 
 void ChooseStyleMode::QuitToMainMenu() {
+  leaving_ = true;
   GotoState(kClose, 0);
   const GameSoundDirector& sound = GetGameSoundDirector();
   if (sound.play) sound.play(L"MUSIC_MainMenu", -1.0f, std::wstring());
@@ -179,6 +181,7 @@ void ChooseStyleMode::EditStyle(const std::vector<StyleRow>& rows, int row, int 
   if (!script) return;
   // Copied: starting the editor may change the rows' owner.
   const StyleRow chosen = rows[row];
+  leaving_ = true;
   script->StartClothingEditor();
   if (ClothingEditorAccess* editor = GetClothingEditorMode()) editor->SetTarget(flag, chosen.name, chosen.gender);
 }
@@ -188,7 +191,11 @@ bool ChooseStyleMode::HandleEvent(zs::Event& event) {
   if ((kind != zs::kEventButtonClick && kind != zs::kEventButtonDoubleClick) || GetState() != kInteractive)
     return GameMode::HandleEvent(event);
   const int32_t code = static_cast<int32_t>(event.GetEventInt(zs::kPropFrameworkP0));
+  const bool pageCode = code == kGo || code == kMenu || (code >= kLevelStyle && code < kLevelStyle + kMaxRows) ||
+                        (code >= kClosetStyle && code < kClosetStyle + kMaxRows);
+  if (leaving_ && pageCode) return true;
   if (code == kGo) {
+    leaving_ = true;
     const GameSoundDirector& sound = GetGameSoundDirector();
     if (sound.play) sound.play(GetStageMusicName(), -1.0f, std::wstring());
     if (Velas3Script* script = GetGameScript()) script->StartRunway();

@@ -72,6 +72,8 @@ class ChooseStyleMode : public GameMode, public LiveModeInstance<ChooseStyleMode
   TutorialManager tutorials_;
   zs::ParticleRect* cursorParticles_ = nullptr;  // owned
   bool backToMenu_ = false;
+  // Set once a click leaves the page: later clicks, even of the same frame, start nothing more.
+  bool leaving_ = false;
 };
 
 // The live choose-style mode, or null.

@@ -105,6 +105,7 @@ void CutsceneMode::SetupDone() {
   ShowArticleTexts();
   if (level != 0 && noArticle_) {
     // Requested after the open phase, so this one wins: the page never opens.
+    leaving_ = true;
     GotoState(kClose, 0);
     Proceed();
   }
@@ -163,6 +164,7 @@ void CutsceneMode::ShowArticleTexts() {
 }
 
 void CutsceneMode::Proceed() {
+  leaving_ = true;
   Velas3Script* script = GetGameScript();
   if (!script) return;
   const std::wstring scene = L"xml/scripts/LevelIntro/cs_" + CurrentSceneFileName();
@@ -189,7 +191,9 @@ bool CutsceneMode::HandleEvent(zs::Event& event) {
   const int32_t kind = event.GetEventType();
   if ((kind != zs::kEventButtonClick && kind != zs::kEventButtonDoubleClick) || GetState() != kInteractive)
     return GameMode::HandleEvent(event);
-  switch (static_cast<int32_t>(event.GetEventInt(zs::kPropFrameworkP0))) {
+  const int32_t code = static_cast<int32_t>(event.GetEventInt(zs::kPropFrameworkP0));
+  if (leaving_ && (code == kSkip || code == kCloseQuoteCard || code == kGoOn || code == kDesign)) return true;
+  switch (code) {
     case kSkip:
       GotoState(kClose, 0);
       Proceed();
@@ -206,6 +210,7 @@ bool CutsceneMode::HandleEvent(zs::Event& event) {
       Proceed();
       return true;
     case kDesign:
+      leaving_ = true;
       if (Velas3Script* script = GetGameScript()) script->StartMode<ChooseStyleMode>();
       GotoState(kClose, 0);
       return true;

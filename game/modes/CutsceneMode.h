@@ -49,6 +49,8 @@ class CutsceneMode : public GameMode, public LiveModeInstance<CutsceneMode> {
 
   bool noArticle_ = false;
   bool hasArticle_ = false;
+  // Set once a click leaves the page: later clicks, even of the same frame, start nothing more.
+  bool leaving_ = false;
   std::wstring articleFile_;
   // "LevelIntro.Articles.City_<s>_Screen_<l>" and "LevelIntro.ArticlesOver.City_<s>_Screen_<l>".
   std::wstring articleKey_;

@@ -142,8 +142,11 @@ bool LevelIntroMode::HandleEvent(zs::Event& event) {
   const bool input = kind == zs::kEventKeyDown || kind == zs::kEventButtonDown || kind == zs::kEventButtonClick ||
                      kind == zs::kEventButtonDoubleClick;
   if (!input || GetState() != kInteractive) return GameMode::HandleEvent(event);
-  switch (static_cast<int32_t>(event.GetEventInt(zs::kPropFrameworkP0))) {
+  const int32_t code = static_cast<int32_t>(event.GetEventInt(zs::kPropFrameworkP0));
+  if (leaving_ && (code == kGo || code == kDesign || code == kReplay)) return true;
+  switch (code) {
     case kGo:
+      leaving_ = true;
       if (stage_) {
         stage_->StopScripts();
         stage_->FinishBubbles();
@@ -152,6 +155,7 @@ bool LevelIntroMode::HandleEvent(zs::Event& event) {
       stageRunning_ = false;
       return true;
     case kDesign:
+      leaving_ = true;
       if (stage_) stage_->StopScripts();
       if (Velas3Script* script = GetGameScript()) script->StartMode<ChooseStyleMode>();
       GotoState(kClose, 0);

@@ -60,6 +60,8 @@ class LevelIntroMode : public GameMode, public LiveModeInstance<LevelIntroMode> 
   TutorialManager tutorials_;
   bool tutorialPending_ = true;
   bool stageRunning_ = false;
+  // Set once a click leaves the page: later clicks, even of the same frame, start nothing more.
+  bool leaving_ = false;
   std::unique_ptr<CutsceneStage> stage_;
 };
 

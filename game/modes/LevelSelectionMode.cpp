@@ -212,6 +212,7 @@ bool LevelSelectionMode::HandleEvent(zs::Event& event) {
   const int32_t kind = event.GetEventType();
   const int32_t code = static_cast<int32_t>(event.GetEventInt(zs::kPropFrameworkP0));
   if ((kind == zs::kEventButtonClick || kind == zs::kEventButtonDoubleClick) && GetState() == kInteractive) {
+    if (leaving_ && (code == kPlay || code == kBack)) return true;
     if (code == kPlay) {
       // Only a defined level can be played: any other choice keeps the map.
       const PlayerProfile* profile = Profile();
@@ -221,11 +222,13 @@ bool LevelSelectionMode::HandleEvent(zs::Event& event) {
                           << (profile ? profile->curLevel : -1) << L" is not defined; nothing to play";
         return true;
       }
+      leaving_ = true;
       GotoState(kClose, 0);
       if (Velas3Script* script = GetGameScript()) script->StartLevel();
       return true;
     }
     if (code == kBack) {
+      leaving_ = true;
       GotoState(kClose, 0);
       if (Velas3Script* script = GetGameScript()) script->GotoState(Velas3Script::kMainMenu, 0);
       return true;

@@ -65,4 +65,6 @@ class LevelSelectionMode : public GameMode {
   zs::Label headlineLabels_[kLevels];
   zs::Actor modelsImages_[kLevels];
   zs::ParticleRect* cursorParticles_ = nullptr;  // owned
+  // Set by play and back: a second click of the same frame starts nothing more.
+  bool leaving_ = false;
 };

@@ -1,5 +1,7 @@
 #include "platform/window/WindowRegistry.h"
 
+#include "platform/window/DisplayLoss.h"
+
 #include <map>
 #include <memory>
 
@@ -35,6 +37,8 @@ bool EnsureVideo() {
     return false;
   }
   g_wakeEvent = SDL_RegisterEvents(1);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && SDL_strcmp(driver, "x11") == 0) InstallDisplayLossHandler();
   return true;
 }
 

@@ -1,13 +1,21 @@
 #include "scoring/rules/ComboHit.h"
 
+#include <string>
+
 #include "data/TResourceHandle.h"
 #include "levels/OutfitAttributeDataList.h"
+#include "scoring/rules/ScoringLog.h"
 #include "scoring/rules/ScoringNames.h"
 
 namespace {
 
+// A row the table does not hold reads as empty texts, said once per row.
 const AttributeCombo* FindRow(const TResourceHandle<OutfitAttributeDataList>& combos, int rowIndex) {
-  if (!combos || rowIndex < 0 || static_cast<size_t>(rowIndex) >= combos->rows.size()) return nullptr;
+  if (!combos || rowIndex < 0 || static_cast<size_t>(rowIndex) >= combos->rows.size()) {
+    scoring::LogOnce(L"Scoring: no combo row " + std::to_wstring(rowIndex) + L" in " +
+                     scoring::kAllAttributeCombos + L"; its key and description are empty");
+    return nullptr;
+  }
   return &combos->rows[static_cast<size_t>(rowIndex)];
 }
 

@@ -1,5 +1,6 @@
 #include "scoring/rules/RunScoringDiagnostics.h"
 
+#include <atomic>
 #include <ctime>
 #include <map>
 #include <mutex>
@@ -18,6 +19,7 @@
 #include "levels/StageList.h"
 #include "levels/StyleRegistry.h"
 #include "platform/win32/CrtRandom.h"
+#include "platform/win32/WinThread.h"
 #include "scoring/rules/ReportText.h"
 #include "scoring/rules/ScoringReports.h"
 #include "scoring/rules/StyleAliases.h"
@@ -27,6 +29,15 @@
 namespace {
 
 constexpr const wchar_t* kDiagnosticsFile = L"xml\\Diagnostics.xml";
+
+// The run may be long and the boot's loader runs it: a quit during the loading bar stops it
+// between reports (no report is left half-written).
+bool Stopped() {
+  if (!IsThreadStopRequested()) return false;
+  static std::atomic<bool> said{false};
+  if (!said.exchange(true)) zs::DebugStream() << L"RunScoringDiagnostics: stopped by the loader";
+  return true;
+}
 
 // A switch the file does not define counts false or 0; said once per name and process.
 void LogMissingOnce(const wchar_t* name, const wchar_t* meaning) {
@@ -107,7 +118,7 @@ struct Run {
 
   void IsolatedItemReports() {
     const auto& catalogue = GetClothingItemRegistry().GetNamesByGenderAndType();
-    for (size_t g = 0; g < genders.size(); ++g) {
+    for (size_t g = 0; g < genders.size() && !Stopped(); ++g) {
       std::vector<istring> items;
       for (const auto& [type, names] : catalogue.at(genders[g])) items.insert(items.end(), names.begin(), names.end());
       const std::wstring gender = genders[g].GetText();
@@ -127,6 +138,7 @@ struct Run {
     const int onePieces = ReadCount(L"DIAGNOSTIC_onepiece_random_count");
     for (size_t g = 0; g < genders.size(); ++g) {
       for (const std::wstring& style : styles[g]) {
+        if (Stopped()) return;
         // 1.
         std::vector<std::wstring> reportStyles{style};
         if (allStyles) {
@@ -189,6 +201,7 @@ struct Run {
     const std::vector<std::wstring> levels = LevelNames();
     for (size_t g = 0; g < genders.size(); ++g) {
       for (const std::wstring& levelName : levels) {
+        if (Stopped()) return;
         TResourceHandle<RunwayLevelData> level{istring(levelName)};
         // 1.
         std::map<int, std::set<istring, IStringLessOp>> byType;
@@ -257,7 +270,7 @@ void RunScoringDiagnostics() {
   run.itemsPerType = ReadCount(L"DIAGNOSTIC_pick_at_least_n_random_items");
   zs::DebugStream() << (enabled ? 1 : 0) << L", " << run.outfitsPerStyle << L", " << run.itemsPerType;
   // 4.
-  if (!enabled) return;
+  if (!enabled || Stopped()) return;
   // 5.
   zs::DebugStream() << L"Stat collection enabled";
   run.summariesOnly = ReadSwitch(L"DIAGNOSTIC_OnlyDumpSummaryFiles");
@@ -271,8 +284,10 @@ void RunScoringDiagnostics() {
   // 7.
   if (ReadSwitch(L"DIAGNOSTIC_EnableIsolatedItemScoringDump")) run.IsolatedItemReports();
   // 8.
+  if (Stopped()) return;
   run.RandomOutfitReports();
   // 9.
+  if (Stopped()) return;
   if (ReadSwitch(L"DIAGNOSTIC_EnableLevelScoringDump")) run.LevelReports();
 }
 

@@ -22,6 +22,7 @@
 #include "game/menus/Menu.h"
 #include "levels/PlayerProfile.h"
 #include "platform/d3d8/D3D8TestHooks.h"
+#include "platform/win32/WinMessageBox.h"
 #include "platform/window/InputInjection.h"
 #include "render/Display.h"
 #include "shell/ApplicationWin32.h"
@@ -311,6 +312,48 @@ TEST_F(Boot, PlayerPanelsKeepTheirRulesAndCancelChangesNothing) {
 }  // namespace
 
 namespace {
+
+// The list's OK cannot write the file: the player is told, and the list the game goes on with is
+// the one the file holds.
+TEST_F(Boot, APlayerListThatCannotBeSavedIsToldAndGoesBackToTheFile) {
+  QuickBoot();
+  std::vector<std::wstring> names;
+  std::wstring current;
+  std::string saved;
+  const bool ran = RunSteps({
+      {"the main menu comes up", [] { return MenuIdle(); },
+       [this] {
+         Players().AddPlayer(L"Bob");
+         Players().SetCurrentPlayer(L"Bob");
+         Players().Save();
+         // Nothing can replace a folder: the list's new copy cannot be written.
+         fs::create_directories(UserFile("players.xml.tmp"));
+         ClearRecordedMessageBoxes();
+         Click(Menu::kPlayers);
+       }},
+      {"the list opens", [] { return Shown(L"pprofiles_panel"); },
+       [] {
+         // As the add-player panel leaves it.
+         Players().AddPlayer(L"Cy");
+         Players().SetCurrentPlayer(L"Cy");
+         Click(Menu::kProfilesOk);
+       }},
+      {"the list closes on OK", [] { return Gone(L"pprofiles_panel") && MenuIdle(); },
+       [&] {
+         names = PlayerNames();
+         current = Players().GetCurrentPlayerName();
+         saved = ReadText(UserFile("players.xml"));
+       }},
+  });
+  ASSERT_TRUE(ran) << failedStep_;
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"Bob"}));
+  EXPECT_EQ(current, L"Bob");
+  EXPECT_EQ(saved.find("Cy"), std::string::npos) << saved;
+  const std::vector<RecordedMessageBox> boxes = GetRecordedMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find(L"the player list"), std::wstring::npos);
+  fs::remove_all(UserFile("players.xml.tmp"));
+}
 
 TEST_F(Boot, TheMenuWelcomesIgnoresStrayClicksAndIsRebuiltOnceOnReentry) {
   QuickBoot();

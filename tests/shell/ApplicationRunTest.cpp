@@ -175,7 +175,8 @@ TEST_F(ApplicationRun, QuitRequestLogsAndShowsNothing) {
   GetApplication()->Run(&game, 1);
   EXPECT_EQ(game.calls, (std::vector<std::string>{"Configure", "Start", "Shutdown", "Release"}));
   EXPECT_TRUE(GetRecordedMessageBoxes().empty());
-  EXPECT_TRUE(LogHas(L"exception: quit : 'empty'"));
+  EXPECT_TRUE(LogHas(L"quit requested"));
+  EXPECT_FALSE(LogHas(L"exception: quit")) << "a quit is the game's normal end";
 }
 
 TEST_F(ApplicationRun, ForeignExceptionsStillShutTheGameDown) {

@@ -1,10 +1,14 @@
 // The clothing editor's set-up, input, warnings and finishing over the fixture's catalogue.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "EditorFixture.h"
 #include "data/catalog/ClothingItemRegistry.h"
 #include "game/Tutorial.h"
 #include "model/InspectableDressedModelActor.h"
+#include "platform/win32/WinMessageBox.h"
 #include "studio/AttList.h"
 #include "widgets/Label.h"
 #include "widgets/TextBlock.h"
@@ -122,6 +126,50 @@ TEST_F(EditorTest, ACompleteDesignIsStoredWithUntouchedAndNoPatternTold) {
   EXPECT_EQ(stored[2].shapeKit, L"t_shoes");
   EXPECT_TRUE(stored[2].patternColor.empty()) << "pattern colour and accent are not required";
   for (const ClosetStylePiece& piece : stored) EXPECT_FALSE(piece.generatedName.empty());
+}
+
+// A design whose save fails is taken back out of the profile (the file does not hold it either)
+// and the player is told; an earlier design of the style stays as the file has it.
+TEST_F(EditorTest, ADesignThatCannotBeSavedIsToldAndLeftAsTheFileHasIt) {
+  const struct {
+    const char* what;
+    bool storedBefore;
+  } cases[] = {{"a new design", false}, {"a design made again", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    profile_->SetName(L"Bo");
+    ClosetStyle earlier;
+    earlier[0].shapeKit = L"t_top_b";
+    if (c.storedBefore) profile_->GetClosetStyle(kStyle) = earlier;
+    ASSERT_TRUE(profile_->SaveProfile());
+    // Nothing can replace a folder: the file's new copy cannot be written.
+    std::filesystem::create_directories(folder_ / "saves" / "Bo_player_data.xml.tmp");
+    ClearRecordedMessageBoxes();
+    StartEditor();
+    for (int tab = 0; tab < 3; ++tab) {
+      editor_->SelectTab(tab);
+      ASSERT_TRUE(Click(Picker(kShape, 0)));
+      ASSERT_TRUE(Click(Picker(kBase, 0)));
+    }
+    ASSERT_TRUE(Click(ClothingEditorMode::kDone));
+    Step();
+    EXPECT_EQ(editor_->GetState(), GameMode::kClose);
+    EXPECT_EQ(profile_->HasClosetStyle(kStyle), c.storedBefore);
+    if (c.storedBefore) {
+      EXPECT_EQ(profile_->GetClosetStyle(kStyle)[0].shapeKit, L"t_top_b");
+    }
+    PlayerProfile onDisk(files_.get());
+    onDisk.SetName(L"Bo");
+    ASSERT_TRUE(onDisk.LoadProfile());
+    EXPECT_EQ(onDisk.HasClosetStyle(kStyle), c.storedBefore);
+    const std::vector<RecordedMessageBox> boxes = GetRecordedMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find(std::wstring(L"the design of ") + kStyle), std::wstring::npos);
+    EXPECT_TRUE(Logged(std::wstring(L"save failed: the design of ") + kStyle));
+    std::filesystem::remove_all(folder_ / "saves");
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(EditorTest, LeavingThroughTheSkipWarningStoresNothing) {

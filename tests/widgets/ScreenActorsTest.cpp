@@ -234,6 +234,47 @@ TEST_F(ScreenActorsTest, ModalFrameReopenedWhileFadingOutPausesTheOthersOnlyOnce
   root_->RemoveChild(&screen);
 }
 
+// A frame that leaves the rest of the screen running, as the score inspector does.
+class NonPausingModal : public ModalItem {
+ public:
+  void PauseOthers(bool) override {}
+};
+
+TEST_F(ScreenActorsTest, AModalFrameResumesOnlyTheClocksItPaused) {
+  Item screen(L"modal-screen-5");
+  root_->AddChild(&screen);
+  Clock pauser, other;
+  root_->AddChild(&pauser);
+  root_->AddChild(&other);
+  pauser.PauseOthers(true);
+  SetFrameTime(1000);
+  RunUntil(1100);
+  ASSERT_EQ(PauseCount(other), 1);
+  const struct {
+    const char* what;
+    bool closeFirst;
+  } cases[] = {{"deleted while open", false}, {"closed, then deleted", true}};
+  uint32_t t = 1100;
+  for (const auto& c : cases) {
+    auto modal = std::make_unique<NonPausingModal>();
+    modal->Open(&screen, 5);
+    RunUntil(t += 700);
+    if (c.closeFirst) {
+      modal->Close();
+      RunUntil(t += 700);
+    }
+    modal.reset();
+    RunUntil(t += 100);
+    EXPECT_EQ(PauseCount(other), 1) << c.what << ": the pauser's pause stays";
+  }
+  pauser.PauseOthers(false);
+  RunUntil(t += 100);
+  EXPECT_EQ(PauseCount(other), 0);
+  root_->RemoveChild(&other);
+  root_->RemoveChild(&pauser);
+  root_->RemoveChild(&screen);
+}
+
 TEST_F(ScreenActorsTest, TwoOpenModalFramesEachCloseOnTheirOwnFade) {
   Item screen(L"modal-screen-4");
   root_->AddChild(&screen);

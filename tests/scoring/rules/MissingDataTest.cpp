@@ -103,6 +103,21 @@ TEST_F(MissingData, TextLookupsAnswerEmptyForRowsAndItemsThatDoNotExist) {
   ItemScoringResult ghost(L"ghost", L"Casual");
   ghost.canceled = true;
   EXPECT_EQ(ghost.GetCancelReason(), L"");
+  ItemScoringResult uncancelled(L"b", L"Gothic");
+  uncancelled.canceled = true;
+  EXPECT_EQ(uncancelled.GetCancelReason(), L"");
+  // Each missing row and item is said once, however often it is asked for.
+  for (int i = 0; i < 2; ++i) {
+    GetAttributeComboKey(1000);
+    GetAttributeComboDescription(1000);
+    ghost.GetCancelReason();
+    uncancelled.GetCancelReason();
+  }
+  for (const wchar_t* line : {L"no combo row -1 in AllAttributeCombos", L"no combo row 1 in AllAttributeCombos",
+                              L"no combo row 1000 in AllAttributeCombos", L"no clothing item named ghost; it has no cancel",
+                              L"b has no cancel reason for Gothic"}) {
+    EXPECT_EQ(CountLinesContaining(line), 1) << std::wstring(line);
+  }
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // "xml\Diagnostics.xml", the re-seeded generator, and the reports of a tiny catalogue.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/win32/CrtRandom.h"
@@ -14,6 +16,7 @@
 #include "scoring/rules/RunScoringDiagnostics.h"
 #include "scoring/rules/ScoringReports.h"
 #include "scoring/rules/ScoringStatistics.h"
+#include "shell/Thread.h"
 #include "tests/scoring/rules/ScoringFixture.h"
 
 namespace {
@@ -193,6 +196,30 @@ TEST_F(ScoringStatisticsTest, ReportsNamedByTheDataStayInsideTheFolder) {
       EXPECT_EQ(name.find('/'), std::string::npos) << name;
     }
   }
+}
+
+// Runs the statistics as the boot's loader does, only once its stop has been asked for.
+class StoppedLoader : public zs::Thread {
+ public:
+  ~StoppedLoader() override { StopAndWait(); }
+  int Run() override {
+    while (!IsStopRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    RunScoringDiagnostics();
+    return 0;
+  }
+};
+
+TEST_F(ScoringStatisticsTest, ALoaderAskedToStopWritesNoReport) {
+  LoadCatalog(kTinyCatalog);
+  WriteDefinitions("xml/Diagnostics.xml", Switches(true, 5, 0, 2));
+  const std::vector<std::string> before = FilesOfTheFolder();
+  StoppedLoader loader;
+  loader.Start();
+  loader.Terminate();
+  EXPECT_EQ(FilesOfTheFolder(), before);
+  // The same run on a thread nobody stops writes its reports.
+  RunScoringDiagnostics();
+  EXPECT_NE(FilesOfTheFolder(), before);
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ Painter Arrow(int celWidth, int height, bool left, Rgba base) {
   return [=](int x, int y) {
     const int cel = x / celWidth;
     const double px = x % celWidth + 0.5, py = y + 0.5;
-    const double u = left ? celWidth - px : px;
+    // u runs from the tip, on the side the arrow points to.
+    const double u = left ? px : celWidth - px;
     const double half = height / 2.0;
     // The head widens from its tip to the middle; the shaft runs on from there.
     const bool head = u <= celWidth * 0.45 && std::fabs(py - half) < (u / (celWidth * 0.45)) * half;
@@ -92,7 +93,7 @@ Painter HelpBackground(int w, int h, Rgba tint) {
     Rgba c = Blend(Blend(tint, kCream, 0.55), tint, py / h * 0.5);
     if (RoundedCoverage(px - 30, py - 60, w - 60, h - 140, 14) >= 1.0) c = Blend(c, kWhite, 0.8);
     if (RoundedCoverage(px - 5, py - 5, w - 10, h - 10, 20) < 1.0) c = Scaled(tint, 0.7);
-    c.a = static_cast<uint8_t>(240 * cover);
+    c.a = static_cast<uint8_t>(255 * cover);
     return c;
   };
 }

@@ -37,7 +37,7 @@ inline Rgba WithCover(Rgba c, double cover) {
 inline Rgba CelColour(Rgba base, int cel, Rgba disabled) {
   switch (cel) {
     case 1: return Scaled(base, 0.78);
-    case 2: return Blend(base, Rgba{255, 255, 255, 255}, 0.25);
+    case 2: return Blend(base, Rgba{255, 255, 255, 255}, 0.12);
     case 3: return disabled;
     default: return base;
   }

@@ -81,7 +81,7 @@ double HangerCover(int w, int h, int x, int y) {
   return std::max({hook, stem, slope, bar});
 }
 
-// A button's four cels; its word (or, for "hanger", the closet's sign) in white on each.
+// A button's four cels; its word (or, for "hanger", the closet's sign) on each, in an ink that reads on it.
 bool WriteButton(const fs::path& path, Color3 fill, int w, int h, const char* label = nullptr) {
   constexpr double kCels[] = {1.0, 1.2, 0.8, 0.5};
   const artpaint::Painter plain = [&](int x, int y) {
@@ -97,7 +97,8 @@ bool WriteButton(const fs::path& path, Color3 fill, int w, int h, const char* la
       return Rgba{Mix(c.r, 255, cover), Mix(c.g, 255, cover), Mix(c.b, 255, cover), c.a};
     });
   }
-  return WritePng(path, w * 4, h, artpaint::WithCentredText(plain, w, h, word, 3.0, {255, 255, 255, 255}));
+  const Rgba ink = artpaint::InkFor(Rgba{static_cast<uint8_t>(fill.r), static_cast<uint8_t>(fill.g), static_cast<uint8_t>(fill.b), 255});
+  return WritePng(path, w * 4, h, artpaint::WithCentredText(plain, w, h, word, 3.0, ink));
 }
 
 bool WritePanel(const fs::path& path, Color3 fill, int w, int h, uint8_t alpha = 255) {
@@ -187,10 +188,24 @@ struct City {
   int busts;  // shirt and pants busts per gender: 1 (one picture without a number) or 5
 };
 
+// The floor a model stands on: a flat oval of the street's colour with a faint ring of the city's
+// accent, so that it reads as the floor of the room, not as a button.
+bool WritePlatform(const fs::path& path, const City& city, int w, int h) {
+  return WritePng(path, w, h, [&](int x, int y) {
+    const double u = (x + 0.5 - w / 2.0) / (w / 2.0), v = (y + 0.5 - h / 2.0) / (h / 2.0);
+    const double d = std::sqrt(u * u + v * v);
+    if (d > 1.0) return kClear;
+    const double ring = d > 0.85 ? 0.35 : 0.0;
+    const auto mix = [ring](int a, int b) { return static_cast<uint8_t>(a + (b - a) * ring); };
+    return Rgba{mix(city.street.r, city.accent.r), mix(city.street.g, city.accent.g), mix(city.street.b, city.accent.b),
+                static_cast<uint8_t>(150 * std::min(1.0, (1.0 - d) * 6.0))};
+  });
+}
+
 bool WriteCity(const fs::path& runway, const City& city, int seed) {
   const fs::path folder = runway / "cities" / city.name;
   bool ok = WriteBackdrop(folder / "BG.jpg", city.sky, city.street, seed);
-  ok = ok && WritePanel(folder / "platform_panel.png", city.accent, 125, 40);
+  ok = ok && WritePlatform(folder / "platform_panel.png", city, 125, 40);
   ok = ok && WriteShadow(folder / "platform_panel_shadow.png", 140, 40);
   ok = ok && WritePanel(folder / "accessories_panel.png", city.accent, 140, 300);
   ok = ok && WriteShadow(folder / "accessories_panel_shadow.png", 150, 310);
@@ -219,7 +234,7 @@ bool WriteCity(const fs::path& runway, const City& city, int seed) {
     ok = ok && WritePanel(folder / (std::string(g) + "_signatureBig.png"), tint, 100, 140);
   }
   // Written last: the build's stamp.
-  ok = ok && WriteButton(folder / "poster_button.png", city.accent, 60, 30);
+  ok = ok && WriteButton(folder / "poster_button.png", city.accent, 60, 30, "SEE");
   return ok;
 }
 
@@ -346,7 +361,7 @@ const Interface kInterface[] = {
     {"ingamemenu_options_button", 1, 200, 40, kPink},
     {"ingamemenu_help_button", 1, 200, 40, kPink},
     {"ingamemenu_txt_pause", 0, 160, 40, kCream},
-    {"runway_signatures_button", 1, 90, 40, kGold},
+    {"runway_signatures_button", 1, 90, 40, kGold, "OUTFITS"},
     {"runway_signatures_panel", 0, 168, 106, kCream},
     {"runway_signature_check", 4, 20, 20, kGold},
     {"runway_closet_remember", 0, 180, 64, kCream},

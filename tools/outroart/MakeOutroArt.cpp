@@ -22,14 +22,14 @@ using artpaint::WritePng;
 
 constexpr double kPi = 3.14159265358979;
 
-// The results panel: deep plum glass with a gold rim.
+// The results panel: deep plum with a gold rim, opaque so that the level under it does not show.
 Painter ResultsPanel(int w, int h) {
   return [=](int x, int y) {
     const double px = x + 0.5, py = y + 0.5;
     const double cover = RoundedCoverage(px, py, w, h, 26);
     if (cover <= 0.0) return Rgba{0, 0, 0, 0};
     const double inner = RoundedCoverage(px - 5, py - 5, w - 10, h - 10, 21);
-    Rgba c = Blend(Rgba{70, 20, 70, 235}, Rgba{30, 8, 40, 235}, py / h);
+    Rgba c = Blend(Rgba{70, 20, 70, 255}, Rgba{30, 8, 40, 255}, py / h);
     if (inner < 1.0) c = Blend(Rgba{240, 200, 110, 255}, c, inner);
     return WithCover(c, cover);
   };

@@ -224,8 +224,8 @@ int main(int argc, char** argv) {
   ok = WritePng(out / "s2_powerup_icon.png", 56, 56, Disc(56, {80, 200, 230, 255})) && ok;
   // Cel 0 earned, cel 1 not yet, as on the runway's board, whose cels the show copies.
   ok = WritePng(out / "s2_star.png", 2 * 28, 28, Stars(28, gold, {80, 70, 100, 255})) && ok;
-  ok = WritePng(out / "s2_pause_button.png", 4 * 110, 36, PillButton(110, 36, {120, 120, 200, 255})) && ok;
-  ok = WritePng(out / "s2_skip_button.png", 4 * 110, 36, PillButton(110, 36, {220, 90, 150, 255})) && ok;
+  ok = WritePng(out / "s2_pause_button.png", 4 * 110, 36, PillButton(110, 36, {70, 70, 160, 255})) && ok;
+  ok = WritePng(out / "s2_skip_button.png", 4 * 110, 36, PillButton(110, 36, {175, 55, 120, 255})) && ok;
   // The older scoring screen: a garment's panel while it counts and once it is done, and the card
   // that lists the style's attributes.
   const std::filesystem::path older = out.parent_path() / "scoring";

@@ -95,11 +95,12 @@ Painter Star(int size, Rgba fill, Rgba rim) {
   };
 }
 
-// The light strip behind the score scale, so grey and black figures read on the dark panel.
+// The white strip behind the score scale, so grey and black figures read on the dark panel as
+// well as they can.
 Painter Plate(int w, int h) {
   return [=](int x, int y) {
     const double cover = RoundedCoverage(x + 0.5, y + 0.5, w, h, h / 2.0);
-    return WithCover(Rgba{250, 240, 225, 235}, cover);
+    return WithCover(Rgba{255, 255, 255, 255}, cover);
   };
 }
 

@@ -233,9 +233,9 @@ int main(int argc, char** argv) {
   for (const auto& page : pages) {
     ok = WritePng(help / (std::string("help_bg_") + page.key + ".png"), 640, 460, HelpBackground(640, 460, page.tint)) && ok;
   }
-  ok = WritePng(help / "help_tab.png", 4 * 84, 32, RoundButton(84, 32, 10, {190, 80, 140, 255})) && ok;
-  ok = WritePng(help / "arrow_left.png", 4 * 60, 40, Arrow(60, 40, true, {200, 80, 140, 255})) && ok;
-  ok = WritePng(help / "arrow_right.png", 4 * 60, 40, Arrow(60, 40, false, {200, 80, 140, 255})) && ok;
+  ok = WritePng(help / "help_tab.png", 4 * 84, 32, RoundButton(84, 32, 10, {175, 55, 120, 255})) && ok;
+  ok = WritePng(help / "arrow_left.png", 4 * 60, 40, Arrow(60, 40, true, {120, 35, 90, 255})) && ok;
+  ok = WritePng(help / "arrow_right.png", 4 * 60, 40, Arrow(60, 40, false, {120, 35, 90, 255})) && ok;
   ok = WritePng(help / "style_sample_1.png", 300, 200, StyleSample(300, 200, {90, 170, 90, 255}, {220, 240, 220, 255})) && ok;
   ok = WritePng(help / "style_sample_2.png", 300, 200, StyleSample(300, 200, {210, 50, 60, 255}, {250, 230, 200, 255})) && ok;
   ok = WritePng(help / "style_sample_3.png", 300, 200, StyleSample(300, 200, {40, 40, 60, 255}, {220, 220, 235, 255})) && ok;

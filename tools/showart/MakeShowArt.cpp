@@ -188,10 +188,11 @@ Painter PillButton(int celWidth, int height, Rgba base) {
     const int cel = x / celWidth;
     const double cover = RoundedCoverage(x % celWidth + 0.5, y + 0.5, celWidth, height, height / 2.0);
     if (cover <= 0.0) return kClear;
+    // Lightened no more than its white word still reads on.
     Rgba c = cel == 1 ? Blend(base, {0, 0, 0, 255}, 0.25)
-           : cel == 2 ? Blend(base, {255, 255, 255, 255}, 0.25)
-           : cel == 3 ? Rgba{140, 130, 140, 255} : base;
-    if (y < height * 0.45) c = Blend(c, {255, 255, 255, 255}, 0.2);
+           : cel == 2 ? Blend(base, {255, 255, 255, 255}, 0.1)
+           : cel == 3 ? Rgba{110, 100, 115, 255} : base;
+    if (y < height * 0.45) c = Blend(c, {255, 255, 255, 255}, 0.1);
     return WithCover(c, cover);
   };
 }

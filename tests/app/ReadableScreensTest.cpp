@@ -304,10 +304,10 @@ TEST_F(ReadableScreens, ALevelFromTheMapToItsOutro) {
                      return false;
                    },
                    {}, 900});
-  // The show is paused to be looked at: its panels stand still.
+  // The show is paused to be looked at once the garments' panels are up: they stand still.
   steps.push_back({"the show judges the model", [] {
                      ScoringMode2* show = GetScoringMode2();
-                     return show && show->GetState() >= ScoringMode2::kShowPanels && show->GetState() <= ScoringMode2::kLevelStars;
+                     return show && show->GetState() >= ScoringMode2::kStackPanels && show->GetState() <= ScoringMode2::kLevelStars;
                    },
                    [] { ClickItem(L"scoring2_pause_button"); }, 3000});
   Append(steps, Look("scoring show, paused", [] { return GetScoringMode2() && GetScoringMode2()->IsPaused(); }));

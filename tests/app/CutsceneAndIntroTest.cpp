@@ -141,9 +141,9 @@ TEST_F(Pages, TheSceneShowsTheLevelsTargetsAndWithoutTheEditorCentresItsStartBut
     zs::Point skip;
   } cases[] = {
       {"the finale, five stars earned", 9, "<levelScores0_9>12500</levelScores0_9>", {L"7,500", L"10,000", L"12,500"},
-       {true, true, true, true, true, true}, true, zs::Point(590, 470)},
+       {true, true, true, true, true, true}, true, zs::Point(300, 530)},
       {"a gala without the editor", 4, "", {L"1,800", L"2,400", L"3,000"}, {true, true, true, false, false, false}, false,
-       zs::Point(590, 500)},
+       zs::Point(445, 530)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -37,14 +37,14 @@ inline Rgba WithCover(Rgba c, double cover) {
 inline Rgba CelColour(Rgba base, int cel, Rgba disabled) {
   switch (cel) {
     case 1: return Scaled(base, 0.78);
-    case 2: return Blend(base, Rgba{255, 255, 255, 255}, 0.25);
+    case 2: return Blend(base, Rgba{255, 255, 255, 255}, 0.12);
     case 3: return disabled;
     default: return base;
   }
 }
 
 // A w x h panel of the fill colour with rounded corners, a border of the other colour and a soft
-// inner shade towards the bottom; slightly see-through.
+// inner shade towards the bottom; opaque, so that a panel opened over another hides it.
 inline Painter ShadedPanel(int w, int h, Rgba fill, Rgba border) {
   return [=](int x, int y) {
     const double px = x + 0.5, py = y + 0.5;
@@ -52,7 +52,7 @@ inline Painter ShadedPanel(int w, int h, Rgba fill, Rgba border) {
     if (cover <= 0.0) return Rgba{0, 0, 0, 0};
     const double inner = RoundedCoverage(px - 6, py - 6, w - 12, h - 12, 16);
     Rgba c = inner < 1.0 ? Blend(border, fill, inner) : Blend(fill, Scaled(fill, 0.9), py / h);
-    c.a = static_cast<uint8_t>(235 * cover);
+    c.a = static_cast<uint8_t>(255 * cover);
     return c;
   };
 }

@@ -27,8 +27,8 @@ using artpaint::WritePng;
 constexpr Rgba kNone{0, 0, 0, 0};
 constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr Rgba kPlum{96, 40, 96, 255};
-constexpr Rgba kRose{200, 80, 140, 255};
-constexpr Rgba kTeal{40, 140, 150, 255};
+constexpr Rgba kRose{170, 50, 110, 255};
+constexpr Rgba kTeal{25, 105, 115, 255};
 constexpr Rgba kGold{235, 190, 70, 255};
 constexpr Rgba kCream{255, 246, 236, 255};
 

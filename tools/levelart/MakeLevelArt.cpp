@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/artpaint/DotFont.h"
 #include "tools/artpaint/JpegPaint.h"
 #include "tools/artpaint/PngPaint.h"
 #include "tools/artpaint/Shapes.h"
@@ -45,7 +46,7 @@ Rgba Panel(double x, double y, double w, double h, double r, Rgba base) {
 Painter ButtonStrip(int celW, int celH, Rgba base, Rgba selected, double radius) {
   return [=](int x, int y) {
     const int cel = x / celW, loop = y / celH;
-    const Rgba c = CelColour(loop == 1 ? selected : base, cel, Rgba{150, 145, 150, 255});
+    const Rgba c = CelColour(loop == 1 ? selected : base, cel, Rgba{115, 110, 120, 255});
     return Panel(x % celW + 0.5, y % celH + 0.5, celW, celH, radius, c);
   };
 }
@@ -73,17 +74,18 @@ Painter StarStrip(int size) {
   };
 }
 
-// Four cels of three little figures: cel k shows k of them white (the outfits still missing).
+// Four cels of three little figures: cel k shows k of them pale (the outfits still missing).
+// They stand in the cel's lower half, beside the stars, clear of the level's name above.
 Painter ModelsStrip() {
   constexpr int kCel = 60;
   return [=](int x, int y) {
     const int cel = x / kCel, cx = x % kCel;
     const int figure = cx / 20, fx = cx % 20;
-    const bool head = std::hypot(fx - 10.0, y - 7.0) < 5.0;
-    const bool body = y > 12 && y < 38 && std::abs(fx - 10) < 2 + (y - 12) / 4;
+    const bool head = std::hypot(fx - 10.0, y - 24.0) < 3.0;
+    const bool body = y > 27 && y < 39 && std::abs(fx - 10) < 1.5 + (y - 27) / 3.0;
     if (!head && !body) return kClear;
     const bool missing = figure >= 3 - cel;
-    return missing ? Rgba{255, 255, 255, 230} : Rgba{200, 40, 120, 255};
+    return missing ? Rgba{175, 165, 185, 255} : Rgba{200, 40, 120, 255};
   };
 }
 
@@ -101,7 +103,8 @@ Rgba ArticlePage(int x, int y) {
   const bool frame = x < 40 || x >= 760 || y < 30 || y >= 570;
   if (frame) return Blend({60, 50, 70, 255}, {30, 25, 40, 255}, y / 599.0);
   const bool rule = (y == 140 || y == 142) && x > 70 && x < 730;
-  const bool column = (x == 400) && y > 160 && y < 540;
+  // The column rule starts under the headline.
+  const bool column = (x == 400) && y > 200 && y < 540;
   if (rule || column) return {90, 90, 90, 255};
   return {245, 240, 228, 255};
 }
@@ -138,8 +141,31 @@ Rgba Seaside(int x, int y) {
   return Blend({60, 140, 190, 255}, {20, 70, 130, 255}, (y - 380) / 220.0);
 }
 
-// A style-name strip of four cels (normal, pressed, roll-over, disabled): a coloured tag.
-Painter StyleStrip(Rgba base) { return ButtonStrip(170, 56, base, base, 14); }
+// A style-name strip of four cels (normal, pressed, roll-over, disabled): a coloured tag with the
+// style's name on it.
+Painter StyleStrip(Rgba base, const std::string& name) {
+  return artpaint::WithCentredText(ButtonStrip(170, 56, base, base, 14), 170, 56, name, 4.0, artpaint::InkFor(base));
+}
+
+// 0..1: a padlock in the middle of a w x h cel, its body 30 x 24 under a shackle.
+double PadlockCover(double x, double y, double w, double h) {
+  const double cx = w / 2.0, top = h / 2.0 - 20.0;
+  const double body = RoundedCoverage(x - (cx - 15), y - (top + 16), 30, 24, 4);
+  const double ring = std::hypot(x - cx, y - (top + 14)) - 9.0;
+  const double shackle = y < top + 18 ? std::clamp(2.5 - std::fabs(ring), 0.0, 1.0) : 0.0;
+  return std::max(body, shackle);
+}
+
+// The map's level buttons: a locked level's (the disabled cel) shows a padlock.
+Painter LevelButton() {
+  const Painter strip = ButtonStrip(330, 74, {255, 250, 245, 255}, {255, 225, 240, 255}, 14);
+  return [strip](int x, int y) {
+    Rgba c = strip(x, y);
+    if (x / 330 != 3 || c.a == 0) return c;
+    const double cover = PadlockCover(x % 330 + 0.5, y % 74 + 0.5, 330, 74);
+    return Blend(c, {255, 255, 255, c.a}, cover);
+  };
+}
 
 }  // namespace
 
@@ -153,10 +179,10 @@ int main(int argc, char** argv) {
   const fs::path cutscene = out / "cutscene";
   const fs::path intro = out / "level_intro";
   const fs::path style = out / "choose_style";
-  const Rgba pink{230, 90, 150, 255}, gold{240, 180, 50, 255}, teal{40, 160, 170, 255}, violet{130, 80, 190, 255};
+  const Rgba pink{180, 55, 120, 255}, gold{240, 180, 50, 255}, teal{20, 110, 125, 255}, violet{115, 60, 170, 255};
   bool ok = WritePng(map / "ls_background.png", 800, 600, MapBackground) &&
             WritePng(map / "city_button.png", 4 * 64, 2 * 40, ButtonStrip(64, 40, teal, gold, 10)) &&
-            WritePng(map / "level_button.png", 4 * 330, 2 * 74, ButtonStrip(330, 74, {255, 250, 245, 255}, {255, 225, 240, 255}, 14)) &&
+            WritePng(map / "level_button.png", 4 * 330, 2 * 74, LevelButton()) &&
             WritePng(map / "level_star.png", 2 * 24, 24, StarStrip(24)) &&
             WritePng(map / "level_modelsWhite.png", 4 * 60, 40, ModelsStrip()) &&
             WritePng(out / "buttons" / "go_button.png", 4 * 170, 50, ButtonStrip(170, 50, pink, pink, 25)) &&
@@ -174,9 +200,9 @@ int main(int argc, char** argv) {
     Rgba colour;
   } styles[] = {{"Casual", teal}, {"Glam", gold}, {"Formal", violet}, {"Party", pink}};
   for (const auto& s : styles) {
-    ok = ok && WritePng(style / "edit_style_names" / (std::string(s.name) + ".png"), 4 * 170, 56, StyleStrip(s.colour)) &&
+    ok = ok && WritePng(style / "edit_style_names" / (std::string(s.name) + ".png"), 4 * 170, 56, StyleStrip(s.colour, s.name)) &&
          WritePng(style / "create_style_names" / (std::string(s.name) + ".png"), 4 * 170, 56,
-                  StyleStrip(Blend(s.colour, {255, 255, 255, 255}, 0.35)));
+                  StyleStrip(Blend(s.colour, {255, 255, 255, 255}, 0.35), s.name));
   }
   if (!ok) {
     std::fprintf(stderr, "could not write the level art into %s\n", argv[1]);

@@ -73,7 +73,8 @@ Painter Arrow(int celWidth, int height, bool left, Rgba base) {
   return [=](int x, int y) {
     const int cel = x / celWidth;
     const double px = x % celWidth + 0.5, py = y + 0.5;
-    const double u = left ? celWidth - px : px;
+    // u runs from the tip, on the side the arrow points to.
+    const double u = left ? px : celWidth - px;
     const double half = height / 2.0;
     // The head widens from its tip to the middle; the shaft runs on from there.
     const bool head = u <= celWidth * 0.45 && std::fabs(py - half) < (u / (celWidth * 0.45)) * half;
@@ -92,7 +93,7 @@ Painter HelpBackground(int w, int h, Rgba tint) {
     Rgba c = Blend(Blend(tint, kCream, 0.55), tint, py / h * 0.5);
     if (RoundedCoverage(px - 30, py - 60, w - 60, h - 140, 14) >= 1.0) c = Blend(c, kWhite, 0.8);
     if (RoundedCoverage(px - 5, py - 5, w - 10, h - 10, 20) < 1.0) c = Scaled(tint, 0.7);
-    c.a = static_cast<uint8_t>(240 * cover);
+    c.a = static_cast<uint8_t>(255 * cover);
     return c;
   };
 }
@@ -232,9 +233,9 @@ int main(int argc, char** argv) {
   for (const auto& page : pages) {
     ok = WritePng(help / (std::string("help_bg_") + page.key + ".png"), 640, 460, HelpBackground(640, 460, page.tint)) && ok;
   }
-  ok = WritePng(help / "help_tab.png", 4 * 84, 32, RoundButton(84, 32, 10, {190, 80, 140, 255})) && ok;
-  ok = WritePng(help / "arrow_left.png", 4 * 60, 40, Arrow(60, 40, true, {200, 80, 140, 255})) && ok;
-  ok = WritePng(help / "arrow_right.png", 4 * 60, 40, Arrow(60, 40, false, {200, 80, 140, 255})) && ok;
+  ok = WritePng(help / "help_tab.png", 4 * 84, 32, RoundButton(84, 32, 10, {175, 55, 120, 255})) && ok;
+  ok = WritePng(help / "arrow_left.png", 4 * 60, 40, Arrow(60, 40, true, {120, 35, 90, 255})) && ok;
+  ok = WritePng(help / "arrow_right.png", 4 * 60, 40, Arrow(60, 40, false, {120, 35, 90, 255})) && ok;
   ok = WritePng(help / "style_sample_1.png", 300, 200, StyleSample(300, 200, {90, 170, 90, 255}, {220, 240, 220, 255})) && ok;
   ok = WritePng(help / "style_sample_2.png", 300, 200, StyleSample(300, 200, {210, 50, 60, 255}, {250, 230, 200, 255})) && ok;
   ok = WritePng(help / "style_sample_3.png", 300, 200, StyleSample(300, 200, {40, 40, 60, 255}, {220, 220, 235, 255})) && ok;

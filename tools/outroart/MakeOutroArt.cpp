@@ -22,14 +22,14 @@ using artpaint::WritePng;
 
 constexpr double kPi = 3.14159265358979;
 
-// The results panel: deep plum glass with a gold rim.
+// The results panel: deep plum with a gold rim, opaque so that the level under it does not show.
 Painter ResultsPanel(int w, int h) {
   return [=](int x, int y) {
     const double px = x + 0.5, py = y + 0.5;
     const double cover = RoundedCoverage(px, py, w, h, 26);
     if (cover <= 0.0) return Rgba{0, 0, 0, 0};
     const double inner = RoundedCoverage(px - 5, py - 5, w - 10, h - 10, 21);
-    Rgba c = Blend(Rgba{70, 20, 70, 235}, Rgba{30, 8, 40, 235}, py / h);
+    Rgba c = Blend(Rgba{70, 20, 70, 255}, Rgba{30, 8, 40, 255}, py / h);
     if (inner < 1.0) c = Blend(Rgba{240, 200, 110, 255}, c, inner);
     return WithCover(c, cover);
   };
@@ -95,11 +95,12 @@ Painter Star(int size, Rgba fill, Rgba rim) {
   };
 }
 
-// The light strip behind the score scale, so grey and black figures read on the dark panel.
+// The white strip behind the score scale, so grey and black figures read on the dark panel as
+// well as they can.
 Painter Plate(int w, int h) {
   return [=](int x, int y) {
     const double cover = RoundedCoverage(x + 0.5, y + 0.5, w, h, h / 2.0);
-    return WithCover(Rgba{250, 240, 225, 235}, cover);
+    return WithCover(Rgba{255, 255, 255, 255}, cover);
   };
 }
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/artpaint/DotFont.h"
 #include "tools/artpaint/JpegPaint.h"
 #include "tools/artpaint/PngPaint.h"
 
@@ -70,12 +71,34 @@ Rgba Star(Color3 fill, int w, int h, int x, int y) {
   return Shade(fill, r > edge - 1.5 ? 0.6 : 1.0);
 }
 
-bool WriteButton(const fs::path& path, Color3 fill, int w, int h) {
+// 0..1: a coat hanger in the middle of a w x h cel (the closet's sign): a hook over a triangle.
+double HangerCover(int w, int h, int x, int y) {
+  const double px = x + 0.5 - w / 2.0, py = y + 0.5 - h / 2.0;
+  const double hook = std::fabs(std::hypot(px, py + 10.0) - 3.5) < 1.3 && (py < -10.0 || px > 0.0) ? 1.0 : 0.0;
+  const double stem = std::fabs(px) < 1.2 && py > -7.0 && py < -2.0 ? 1.0 : 0.0;
+  const double slope = std::fabs(std::fabs(px) * 0.6 - (py + 2.0)) < 1.3 && py > -2.5 && py < 6.0 ? 1.0 : 0.0;
+  const double bar = std::fabs(py - 6.0) < 1.2 && std::fabs(px) < 9.5 ? 1.0 : 0.0;
+  return std::max({hook, stem, slope, bar});
+}
+
+// A button's four cels; its word (or, for "hanger", the closet's sign) on each, in an ink that reads on it.
+bool WriteButton(const fs::path& path, Color3 fill, int w, int h, const char* label = nullptr) {
   constexpr double kCels[] = {1.0, 1.2, 0.8, 0.5};
-  return WritePng(path, w * 4, h, [&](int x, int y) {
+  const artpaint::Painter plain = [&](int x, int y) {
     const int cel = x / w;
     return Panel(fill, w, h, x % w, y, kCels[cel], cel == 3 ? 160 : 255);
-  });
+  };
+  const std::string word = label ? label : "";
+  if (word.empty()) return WritePng(path, w * 4, h, plain);
+  if (word == "hanger") {
+    return WritePng(path, w * 4, h, [&](int x, int y) {
+      Rgba c = plain(x, y);
+      const double cover = c.a ? HangerCover(w, h, x % w, y) : 0.0;
+      return Rgba{Mix(c.r, 255, cover), Mix(c.g, 255, cover), Mix(c.b, 255, cover), c.a};
+    });
+  }
+  const Rgba ink = artpaint::InkFor(Rgba{static_cast<uint8_t>(fill.r), static_cast<uint8_t>(fill.g), static_cast<uint8_t>(fill.b), 255});
+  return WritePng(path, w * 4, h, artpaint::WithCentredText(plain, w, h, word, 3.0, ink));
 }
 
 bool WritePanel(const fs::path& path, Color3 fill, int w, int h, uint8_t alpha = 255) {
@@ -165,10 +188,24 @@ struct City {
   int busts;  // shirt and pants busts per gender: 1 (one picture without a number) or 5
 };
 
+// The floor a model stands on: a flat oval of the street's colour with a faint ring of the city's
+// accent, so that it reads as the floor of the room, not as a button.
+bool WritePlatform(const fs::path& path, const City& city, int w, int h) {
+  return WritePng(path, w, h, [&](int x, int y) {
+    const double u = (x + 0.5 - w / 2.0) / (w / 2.0), v = (y + 0.5 - h / 2.0) / (h / 2.0);
+    const double d = std::sqrt(u * u + v * v);
+    if (d > 1.0) return kClear;
+    const double ring = d > 0.85 ? 0.35 : 0.0;
+    const auto mix = [ring](int a, int b) { return static_cast<uint8_t>(a + (b - a) * ring); };
+    return Rgba{mix(city.street.r, city.accent.r), mix(city.street.g, city.accent.g), mix(city.street.b, city.accent.b),
+                static_cast<uint8_t>(150 * std::min(1.0, (1.0 - d) * 6.0))};
+  });
+}
+
 bool WriteCity(const fs::path& runway, const City& city, int seed) {
   const fs::path folder = runway / "cities" / city.name;
   bool ok = WriteBackdrop(folder / "BG.jpg", city.sky, city.street, seed);
-  ok = ok && WritePanel(folder / "platform_panel.png", city.accent, 125, 40);
+  ok = ok && WritePlatform(folder / "platform_panel.png", city, 125, 40);
   ok = ok && WriteShadow(folder / "platform_panel_shadow.png", 140, 40);
   ok = ok && WritePanel(folder / "accessories_panel.png", city.accent, 140, 300);
   ok = ok && WriteShadow(folder / "accessories_panel_shadow.png", 150, 310);
@@ -197,7 +234,7 @@ bool WriteCity(const fs::path& runway, const City& city, int seed) {
     ok = ok && WritePanel(folder / (std::string(g) + "_signatureBig.png"), tint, 100, 140);
   }
   // Written last: the build's stamp.
-  ok = ok && WriteButton(folder / "poster_button.png", city.accent, 60, 30);
+  ok = ok && WriteButton(folder / "poster_button.png", city.accent, 60, 30, "SEE");
   return ok;
 }
 
@@ -282,16 +319,18 @@ struct Interface {
   int kind;  // 0 panel, 1 button (four cels), 2 star, 3 shadow, 4 check mark (two cels), 5 star of two cels
   int w, h;
   Color3 fill;
+  // A button's word or sign; none for a button that a label of the screen names.
+  const char* label = nullptr;
 };
 
-constexpr Color3 kPink{225, 90, 150};
+constexpr Color3 kPink{180, 55, 120};
 constexpr Color3 kPlum{120, 60, 110};
 constexpr Color3 kGold{240, 200, 70};
 constexpr Color3 kCream{250, 240, 220};
-constexpr Color3 kTeal{60, 170, 170};
+constexpr Color3 kTeal{30, 120, 125};
 
 const Interface kInterface[] = {
-    {"runway_pause_button", 1, 40, 40, kPlum},
+    {"runway_pause_button", 1, 40, 40, kPlum, "II"},
     {"runway_power_ups_panel", 0, 110, 80, kPlum},
     {"send_all_2_2_button", 1, 120, 36, kPink},
     {"send_all_2_3_button", 1, 120, 36, kPink},
@@ -300,7 +339,7 @@ const Interface kInterface[] = {
     {"runway_signature_poster", 0, 120, 160, kCream},
     {"runway_accessories_panel", 0, 140, 300, kCream},
     {"runway_accessories_panel_shadow", 3, 150, 310, kCream},
-    {"runway_closet_button", 1, 24, 90, kTeal},
+    {"runway_closet_button", 1, 24, 90, kTeal, "hanger"},
     {"runway_closet_panel", 0, 800, 107, kTeal},
     {"runway_closet_panel_shadow", 3, 800, 112, kTeal},
     {"runway_closet_rack_selection", 0, 190, 100, kGold},
@@ -322,14 +361,14 @@ const Interface kInterface[] = {
     {"ingamemenu_options_button", 1, 200, 40, kPink},
     {"ingamemenu_help_button", 1, 200, 40, kPink},
     {"ingamemenu_txt_pause", 0, 160, 40, kCream},
-    {"runway_signatures_button", 1, 90, 40, kGold},
+    {"runway_signatures_button", 1, 90, 40, kGold, "OUTFITS"},
     {"runway_signatures_panel", 0, 168, 106, kCream},
     {"runway_signature_check", 4, 20, 20, kGold},
     {"runway_closet_remember", 0, 180, 64, kCream},
     {"runway_signature_star_big", 2, 48, 48, kGold},
     {"runway_spotlight_effect", 0, 125, 420, kGold},
     {"runway_style_panel", 0, 145, 36, kPlum},
-    {"runway_send_button", 1, 60, 30, kPink},
+    {"runway_send_button", 1, 60, 30, kPink, "SEND"},
     {"runway_fade_background", 0, 800, 600, {20, 10, 30}},
     // The racks' own pictures (config/RackForms.xml).
     {"racks/rack_main", 0, 640, 150, kCream},
@@ -350,7 +389,7 @@ int main(int argc, char** argv) {
   for (const Interface& item : kInterface) {
     const fs::path path = runway / (std::string(item.id) + ".png");
     switch (item.kind) {
-      case 1: ok = ok && WriteButton(path, item.fill, item.w, item.h); break;
+      case 1: ok = ok && WriteButton(path, item.fill, item.w, item.h, item.label); break;
       case 2: ok = ok && WriteStar(path, item.fill, item.w); break;
       case 3: ok = ok && WriteShadow(path, item.w, item.h); break;
       case 4: ok = ok && WriteCheck(path, item.w); break;

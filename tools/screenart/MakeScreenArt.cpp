@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/artpaint/DotFont.h"
 #include "tools/artpaint/PngPaint.h"
 #include "tools/artpaint/Shapes.h"
 
@@ -57,7 +58,7 @@ Painter PillButton(int celWidth, int height, Rgba base) {
     const double px = x % celWidth + 0.5, py = y + 0.5;
     const double cover = RoundedCoverage(px, py, celWidth, height, height / 2.0);
     if (cover <= 0.0) return Rgba{0, 0, 0, 0};
-    Rgba c = CelColour(base, cel, Rgba{140, 130, 140, 255});
+    Rgba c = CelColour(base, cel, Rgba{110, 100, 115, 255});
     // A light top half and a darker rim.
     const double rim = RoundedCoverage(px - 3, py - 3, celWidth - 6, height - 6, height / 2.0 - 3);
     if (rim < 1.0) c = Scaled(c, 0.6 + 0.4 * rim);
@@ -196,8 +197,11 @@ int main(int argc, char** argv) {
                      Splash({20, 10, 40, 255}, {90, 30, 110, 255}, {240, 200, 90, 255}));
   ok = WritePng(out / "splash" / "splash_show.png", 800, 600,
                 Splash({10, 30, 50, 255}, {40, 120, 140, 255}, {250, 250, 250, 255})) && ok;
-  ok = WritePng(out / "images" / "link_distributor.png", 400, 36, LinkButton({90, 140, 220, 255})) && ok;
-  ok = WritePng(out / "images" / "link_host.png", 400, 36, LinkButton({230, 120, 60, 255})) && ok;
+  // The links say where they lead: the distributor's other games and the host's site.
+  ok = WritePng(out / "images" / "link_distributor.png", 400, 36,
+                artpaint::WithCentredText(LinkButton({60, 100, 190, 255}), 100, 36, "MORE GAMES", 2.0, {255, 255, 255, 255})) && ok;
+  ok = WritePng(out / "images" / "link_host.png", 400, 36,
+                artpaint::WithCentredText(LinkButton({250, 170, 90, 255}), 100, 36, "WEBSITE", 2.0, {50, 20, 10, 255})) && ok;
   const std::filesystem::path loading = out / "images" / "loading";
   ok = WritePng(loading / "load_bg.png", 800, 600, LoadingBackground({40, 10, 50, 255}, {110, 40, 100, 255})) && ok;
   ok = WritePng(loading / "load_logo.png", 8 * 64, 64, Spinner(64, {255, 190, 220, 255})) && ok;
@@ -212,8 +216,8 @@ int main(int argc, char** argv) {
   ok = WritePng(menus / "mainmenu_logo.png", 440, 96, Ribbon(440, 96)) && ok;
   ok = WritePng(menus / "mainmenu_play_button.png", 4 * 240, 64, PillButton(240, 64, {250, 185, 70, 255})) && ok;
   ok = WritePng(menus / "mainmenu_play_button_anim.png", 8 * 240, 64, PlayGlow(240, 64)) && ok;
-  ok = WritePng(menus / "mainmenu_button.png", 4 * 200, 44, PillButton(200, 44, {220, 90, 150, 255})) && ok;
-  ok = WritePng(menus / "small_button.png", 4 * 120, 38, PillButton(120, 38, {200, 80, 140, 255})) && ok;
+  ok = WritePng(menus / "mainmenu_button.png", 4 * 200, 44, PillButton(200, 44, {175, 55, 120, 255})) && ok;
+  ok = WritePng(menus / "small_button.png", 4 * 120, 38, PillButton(120, 38, {170, 50, 110, 255})) && ok;
   ok = WritePng(menus / "welcome_plate.png", 300, 44, Box(300, 44, 14, {60, 20, 60, 190})) && ok;
   ok = WritePng(menus / "pprofiles_panel.png", 420, 450, ShadedPanel(420, 450, {255, 246, 236, 255}, {200, 80, 140, 255})) && ok;
   ok = WritePng(menus / "pprofiles_small_panel.png", 380, 220, ShadedPanel(380, 220, {255, 246, 236, 255}, {200, 80, 140, 255})) && ok;

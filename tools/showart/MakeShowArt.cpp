@@ -188,10 +188,11 @@ Painter PillButton(int celWidth, int height, Rgba base) {
     const int cel = x / celWidth;
     const double cover = RoundedCoverage(x % celWidth + 0.5, y + 0.5, celWidth, height, height / 2.0);
     if (cover <= 0.0) return kClear;
+    // Lightened no more than its white word still reads on.
     Rgba c = cel == 1 ? Blend(base, {0, 0, 0, 255}, 0.25)
-           : cel == 2 ? Blend(base, {255, 255, 255, 255}, 0.25)
-           : cel == 3 ? Rgba{140, 130, 140, 255} : base;
-    if (y < height * 0.45) c = Blend(c, {255, 255, 255, 255}, 0.2);
+           : cel == 2 ? Blend(base, {255, 255, 255, 255}, 0.1)
+           : cel == 3 ? Rgba{110, 100, 115, 255} : base;
+    if (y < height * 0.45) c = Blend(c, {255, 255, 255, 255}, 0.1);
     return WithCover(c, cover);
   };
 }
@@ -204,7 +205,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path out = std::filesystem::path(argv[1]) / "images" / "modes" / "scoring2";
-  const Rgba rose{230, 110, 160, 255}, plum{90, 30, 80, 255}, gold{250, 200, 80, 255};
+  // Panels dark enough for the white words written on them.
+  const Rgba rose{140, 30, 85, 255}, plum{90, 30, 80, 255}, gold{250, 200, 80, 255};
   bool ok = WritePng(out / "s2_stage.png", 800, 600, Stage());
   ok = WritePng(out / "s2_runway_lights.png", 800, 20, RunwayLights(20)) && ok;
   ok = WritePng(out / "s2_crowd_member.png", 4 * 56, 84, CrowdMember(56, 84)) && ok;
@@ -213,8 +215,8 @@ int main(int argc, char** argv) {
   ok = WritePng(out / "s2_commentator.png", 96, 130, Commentator(96, 130)) && ok;
   ok = WritePng(out / "s2_item_panel.png", 170, 64, Panel(170, 64, rose, plum)) && ok;
   ok = WritePng(out / "s2_item_panel_glow.png", 170 + 2 * 10, 64 + 2 * 10, Glow(170, 64, 10, gold)) && ok;
-  ok = WritePng(out / "s2_outfit_panel.png", 260, 150, Panel(260, 150, {250, 170, 200, 255}, plum)) && ok;
-  ok = WritePng(out / "s2_style_panel.png", 300, 170, Panel(300, 170, {150, 120, 220, 255}, {50, 30, 90, 255})) && ok;
+  ok = WritePng(out / "s2_outfit_panel.png", 260, 150, Panel(260, 150, {160, 50, 110, 255}, plum)) && ok;
+  ok = WritePng(out / "s2_style_panel.png", 300, 170, Panel(300, 170, {80, 50, 150, 255}, {50, 30, 90, 255})) && ok;
   ok = WritePng(out / "s2_level_panel.png", 300, 64, Panel(300, 64, {70, 60, 120, 255}, {30, 20, 50, 255})) && ok;
   ok = WritePng(out / "s2_bonus_display.png", 200, 56, Panel(200, 56, gold, {150, 90, 20, 255})) && ok;
   ok = WritePng(out / "s2_thermometer_empty.png", 200, 20, Bar(200, 20, {90, 60, 90, 255}, {140, 110, 140, 255})) && ok;
@@ -224,8 +226,8 @@ int main(int argc, char** argv) {
   ok = WritePng(out / "s2_powerup_icon.png", 56, 56, Disc(56, {80, 200, 230, 255})) && ok;
   // Cel 0 earned, cel 1 not yet, as on the runway's board, whose cels the show copies.
   ok = WritePng(out / "s2_star.png", 2 * 28, 28, Stars(28, gold, {80, 70, 100, 255})) && ok;
-  ok = WritePng(out / "s2_pause_button.png", 4 * 110, 36, PillButton(110, 36, {120, 120, 200, 255})) && ok;
-  ok = WritePng(out / "s2_skip_button.png", 4 * 110, 36, PillButton(110, 36, {220, 90, 150, 255})) && ok;
+  ok = WritePng(out / "s2_pause_button.png", 4 * 110, 36, PillButton(110, 36, {70, 70, 160, 255})) && ok;
+  ok = WritePng(out / "s2_skip_button.png", 4 * 110, 36, PillButton(110, 36, {150, 40, 100, 255})) && ok;
   // The older scoring screen: a garment's panel while it counts and once it is done, and the card
   // that lists the style's attributes.
   const std::filesystem::path older = out.parent_path() / "scoring";

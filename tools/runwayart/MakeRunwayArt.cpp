@@ -189,11 +189,11 @@ bool WriteCity(const fs::path& runway, const City& city, int seed) {
     }
   }
   // The poster holds three big pictures 107 pixels apart, each with its large model.
-  ok = ok && WritePanel(folder / "poster.png", city.accent, 380, 250);
+  ok = ok && WritePanel(folder / "poster.png", city.accent, 380, 400);
   for (const char* g : {"f", "m"}) {
     const Color3 tint = g[0] == 'f' ? Color3{230, 120, 170} : Color3{110, 150, 230};
     ok = ok && WritePanel(folder / (std::string(g) + "_signature.png"), tint, 44, 56);
-    ok = ok && WritePanel(folder / (std::string(g) + "_signatureBig.png"), tint, 100, 140);
+    ok = ok && WritePanel(folder / (std::string(g) + "_signatureBig.png"), tint, 100, 330);
   }
   // Written last: the build's stamp.
   ok = ok && WriteButton(folder / "poster_button.png", city.accent, 60, 30);

@@ -52,7 +52,7 @@ class CatalogReadingGame : public MinimalGame {
     if (frame < shownAt + 2) return;
     steps = GetLoadingSteps();
     d3d8test::Frame presented;
-    if (d3d8test::ReadPresentedFrame(presented)) blouse = presented.At(80, 186);
+    if (d3d8test::ReadPresentedFrame(presented)) blouse = presented.At(140, 326);
     if (auto* label = dynamic_cast<zs::Label*>(GetRoot()->FindItem(kCatalogLabel))) shown = label->GetText();
     for (int type = 0; type < 15; ++type) {
       female[type] = GetClothingItemRegistry().NamesOf(kGenderFemale, type).size();

@@ -97,7 +97,7 @@ TEST_F(DressingRun, BothModelsAreDressedFromTheRackAndTheirSendButtonsLightUp) {
                      // The woman's top, clicked where it is painted.
                      KitViewActor& top = Room(0).GetModel()->GetTopKit();
                      zs::Item* layer = top.GetChildren().empty() ? &top : top.GetChildren().front();
-                     const zs::Point at = zs::ConvertPoint(layer, zs::Point(40, 60), zs::kSpaceItem, zs::kSpaceRoot);
+                     const zs::Point at = zs::ConvertPoint(layer, zs::Point(145, 100), zs::kSpaceItem, zs::kSpaceRoot);
                      Click(at.x, at.y);
                    }});
   steps.push_back({"the top is carried", [] { return Runway().GetMouseDrugger().IsDragging(); }, [&] {

@@ -24,6 +24,7 @@
 #include "render/ImageLoaderDX.h"
 #include "shell/ApplicationWin32.h"
 #include "widgets/Label.h"
+#include "tests/support/ColorMatch.h"
 #include "widgets/TextBlock.h"
 
 namespace {
@@ -359,11 +360,12 @@ TEST_F(IngameMenu, StyleCardsShowTheQueuedStylesAndTheirPicturesAreMadeOnce) {
          const auto* formal = TheMenu()->GetStyleCardPictures(L"Male Formal");
          filesWritten = fs::exists(file("Female Casual", 0)) && fs::exists(file("Female Casual", 2)) &&
                         fs::exists(file("Male Formal", 1));
-         // Inside the card, away from the model and the gloss: the card background alone.
+         // Inside the card's frame, left of the model: the card background under its gloss (the
+         // model's picture covers the whole card, its clear pixels round the colour by one).
          if (casual && casual->size() == 3 && formal && formal->size() == 3) {
-           casualFirst = PixelOf((*casual)[0], 60, 88);
-           casualSecond = PixelOf((*casual)[1], 60, 88);
-           formalFirstSmall = PixelOf((*formal)[1], 60, 88);
+           casualFirst = PixelOf((*casual)[0], 6, 20);
+           casualSecond = PixelOf((*casual)[1], 6, 20);
+           formalFirstSmall = PixelOf((*formal)[1], 6, 20);
          }
          // Preparing again does nothing, even with the files gone.
          const std::vector<zs::SurfacePtr> before = *casual;
@@ -406,8 +408,8 @@ TEST_F(IngameMenu, StyleCardsShowTheQueuedStylesAndTheirPicturesAreMadeOnce) {
   EXPECT_TRUE(second.nameShown);
   EXPECT_NE(second.namePicture, first.namePicture) << "each style shows its own name picture";
   EXPECT_TRUE(filesWritten);
-  EXPECT_EQ(casualFirst, formalFirstSmall);
-  EXPECT_NE(casualFirst, casualSecond);
+  EXPECT_TRUE(zs::test::ColorsNear(casualFirst, formalFirstSmall, 2)) << std::hex << casualFirst << " " << formalFirstSmall;
+  EXPECT_FALSE(zs::test::ColorsNear(casualFirst, casualSecond, 2)) << std::hex << casualFirst << " " << casualSecond;
   EXPECT_TRUE(samePictures);
   EXPECT_TRUE(notRemade);
   EXPECT_EQ(undefinedPictures, 0u);

@@ -47,7 +47,7 @@ TEST_F(DemoModelsTest, AWomanUnderTheLayeringRuleAndAManInAHat) {
   woman.SetPosition(zs::Point(250, 120));
   man.SetPosition(zs::Point(450, 120));
   for (DressedModelActor* model : {&woman, &man}) {
-    model->SetScale(2.0);
+    model->SetScale(0.5);
     root_->AddChild(model);
   }
   root_->Cycle();
@@ -61,9 +61,10 @@ TEST_F(DemoModelsTest, AWomanUnderTheLayeringRuleAndAManInAHat) {
   EXPECT_EQ(man.GetBody().GetHair().substr(man.GetBody().GetHair().size() - 4), L"_hat");
   EXPECT_EQ(man.GetHatlessHair().empty(), false);
   // Both show: the body's and garments' pixels where each model stands, the backdrop between.
-  EXPECT_FALSE(zs::test::ColorsNear(frame.At(250 + 80, 120 + 100), 0xFF405060u, 2));
-  EXPECT_FALSE(zs::test::ColorsNear(frame.At(450 + 80, 120 + 100), 0xFF405060u, 2));
-  EXPECT_TRUE(zs::test::ColorsNear(frame.At(430, 300), 0xFF405060u, 2));
+  // (The art is 200 by 600; half that size, each figure's middle is 50 pixels right of its place.)
+  EXPECT_FALSE(zs::test::ColorsNear(frame.At(250 + 50, 120 + 100), 0xFF405060u, 2));
+  EXPECT_FALSE(zs::test::ColorsNear(frame.At(450 + 50, 120 + 100), 0xFF405060u, 2));
+  EXPECT_TRUE(zs::test::ColorsNear(frame.At(400, 300), 0xFF405060u, 2));
   for (DressedModelActor* model : {&woman, &man}) root_->RemoveChild(model);
 }
 

@@ -136,11 +136,11 @@ Painter PatternSwatch(const std::string& kind) {
   };
 }
 
-// The screen: a plum gradient with a lighter stage for the model on the left.
+// The screen: a plum gradient with a lighter stage on the left, as tall as the model stands there.
 Rgba Background(int x, int y) {
   const double t = (y + 0.5) / 600.0;
   Rgba c = Blend(kPlum, Scaled(kPlum, 0.55), t);
-  if (RoundedCoverage(x + 0.5 - 15, y + 0.5 - 10, 190, 360, 18) > 0.0) c = Blend(c, kCream, 0.25);
+  if (RoundedCoverage(x + 0.5 - 15, y + 0.5 - 10, 190, 570, 18) > 0.0) c = Blend(c, kCream, 0.25);
   if (x >= 205 && RoundedCoverage(x + 0.5 - 205, y + 0.5 - 170, 585, 360, 14) > 0.0) c = Blend(c, kTeal, 0.25);
   return c;
 }

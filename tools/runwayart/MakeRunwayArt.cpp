@@ -14,6 +14,7 @@
 
 #include "tools/artpaint/DotFont.h"
 #include "tools/artpaint/JpegPaint.h"
+#include "tools/artpaint/ModelFigure.h"
 #include "tools/artpaint/PngPaint.h"
 
 namespace {
@@ -136,31 +137,29 @@ bool WriteTwoCelStar(const fs::path& path, Color3 fill, int size) {
   return WritePng(path, 2 * size, size, [&](int x, int y) { return Star(x < size ? fill : slot, size, size, x % size, y); });
 }
 
-// A mannequin bust: head knob, shoulders and torso (shirt), hips and legs (pants), feet (shoes)
-// or the whole figure (suit), tinted by the variant.
+// A mannequin bust: the model's figure without head and arms (shirt: neck and torso; pants: hips
+// and legs; shoes: feet on posts; suit: the whole), tinted by the variant. It is drawn at the
+// scale and place the racks show it at, so that the garment, drawn on the same figure, hangs on
+// it; the shadow is the same shape, a little down and to the right.
 bool WriteBust(const fs::path& path, const std::string& piece, bool male, int variant, bool shadow) {
-  const int w = 80;
-  const int h = piece == "suit" ? 160 : 100;
+  namespace fig = artpaint::figure;
+  const bool female = !male;
+  const int type = piece == "shirt" ? fig::kTop : piece == "pants" ? fig::kBottom : piece == "shoes" ? fig::kShoes : fig::kSuit;
+  const fig::Box box = fig::GarmentBox(female, type);
+  double ox = 0, oy = 0;
+  fig::BustOrigin(female, type, ox, oy);
+  // One bust pixel covers this many model pixels.
+  const double step = fig::RackBustFactor(female, type);
+  const int w = static_cast<int>(std::ceil((box.x + box.w - ox) / step)) + 2;
+  const int h = static_cast<int>(std::ceil((box.y + box.h - oy) / step)) + 2;
   const Color3 wood{205 - 12 * variant, 170 - 8 * variant, 120 + 10 * variant};
+  const double shift = shadow ? 3.0 : 0.0;
   return WritePng(path, w, h, [&](int x, int y) -> Rgba {
-    const double cx = x + 0.5 - w / 2.0;
-    double half = 0.0;  // half width of the figure at this row
-    if (piece == "shirt" || piece == "suit") {
-      const double t = static_cast<double>(y) / h;
-      if (t < 0.12) {
-        half = 6.0;  // the stand's neck
-      } else {
-        half = (male ? 34.0 : 30.0) - (piece == "suit" ? 10.0 : 6.0) * t;
-      }
-    } else if (piece == "pants") {
-      half = y < h / 3 ? (male ? 26.0 : 28.0) : (std::abs(cx) < 4.0 ? 0.0 : 24.0);
-    } else {  // shoes: two feet on a stand
-      if (y > h - 30) half = (std::abs(std::abs(cx) - 16.0) < 12.0) ? 40.0 : 0.0;
-      if (y <= h - 30) half = std::abs(cx) < 4.0 ? 4.0 : 0.0;
-    }
-    if (std::abs(cx) > half) return kClear;
+    const double mx = fig::DesignX(ox + (x + 0.5 - shift) * step), my = fig::DesignY(oy + (y + 0.5 - shift) * step);
+    if (!fig::Mannequin(female, type, mx, my)) return kClear;
     if (shadow) return {0, 0, 0, 90};
-    return Shade(wood, 1.1 - 0.4 * std::abs(cx) / std::max(1.0, half));
+    const double across = std::abs(mx - fig::kCentre) / 45.0;
+    return Shade(wood, 1.1 - 0.35 * std::min(1.0, across));
   });
 }
 
@@ -227,11 +226,11 @@ bool WriteCity(const fs::path& runway, const City& city, int seed) {
     }
   }
   // The poster holds three big pictures 107 pixels apart, each with its large model.
-  ok = ok && WritePanel(folder / "poster.png", city.accent, 380, 250);
+  ok = ok && WritePanel(folder / "poster.png", city.accent, 380, 400);
   for (const char* g : {"f", "m"}) {
     const Color3 tint = g[0] == 'f' ? Color3{230, 120, 170} : Color3{110, 150, 230};
     ok = ok && WritePanel(folder / (std::string(g) + "_signature.png"), tint, 44, 56);
-    ok = ok && WritePanel(folder / (std::string(g) + "_signatureBig.png"), tint, 100, 140);
+    ok = ok && WritePanel(folder / (std::string(g) + "_signatureBig.png"), tint, 100, 330);
   }
   // Written last: the build's stamp.
   ok = ok && WriteButton(folder / "poster_button.png", city.accent, 60, 30, "SEE");

@@ -5,7 +5,28 @@
 #include "data/catalog/ClothingKit.h"
 #include "framework/Actor.h"
 #include "framework/ResourceManager.h"
+#include "data/catalog/ClothingItemRegistry.h"
+#include "model/AccessoryKitActor.h"
+#include "model/BottomKitActor.h"
 #include "model/KitViewActor.h"
+#include "model/OnePieceKitActor.h"
+#include "model/ShoesKitActor.h"
+#include "model/TopKitActor.h"
+
+namespace {
+
+// The view a model wears an item of this type in, which places it by its category's offset.
+KitViewActor* NewGarmentView(const std::wstring& item) {
+  switch (GetClothingItemType(item)) {
+    case 1: return new TopKitActor();
+    case 2: return new BottomKitActor();
+    case 3: return new ShoesKitActor();
+    case 4: return new OnePieceKitActor();
+    default: return new AccessoryKitActor();
+  }
+}
+
+}  // namespace
 
 DemoMannequin::DemoMannequin(const std::vector<std::wstring>& modelImages, const std::vector<std::wstring>& items) {
   SetName(L"demoMannequin");
@@ -22,7 +43,7 @@ DemoMannequin::DemoMannequin(const std::vector<std::wstring>& modelImages, const
   }
   // Garment views take their priority from the kit's layer (the drawing-priority table).
   for (const std::wstring& item : items) {
-    auto* garment = new KitViewActor();
+    KitViewActor* garment = NewGarmentView(item);
     garment->SetName(item);
     garment->ShowClothing(item);
     AddChild(garment);

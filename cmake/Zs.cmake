@@ -9,6 +9,13 @@ if(ZS_SANITIZE)
                                               -fno-sanitize-recover=undefined)
   target_link_options(zs_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(ZS_TSAN)
+  if(ZS_SANITIZE)
+    message(FATAL_ERROR "ZS_TSAN and ZS_SANITIZE cannot be built together")
+  endif()
+  target_compile_options(zs_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(zs_options INTERFACE -fsanitize=thread)
+endif()
 
 # zs_library(<name> SOURCES ... [LINKS ...]): one static library per folder.
 function(zs_library name)

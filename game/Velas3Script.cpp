@@ -136,7 +136,7 @@ Velas3Script::~Velas3Script() {
   if (zs::Item* parent = GetParent()) parent->RemoveChild(this);
   if (menu_.GetParent()) menu_.GetParent()->RemoveChild(&menu_);
   delete screenRoot_.exchange(nullptr);
-  delete openingItem_;
+  delete openingItem_.Get();
   openingItem_ = nullptr;
   delete splash_.Get();
   delete profile_;
@@ -226,12 +226,13 @@ void Velas3Script::StartSplash() {
 }
 
 void Velas3Script::RunOpeningScript() {
-  openingItem_ = new zs::Item(L"openingItem");
-  openingItem_->SetPriority(kOpeningPriority);
-  AddChild(openingItem_);
-  openingItem_->RunScript(Opening(L"startOpeningScript"), std::wstring());
-  loadingBar_ = dynamic_cast<zs::ProgressBar*>(openingItem_->FindItem(L"loadingBar"));
-  loadingLogo_ = dynamic_cast<zs::Actor*>(openingItem_->FindItem(L"load_logo_fakey_faker_anim"));
+  auto* opening = new zs::Item(L"openingItem");
+  openingItem_ = opening;
+  opening->SetPriority(kOpeningPriority);
+  AddChild(opening);
+  opening->RunScript(Opening(L"startOpeningScript"), std::wstring());
+  loadingBar_ = dynamic_cast<zs::ProgressBar*>(opening->FindItem(L"loadingBar"));
+  loadingLogo_ = dynamic_cast<zs::Actor*>(opening->FindItem(L"load_logo_fakey_faker_anim"));
   if (loadingBar_) loadingBar_->SetType(1);
 }
 
@@ -272,15 +273,15 @@ void Velas3Script::AttachMenu() {
   AddChild(screenRoot);
   if (!menu_.GetParent()) screenRoot->AddChild(&menu_);
   menu_.Boot();
-  if (openingItem_) {
-    openingItem_->RunScript(Opening(L"finishOpeningScript"), GetName());
+  if (zs::Item* opening = openingItem_.Get()) {
+    opening->RunScript(Opening(L"finishOpeningScript"), GetName());
   } else {
     GotoState(kLoadingClosed, 0);
   }
 }
 
 void Velas3Script::ForgetOpeningItem() {
-  if (openingItem_) openingItem_->DeleteLater();
+  if (zs::Item* opening = openingItem_.Get()) opening->DeleteLater();
   openingItem_ = nullptr;
   loadingLogo_ = nullptr;
   loadingBar_ = nullptr;
@@ -377,12 +378,13 @@ GameMode* Velas3Script::HandingOverMode(bool withChooseStyle) {
 
 void Velas3Script::OpenSmallLoadingScreen() {
   ForgetOpeningItem();
-  openingItem_ = new zs::Item(L"openingItem");
-  openingItem_->SetPriority(kOpeningPriority);
-  AddChild(openingItem_);
-  openingItem_->RunScript(Opening(L"startSmallOpeningScript"), std::wstring());
-  loadingBar_ = dynamic_cast<zs::ProgressBar*>(openingItem_->FindItem(L"small_loadingBar"));
-  loadingLogo_ = dynamic_cast<zs::Actor*>(openingItem_->FindItem(L"cycling_actor"));
+  auto* opening = new zs::Item(L"openingItem");
+  openingItem_ = opening;
+  opening->SetPriority(kOpeningPriority);
+  AddChild(opening);
+  opening->RunScript(Opening(L"startSmallOpeningScript"), std::wstring());
+  loadingBar_ = dynamic_cast<zs::ProgressBar*>(opening->FindItem(L"small_loadingBar"));
+  loadingLogo_ = dynamic_cast<zs::Actor*>(opening->FindItem(L"cycling_actor"));
   if (loadingBar_) {
     loadingBar_->SetPercentage(0.0f);
     loadingBar_->SetType(1);
@@ -394,7 +396,7 @@ void Velas3Script::OpenSmallLoadingScreen() {
 // The loaded mode is on screen: the small loading screen fades out and the mode set aside for
 // the loading closes (its close and shutdown scripts run, then it deletes itself).
 void Velas3Script::FinishSmallLoading(bool forEditor) {
-  if (openingItem_) openingItem_->RunScript(Opening(L"finishSmallOpeningScript"), GetName());
+  if (zs::Item* opening = openingItem_.Get()) opening->RunScript(Opening(L"finishSmallOpeningScript"), GetName());
   GameMode* mode = forEditor ? nullptr : HandingOverMode(true);
   if (forEditor) {
     if (ChooseStyleMode* chooseStyle = GetChooseStyleMode(); chooseStyle && chooseStyle->GetState() != GameMode::kEnd)
@@ -648,7 +650,7 @@ void Velas3Script::Cue(zs::Base* sender, int32_t, intptr_t) {
   if (name.starts_with(std::wstring(kOpeningScript) + L":")) {
     // The faded screen goes here too: the event its script posts stops at a modal panel.
     auto* script = dynamic_cast<zs::Item*>(sender);
-    if (name == Opening(L"finishSmallOpeningScript") && openingItem_ && script && script->GetParent() == openingItem_)
+    if (name == Opening(L"finishSmallOpeningScript") && script && openingItem_.Is(script->GetParent()))
       ForgetOpeningItem();
     return;
   }

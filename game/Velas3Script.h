@@ -158,7 +158,7 @@ class Velas3Script : public zs::StateMachine, public zs::Thread {
   bool menuInputLock_ = false;
   // Made by the loader, published last: the main thread sees a complete root or none.
   std::atomic<zs::Velas3Node*> screenRoot_{nullptr};  // owned
-  zs::Item* openingItem_ = nullptr;                     // owned while it exists
+  zs::ItemRef<zs::Item> openingItem_;  // owned while it exists; a script may delete it first
   zs::ItemRef<zs::Actor> loadingLogo_;
   zs::ItemRef<zs::ProgressBar> loadingBar_;
   Menu menu_;

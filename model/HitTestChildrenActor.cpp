@@ -18,8 +18,11 @@ bool HitTestChildrenActor::HitTest(const zs::Point& rootPoint) {
 
 void HitTestChildrenActor::OnClick(int32_t button) {
   OutlineableActor::OnClick(button);
-  clicked_(this, button);
-  if (zs::RootItem* root = zs::GetRootItem()) root->PostEvent(zs::kEventButtonClick, GetClickID(), button, 0);
+  // A slot may delete this actor: nothing of it is read after the signal.
+  const int32_t clickId = GetClickID();
+  const std::shared_ptr<ClickSignal> clicked = clicked_;
+  (*clicked)(this, button);
+  if (zs::RootItem* root = zs::GetRootItem()) root->PostEvent(zs::kEventButtonClick, clickId, button, 0);
 }
 
 void HitTestChildrenActor::OnDoubleClick(int32_t button) {
@@ -28,5 +31,5 @@ void HitTestChildrenActor::OnDoubleClick(int32_t button) {
 }
 
 boost::signals2::connection HitTestChildrenActor::ConnectClick(const ClickSignal::slot_type& slot) {
-  return clicked_.connect(slot);
+  return clicked_->connect(slot);
 }

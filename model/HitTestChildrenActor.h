@@ -3,6 +3,8 @@
 // click id, as a button does.
 #pragma once
 
+#include <memory>
+
 #include <boost/signals2/signal.hpp>
 
 #include "model/OutlineableActor.h"
@@ -13,9 +15,12 @@ class HitTestChildrenActor : public OutlineableActor {
 
   HitTestChildrenActor();
   ~HitTestChildrenActor() override;
+  HitTestChildrenActor(const HitTestChildrenActor&) = delete;
+  HitTestChildrenActor& operator=(const HitTestChildrenActor&) = delete;
 
   bool HitTest(const zs::Point& rootPoint) override;
   // Fires the click signal, then posts kind 24 (code = click id, even -1; data = the button).
+  // A slot may delete the actor.
   void OnClick(int32_t button) override;
   // Posts kind 25 only: the click signal stays quiet.
   void OnDoubleClick(int32_t button) override;
@@ -23,5 +28,6 @@ class HitTestChildrenActor : public OutlineableActor {
   boost::signals2::connection ConnectClick(const ClickSignal::slot_type& slot);
 
  private:
-  ClickSignal clicked_;
+  // Shared so that an emission keeps the signal alive when a slot deletes the actor.
+  std::shared_ptr<ClickSignal> clicked_ = std::make_shared<ClickSignal>();
 };

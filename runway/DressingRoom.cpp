@@ -465,7 +465,7 @@ bool DressingRoom::HandleEvent(int32_t kind, zs::Point point) {
     bool worn[WearingRules::kTypes] = {};
     for (int type = 0; type < WearingRules::kTypes; ++type) worn[type] = !GetWornPiece(type).empty;
     const int type = WearingRules::PieceAtHeight(point.y, worn);
-    const KitViewActor* view = type != 0 ? GetWornPiece(type).garmentView : nullptr;
+    const KitViewActor* view = type != 0 ? GetWornPiece(type).garmentView.Get() : nullptr;
     runway->GetMouseDrugger().ShowItemScores(view ? view->GetItem() : std::wstring());
   }
   return true;
@@ -501,7 +501,7 @@ void DressingRoom::PutOnDraggedItems() {
       worn.DetachRoot();
       if (!racks.ReturnItem(worn)) worn.Clear();
     }
-    ShowPieceOnModel(record->garmentView, false);
+    ShowPieceOnModel(record->garmentView.Get(), false);
     if (zs::Item* button = runway->FindItem(L"runway_signatures_button")) button->SetPressed(false);
   }
   // 3.
@@ -551,13 +551,13 @@ void DressingRoom::TakeOffAt(zs::Point p) {
   // 3.
   MouseDrugger& drag = runway->GetMouseDrugger();
   RackItem& worn = GetWornPiece(chosen);
-  ShowPieceOnModel(worn.garmentView, true);
+  ShowPieceOnModel(worn.garmentView.Get(), true);
   RackItem& carried = drag.GetCarriedItem();
   worn.MoveTo(carried);
   if (carried.root) carried.root->SetPosition(zs::Point(0, 0));
   carried.AttachTo(drag.GetDragLayer());
   zs::Point grab = offsets[chosen];
-  if (const KitViewActor* view = carried.garmentView) {
+  if (const KitViewActor* view = carried.garmentView.Get()) {
     grab = zs::Point(static_cast<int>(grab.x * view->GetScaleX()), static_cast<int>(grab.y * view->GetScaleY())) +
            view->GetPosition();
   }
@@ -634,7 +634,7 @@ void DressingRoom::ShowPieceOnModel(const KitViewActor* view, bool remove) {
 
 void DressingRoom::ReturnPiece(int type) {
   RackItem& worn = GetWornPiece(type);
-  ShowPieceOnModel(worn.garmentView, true);
+  ShowPieceOnModel(worn.garmentView.Get(), true);
   if (RunwayMode* runway = RunwayMode::GetCurrent()) runway->GetRacks().ReturnItem(worn);
 }
 
@@ -684,7 +684,7 @@ RackItem* DressingRoom::FindWornRackItem(int rack, int slot) {
 // --- The target power-ups ------------------------------------------------------------------------
 
 void DressingRoom::PutOnFromRack(RackItem& slot, int type) {
-  ShowPieceOnModel(slot.garmentView, false);
+  ShowPieceOnModel(slot.garmentView.Get(), false);
   slot.DetachRoot();
   slot.MoveTo(GetWornPiece(type));
 }

@@ -114,7 +114,7 @@ void Rack::AttachTo(zs::Item* parent) {
 
 void Rack::CropClosetBusts() {
   for (RackItem& item : slots_) {
-    for (auto [picture, name] : {std::pair{item.bust, L"!!!1"}, std::pair{item.shadow, L"!!!2"}}) {
+    for (auto [picture, name] : {std::pair{item.bust.Get(), L"!!!1"}, std::pair{item.shadow.Get(), L"!!!2"}}) {
       if (!picture) continue;
       const zs::SurfacePtr surface = picture->GetSurface();
       picture->SetName(name);

@@ -73,9 +73,10 @@ zs::Actor* NewPicture(const std::wstring& file, int32_t priority) {
 }
 
 template <class T>
-void Delete(T*& item) {
+void Delete(zs::ItemRef<T>& link) {
+  T* item = link.Get();
+  link = nullptr;
   delete item;
-  item = nullptr;
 }
 
 }  // namespace
@@ -95,16 +96,17 @@ void RackItem::SetPlace(int rack, int slotIndex) {
 }
 
 void RackItem::AttachTo(zs::Item* parent) {
-  if (parent && root) parent->AddChild(root);
+  if (zs::Actor* r = root.Get(); parent && r) parent->AddChild(r);
 }
 
 void RackItem::DetachRoot() {
-  if (root && root->GetParent()) root->GetParent()->RemoveChild(root);
+  zs::Actor* r = root.Get();
+  if (r && r->GetParent()) r->GetParent()->RemoveChild(r);
 }
 
 void RackItem::SetExtrasVisible(bool visible) {
-  if (bust) bust->SetVisible(visible);
-  if (shadow) shadow->SetVisible(visible);
+  if (zs::Actor* b = bust.Get()) b->SetVisible(visible);
+  if (zs::Actor* s = shadow.Get()) s->SetVisible(visible);
 }
 
 void RackItem::MoveTo(RackItem& target) {
@@ -125,7 +127,10 @@ void RackItem::Clear() {
   empty = true;
 }
 
-std::wstring RackItem::GetItemName() const { return garmentView ? garmentView->GetItem() : std::wstring(); }
+std::wstring RackItem::GetItemName() const {
+  const KitViewActor* view = garmentView.Get();
+  return view ? view->GetItem() : std::wstring();
+}
 
 bool RackItem::OnClosetRack() const {
   return rackIndex >= Racks::kFirstClosetRack && rackIndex < Racks::kFirstClosetRack + Racks::kClosetRackCount;
@@ -133,8 +138,9 @@ bool RackItem::OnClosetRack() const {
 
 void RackItem::NewRoot() {
   empty = false;
-  root = new zs::Actor();
-  root->SetPriority(slot + 20);
+  auto* made = new zs::Actor();
+  made->SetPriority(slot + 20);
+  root = made;
 }
 
 void RackItem::ShowOnBust(const std::wstring& name) {
@@ -144,40 +150,45 @@ void RackItem::ShowOnBust(const std::wstring& name) {
 
 void RackItem::ShowOnBust(const std::wstring& name, const std::wstring& city) {
   NewRoot();
-  garmentLayer = new zs::Item();
-  garmentLayer->SetPriority((slot + 3) * 10);
-  root->AddChild(garmentLayer);
-  garmentView = new KitViewActor();
-  garmentView->SetPriority(kGarmentViewPriority);
-  garmentView->ShowClothing(name);
+  zs::Actor* r = root.Get();
+  auto* layer = new zs::Item();
+  garmentLayer = layer;
+  layer->SetPriority((slot + 3) * 10);
+  r->AddChild(layer);
+  auto* view = new KitViewActor();
+  garmentView = view;
+  view->SetPriority(kGarmentViewPriority);
+  view->ShowClothing(name);
 
-  const int gender = GenderIndex(*garmentView);
-  const int type = TypeOf(*garmentView);
+  const int gender = GenderIndex(*view);
+  const int type = TypeOf(*view);
   const zs::Point closet = OnClosetRack() ? kClosetOffset : zs::Point(0, 0);
   const double scale = GarmentScale(gender, type);
-  garmentView->SetScale(scale);
-  garmentView->SetPosition(GarmentOffset(gender, type) + closet);
-  garmentLayer->AddChild(garmentView);
+  view->SetScale(scale);
+  view->SetPosition(GarmentOffset(gender, type) + closet);
+  layer->AddChild(view);
 
   std::wstring below = MakeBelowName(name);
-  if (below.empty()) below = MakeBelowName(garmentView->GetKit());
+  if (below.empty()) below = MakeBelowName(view->GetKit());
   if (!below.empty()) {
-    belowLayer = new zs::Item();
-    belowLayer->SetPriority((slot + 1) * 10);
-    root->AddChild(belowLayer);
-    belowView = new KitViewActor();
-    belowView->SetPriority((slot + 1) * 10);
-    belowView->ShowClothing(below);
-    belowView->ApplyPropertyChanges();
-    belowView->SetScale(scale);
-    belowView->SetPosition(garmentView->GetPosition());
-    belowView->SetVisible(true);
-    belowView->SetPatternName(garmentView->GetPatternName());
-    belowView->SetBaseColor(garmentView->GetBaseColor());
-    belowView->SetPatternColor(garmentView->GetPatternColor());
-    belowView->SetAccentColor(garmentView->GetAccentColor());
-    belowView->SetAlpha(255);
-    belowLayer->AddChild(belowView);
+    auto* underLayer = new zs::Item();
+    belowLayer = underLayer;
+    underLayer->SetPriority((slot + 1) * 10);
+    r->AddChild(underLayer);
+    auto* under = new KitViewActor();
+    belowView = under;
+    under->SetPriority((slot + 1) * 10);
+    under->ShowClothing(below);
+    under->ApplyPropertyChanges();
+    under->SetScale(scale);
+    under->SetPosition(view->GetPosition());
+    under->SetVisible(true);
+    under->SetPatternName(view->GetPatternName());
+    under->SetBaseColor(view->GetBaseColor());
+    under->SetPatternColor(view->GetPatternColor());
+    under->SetAccentColor(view->GetAccentColor());
+    under->SetAlpha(255);
+    underLayer->AddChild(under);
   }
 
   const std::wstring bustName = BustName(gender, type);
@@ -187,42 +198,47 @@ void RackItem::ShowOnBust(const std::wstring& name, const std::wstring& city) {
     if (city == kLosAngeles && (type == 1 || type == 2)) variant = std::to_wstring(zs::RandomInRange(1, kLosAngelesBusts));
     const double bustScale = BustFactor(gender, type) * scale;
     const zs::Point place = BustOffset(gender, type) + closet;
-    bust = NewPicture(folder + bustName + variant + L".png", (slot + 2) * 10);
-    shadow = NewPicture(folder + bustName + L"_shadow.png", slot * 10 + 15);
-    for (zs::Actor* picture : {bust, shadow}) {
+    zs::Actor* bustPicture = NewPicture(folder + bustName + variant + L".png", (slot + 2) * 10);
+    zs::Actor* shadowPicture = NewPicture(folder + bustName + L"_shadow.png", slot * 10 + 15);
+    bust = bustPicture;
+    shadow = shadowPicture;
+    for (zs::Actor* picture : {bustPicture, shadowPicture}) {
       picture->SetScale(bustScale);
       picture->SetPosition(place);
-      root->AddChild(picture);
+      r->AddChild(picture);
     }
   }
-  root->SetPosition(Racks::SlotPositionOf(rackIndex, slot));
+  r->SetPosition(Racks::SlotPositionOf(rackIndex, slot));
 }
 
 void RackItem::ShowAsPhoto(const std::wstring& name) {
   NewRoot();
-  garmentView = new KitViewActor();
-  garmentView->SetPriority(slot * 10 + 100);
-  garmentView->ShowClothing(name);
-  const int gender = GenderIndex(*garmentView);
-  const int type = TypeOf(*garmentView);
-  garmentView->SetScale(GarmentScale(gender, type));
-  garmentView->SetPosition(GarmentOffset(gender, type));
+  zs::Actor* r = root.Get();
+  auto* view = new KitViewActor();
+  garmentView = view;
+  view->SetPriority(slot * 10 + 100);
+  view->ShowClothing(name);
+  const int gender = GenderIndex(*view);
+  const int type = TypeOf(*view);
+  view->SetScale(GarmentScale(gender, type));
+  view->SetPosition(GarmentOffset(gender, type));
 
   const std::wstring file = PhotoFileOf(name);
   zs::ResourceManager* resources = zs::GetResourceManager();
   zs::FileSystem* files = resources ? resources->GetFileSystem() : nullptr;
   zs::ByteBuffer bytes;
   if (files && files->ReadFile(bytes, file)) {
-    photo = NewPicture(file, kPhotoPriority);
-    if (zs::SurfacePtr surface = photo->GetSurface()) {
-      photo->SetRotationPoint(zs::Point(surface->GetWidth() / 2, surface->GetHeight() / 2));
+    zs::Actor* picture = NewPicture(file, kPhotoPriority);
+    photo = picture;
+    if (zs::SurfacePtr surface = picture->GetSurface()) {
+      picture->SetRotationPoint(zs::Point(surface->GetWidth() / 2, surface->GetHeight() / 2));
     }
     PlacePhoto();
-    root->AddChild(photo);
+    r->AddChild(picture);
   } else {
-    root->AddChild(garmentView);
+    r->AddChild(view);
   }
-  root->SetPosition(Racks::SlotPositionOf(rackIndex, slot));
+  r->SetPosition(Racks::SlotPositionOf(rackIndex, slot));
 
   RunwayMode* runway = RunwayMode::GetCurrent();
   if (runway && rackIndex == Racks::kAccessoryRack) {
@@ -231,8 +247,9 @@ void RackItem::ShowAsPhoto(const std::wstring& name) {
 }
 
 void RackItem::PlacePhoto() {
-  if (!photo) return;
+  zs::Actor* picture = photo.Get();
+  if (!picture) return;
   const int place = slot >= 0 && slot < 4 ? slot : 0;
-  photo->SetPosition(kPhotoPositions[place]);
-  photo->SetRotation(kPhotoRotations[place]);
+  picture->SetPosition(kPhotoPositions[place]);
+  picture->SetRotation(kPhotoRotations[place]);
 }

@@ -2,18 +2,17 @@
 // carries it or a model wears it. The record names the rack and slot the garment belongs to and
 // holds its pictures (a root with the garment view, its "_below" part, the mannequin bust with its
 // shadow, or the accessory's photo). Copies share the pictures: whoever holds the live copy owns
-// them and frees them with Clear; the destructor frees nothing.
+// them and frees them with Clear; the destructor frees nothing. The pictures are weak links, so
+// a copy left behind (the slot a carried or worn garment came from) reads them as gone once the
+// live copy has freed them.
 #pragma once
 
 #include <string>
 
+#include "framework/Actor.h"
+#include "framework/ItemRef.h"
+#include "model/KitViewActor.h"
 #include "shell/Point.h"
-
-namespace zs {
-class Actor;
-class Item;
-}  // namespace zs
-class KitViewActor;
 
 class RackItem {
  public:
@@ -35,8 +34,9 @@ class RackItem {
   void MoveTo(RackItem& target);
   // Deletes the pictures: the slot is free again.
   void Clear();
-  // True while the record has pictures (occupied or reserved).
-  bool HasGarment() const { return garmentView != nullptr; }
+  // True while the record's pictures live (occupied or reserved): false once whoever held the
+  // live copy freed them.
+  bool HasGarment() const { return static_cast<bool>(garmentView); }
   // The garment's item name; empty without a garment.
   std::wstring GetItemName() const;
 
@@ -56,14 +56,14 @@ class RackItem {
   bool empty = true;
   int rackIndex = kNoRack;
   int slot = 0;
-  zs::Actor* root = nullptr;
-  KitViewActor* garmentView = nullptr;
-  KitViewActor* belowView = nullptr;
-  zs::Actor* bust = nullptr;
-  zs::Actor* shadow = nullptr;
-  zs::Actor* photo = nullptr;
-  zs::Item* garmentLayer = nullptr;
-  zs::Item* belowLayer = nullptr;
+  zs::ItemRef<zs::Actor> root;
+  zs::ItemRef<KitViewActor> garmentView;
+  zs::ItemRef<KitViewActor> belowView;
+  zs::ItemRef<zs::Actor> bust;
+  zs::ItemRef<zs::Actor> shadow;
+  zs::ItemRef<zs::Actor> photo;
+  zs::ItemRef<zs::Item> garmentLayer;
+  zs::ItemRef<zs::Item> belowLayer;
 
  private:
   // A fresh root at the slot's place, for a new garment.

@@ -6,6 +6,7 @@
 #include "data/catalog/ClothingKitRegistry.h"
 #include "data/catalog/ModelLooks.h"
 #include "levels/CatalogLoading.h"
+#include "levels/PlayerProfile.h"
 #include "model/DressedModelActor.h"
 #include "model/KitViewActor.h"
 #include "platform/win32/WinOle.h"
@@ -115,7 +116,12 @@ void SDModeExtras::PutOnItem(const char* name) {
 }
 
 void SDModeExtras::ReloadClothingData() {
-  RunOrQueue([] { LoadClothingCatalog(); });
+  RunOrQueue([] {
+    LoadClothingCatalog();
+    // The load lists only the data files' items: the player's closet items are entered again,
+    // as a progress load enters them.
+    if (PlayerProfile* profile = GetCurrentProfile()) profile->CreateClosetItems();
+  });
 }
 
 void SDModeExtras::DressModelNow(const Arg& gender, const Arg& description, const Arg& hair, const Arg& category,

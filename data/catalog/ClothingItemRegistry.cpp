@@ -51,7 +51,11 @@ void ClothingItemRegistry::AddFromData(const istring& name, const istring& gende
   Add(name, gender, type, true);
 }
 
-void ClothingItemRegistry::AddMade(const istring& name, const istring& gender, int type) {
+void ClothingItemRegistry::AddMade(const istring& name, const istring& gender, int type, bool drawn) {
+  if (!drawn) {
+    std::lock_guard<std::mutex> guard(lock_);
+    undrawn_.insert(name);
+  }
   Add(name, gender, type, false);
 }
 
@@ -64,8 +68,9 @@ std::vector<istring> ClothingItemRegistry::FillBag(const istring& gender, int ty
   bag.assign(source->second.begin(), source->second.end());
   RandomShuffle(bag);
   bag.erase(std::remove_if(bag.begin(), bag.end(),
-                           [](const istring& name) {
-                             return name.GetText().find(L"_below_") != std::wstring::npos || IsClosetItem(name);
+                           [this](const istring& name) {
+                             return name.GetText().find(L"_below_") != std::wstring::npos ||
+                                    undrawn_.count(name) != 0 || IsClosetItem(name);
                            }),
             bag.end());
   return bag;
@@ -86,12 +91,30 @@ bool ClothingItemRegistry::Contains(const istring& name) {
   return names.count(name) != 0;
 }
 
-const ClothingItemRegistry::NameSet& ClothingItemRegistry::NamesOf(int type) const {
+ClothingItemRegistry::NameSet ClothingItemRegistry::GetNames() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return names;
+}
+
+std::map<int, ClothingItemRegistry::NameSet> ClothingItemRegistry::GetNamesByType() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return namesByType;
+}
+
+std::map<istring, std::map<int, ClothingItemRegistry::NameSet>, IStringLessOp>
+ClothingItemRegistry::GetNamesByGenderAndType() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return namesByGenderAndType;
+}
+
+ClothingItemRegistry::NameSet ClothingItemRegistry::NamesOf(int type) const {
+  std::lock_guard<std::mutex> guard(lock_);
   const auto found = namesByType.find(type);
   return found == namesByType.end() ? kNoNames : found->second;
 }
 
-const ClothingItemRegistry::NameSet& ClothingItemRegistry::NamesOf(const istring& gender, int type) const {
+ClothingItemRegistry::NameSet ClothingItemRegistry::NamesOf(const istring& gender, int type) const {
+  std::lock_guard<std::mutex> guard(lock_);
   const auto byGender = namesByGenderAndType.find(gender);
   if (byGender == namesByGenderAndType.end()) return kNoNames;
   const auto found = byGender->second.find(type);
@@ -143,10 +166,10 @@ std::shared_ptr<ClothingItemData> BuildMadeItem(int type, const istring& gender,
   return item;
 }
 
-std::wstring DefineMadeItem(std::shared_ptr<ClothingItemData> item, const istring& gender, int type) {
+std::wstring DefineMadeItem(std::shared_ptr<ClothingItemData> item, const istring& gender, int type, bool drawn) {
   const istring name = item->name;
   GetResourceRegistry().DefineResource(name, std::make_shared<ZuvoResource>(std::move(item)));
-  GetClothingItemRegistry().AddMade(name, gender, type);
+  GetClothingItemRegistry().AddMade(name, gender, type, drawn);
   return name.GetText();
 }
 
@@ -162,7 +185,7 @@ std::wstring CreateClothingItem(int type, const istring& gender, const std::wstr
   item->Complete();
   if (!extra1.empty()) item->attributes.AddAttribute(istring(extra1));
   if (!extra2.empty()) item->attributes.AddAttribute(istring(extra2));
-  return DefineMadeItem(std::move(item), gender, type);
+  return DefineMadeItem(std::move(item), gender, type, true);
 }
 
 std::wstring DefineClothingItemAs(const std::wstring& name, int type, const istring& gender, const std::wstring& kit,
@@ -174,5 +197,6 @@ std::wstring DefineClothingItemAs(const std::wstring& name, int type, const istr
   if (!item) return {};
   item->name = istring(name);
   item->Complete();
-  return DefineMadeItem(std::move(item), gender, type);
+  // A design being edited is no garment of the catalogue: never dealt to a rack or a model.
+  return DefineMadeItem(std::move(item), gender, type, false);
 }

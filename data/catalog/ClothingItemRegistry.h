@@ -19,34 +19,36 @@ class ClothingItemRegistry {
   void Clear();
   // An item of the data files: accessories are listed under 5 as well.
   void AddFromData(const istring& name, const istring& gender, int type);
-  // An item made at run time: listed under its own type only.
-  void AddMade(const istring& name, const istring& gender, int type);
+  // An item made at run time: listed under its own type only. A scratch item (a design being
+  // edited, not yet the player's) is listed but never drawn.
+  void AddMade(const istring& name, const istring& gender, int type, bool drawn = true);
 
   // The next name of the gender and type's shuffled bag, refilled when empty; names holding
-  // "_below_" (exact case) and items made from players' closets are never drawn. Empty when
-  // there is nothing to draw.
+  // "_below_" (exact case), items made from players' closets and scratch items are never drawn.
+  // Empty when there is nothing to draw.
   std::wstring NextRandomItemName(const istring& gender, int type);
 
   bool Contains(const istring& name);
-  // Filled by the catalogue load, which ends before readers walk these.
-  const NameSet& GetNames() const { return names; }
-  const std::map<int, NameSet>& GetNamesByType() const { return namesByType; }
-  const std::map<istring, std::map<int, NameSet>, IStringLessOp>& GetNamesByGenderAndType() const {
-    return namesByGenderAndType;
-  }
+  // Copies taken under the lock: the catalogue loads (and reloads) on another thread while the
+  // game reads.
+  NameSet GetNames() const;
+  std::map<int, NameSet> GetNamesByType() const;
+  std::map<istring, std::map<int, NameSet>, IStringLessOp> GetNamesByGenderAndType() const;
   // The names of one type, or of one gender and type (an empty set when there are none).
-  const NameSet& NamesOf(int type) const;
-  const NameSet& NamesOf(const istring& gender, int type) const;
+  NameSet NamesOf(int type) const;
+  NameSet NamesOf(const istring& gender, int type) const;
 
  private:
   void Add(const istring& name, const istring& gender, int type, bool accessoriesUnderFive);
   std::vector<istring> FillBag(const istring& gender, int type);
 
-  std::mutex lock_;  // additions and draws from loader threads against the game's
+  mutable std::mutex lock_;  // additions and draws from loader threads against the game's
   std::map<istring, std::map<int, std::vector<istring>>, IStringLessOp> randomBags;
   NameSet names;
   std::map<int, NameSet> namesByType;
   std::map<istring, std::map<int, NameSet>, IStringLessOp> namesByGenderAndType;
+  // Scratch names, never drawn; kept across loads so that such a name never becomes drawable.
+  NameSet undrawn_;
 };
 
 // Created empty on first use, never destroyed.
@@ -72,7 +74,8 @@ std::wstring CreateClothingItem(int type, const istring& gender, const std::wstr
 
 // The same item defined under a name of the caller's (replacing what the name held), so that a
 // caller who remakes one garment over and over keeps one definition instead of adding one per
-// look. The empty text when the name is empty or the kit is not defined.
+// look. Such a scratch item is listed but never drawn at random. The empty text when the name
+// is empty or the kit is not defined.
 std::wstring DefineClothingItemAs(const std::wstring& name, int type, const istring& gender, const std::wstring& kit,
                                   const std::wstring& baseColor, const std::wstring& accentColor,
                                   const std::wstring& patternColor, int patternIndex);

@@ -28,6 +28,16 @@ bool ClothingKitRegistry::Contains(const istring& name) {
   return names.count(name) != 0;
 }
 
+ClothingKitRegistry::NameSet ClothingKitRegistry::GetNames() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return names;
+}
+
+std::map<int, ClothingKitRegistry::NameSet> ClothingKitRegistry::GetNamesByType() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return namesByType;
+}
+
 bool IsClothingKitName(const std::wstring& name) { return GetClothingKitRegistry().Contains(istring(name)); }
 
 int GetClothingKitType(const std::wstring& name) {

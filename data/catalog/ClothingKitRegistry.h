@@ -18,12 +18,12 @@ class ClothingKitRegistry {
   void Add(const istring& name, int type);
   bool Contains(const istring& name);
 
-  // Filled by the catalogue load, which ends before readers walk these.
-  const NameSet& GetNames() const { return names; }
-  const std::map<int, NameSet>& GetNamesByType() const { return namesByType; }
+  // Copies taken under the lock: a reload may run on another thread while they are walked.
+  NameSet GetNames() const;
+  std::map<int, NameSet> GetNamesByType() const;
 
  private:
-  std::mutex lock_;  // additions from a loader thread against lookups
+  mutable std::mutex lock_;  // additions from a loader thread against lookups
   NameSet names;
   std::map<int, NameSet> namesByType;
 };

@@ -132,8 +132,8 @@ Menu::~Menu() {
     delete actor;
   }
   menuNode_.RemoveItem(false);
-  delete mainMenuItem_;
-  delete cursorTrail_;
+  delete mainMenuItem_.Get();
+  delete cursorTrail_.Get();
   delete creditsHolder_.Get();
   styleCardCache_.clear();
   firstHost_.RemoveItem(true);
@@ -174,35 +174,37 @@ void Menu::RunOn(zs::Item& host, const wchar_t* script, const wchar_t* label, co
 
 void Menu::Boot() {
   menuNode_.RemoveItem(false);
-  if (mainMenuItem_) {
-    menuNode_.RemoveChild(mainMenuItem_);
-    delete mainMenuItem_;
+  if (MainMenu* old = mainMenuItem_.Get()) {
+    menuNode_.RemoveChild(old);
+    delete old;
   }
-  mainMenuItem_ = new MainMenu();
-  mainMenuItem_->SetPriority(kMainMenuPriority);
-  mainMenuItem_->Build();
-  mainMenuItem_->GetHostButton()->SetName(L"mainmenu_host_button");
-  mainMenuItem_->GetDistributorButton()->SetName(L"distBtn");
-  mainMenuItem_->GetHostButton()->SetClickSound(L"sfx_generic_button");
-  mainMenuItem_->GetDistributorButton()->SetClickSound(L"sfx_generic_button");
-  menuNode_.AddChild(mainMenuItem_);
+  auto* mainMenu = new MainMenu();
+  mainMenuItem_ = mainMenu;
+  mainMenu->SetPriority(kMainMenuPriority);
+  mainMenu->Build();
+  mainMenu->GetHostButton()->SetName(L"mainmenu_host_button");
+  mainMenu->GetDistributorButton()->SetName(L"distBtn");
+  mainMenu->GetHostButton()->SetClickSound(L"sfx_generic_button");
+  mainMenu->GetDistributorButton()->SetClickSound(L"sfx_generic_button");
+  menuNode_.AddChild(mainMenu);
   RunOn(menuNode_, kMainMenuScript, L"Boot", std::wstring());
-  if (cursorTrail_) {
-    menuNode_.RemoveChild(cursorTrail_);
-    delete cursorTrail_;
+  if (zs::ParticleRect* old = cursorTrail_.Get()) {
+    menuNode_.RemoveChild(old);
+    delete old;
   }
-  cursorTrail_ = new zs::ParticleRect();
-  cursorTrail_->SetName(L"cursorTrail");
-  cursorTrail_->GetSystem(0, kCursorTrailTemplate);
-  cursorTrail_->SetPriority(kCursorTrailPriority);
-  menuNode_.AddChild(cursorTrail_);
+  auto* trail = new zs::ParticleRect();
+  cursorTrail_ = trail;
+  trail->SetName(L"cursorTrail");
+  trail->GetSystem(0, kCursorTrailTemplate);
+  trail->SetPriority(kCursorTrailPriority);
+  menuNode_.AddChild(trail);
 }
 
 void Menu::ShowMainControls() {
-  if (mainMenuItem_) {
-    mainMenuItem_->SetModal(false);
-    RunOn(*mainMenuItem_, kMainMenuScript, L"ShowAllMainControlsScript", FlowName());
-    RunOn(*mainMenuItem_, kMainMenuScript, L"EnableAllMainControlsScript", std::wstring());
+  if (MainMenu* mainMenu = mainMenuItem_.Get()) {
+    mainMenu->SetModal(false);
+    RunOn(*mainMenu, kMainMenuScript, L"ShowAllMainControlsScript", FlowName());
+    RunOn(*mainMenu, kMainMenuScript, L"EnableAllMainControlsScript", std::wstring());
   }
   zs::PlayerList* players = Players();
   const bool anyPlayer = players && !players->GetNames().empty();
@@ -223,9 +225,10 @@ void Menu::ShowMainControls() {
 void Menu::HideMainControls(bool cueFlow) {
   if (Velas3Script* script = GetGameScript()) script->SetMenuInputLock(true);
   mainControlsActive_ = false;
-  if (!mainMenuItem_) return;
-  RunOn(*mainMenuItem_, kMainMenuScript, L"DisableAllMainControlsScript", std::wstring());
-  RunOn(*mainMenuItem_, kMainMenuScript, L"HideAllMainControlsScript", cueFlow ? FlowName() : std::wstring());
+  MainMenu* mainMenu = mainMenuItem_.Get();
+  if (!mainMenu) return;
+  RunOn(*mainMenu, kMainMenuScript, L"DisableAllMainControlsScript", std::wstring());
+  RunOn(*mainMenu, kMainMenuScript, L"HideAllMainControlsScript", cueFlow ? FlowName() : std::wstring());
 }
 
 void Menu::ShowLargePanel() { RunOn(menuNode_, kMainMenuScript, L"ShowLargePanelScript", std::wstring()); }
@@ -241,11 +244,11 @@ void Menu::ReleaseMainMenuResources() {
   // The main screen's items show these images and stay alive off the tree (a button among them
   // may still be the roll-over button): they go first, and Boot builds them again.
   menuNode_.RemoveItem(false);
-  if (mainMenuItem_) {
-    menuNode_.RemoveChild(mainMenuItem_);
-    delete mainMenuItem_;
-    mainMenuItem_ = nullptr;
+  if (MainMenu* mainMenu = mainMenuItem_.Get()) {
+    menuNode_.RemoveChild(mainMenu);
+    delete mainMenu;
   }
+  mainMenuItem_ = nullptr;
   for (const wchar_t* id : kReleasedOnLeaving) {
     if (zs::Res* loaded = resources->FindLoaded(id)) resources->Release(loaded);
   }
@@ -333,10 +336,10 @@ bool Menu::HandleEvent(zs::Event& event) {
 }
 
 void Menu::Cycle() {
-  if (cursorTrail_) {
+  if (zs::ParticleRect* trail = cursorTrail_.Get()) {
     int x = 0, y = 0;
     zs::GetLastMousePosition(x, y);
-    cursorTrail_->SetPosition(zs::Point(x, y));
+    trail->SetPosition(zs::Point(x, y));
   }
   CheckAddPlayer();
   StepFirstRunChain();

@@ -131,8 +131,8 @@ class Menu : public zs::Item, public web::WebViewListener {
   zs::Item* GetMenuNode() { return &menuNode_; }
   zs::Item* GetFirstHost() { return &firstHost_; }
   zs::Item* GetSecondHost() { return &secondHost_; }
-  MainMenu* GetMainMenu() const { return mainMenuItem_; }
-  zs::ParticleRect* GetCursorTrail() const { return cursorTrail_; }
+  MainMenu* GetMainMenu() const { return mainMenuItem_.Get(); }
+  zs::ParticleRect* GetCursorTrail() const { return cursorTrail_.Get(); }
 
   // Panel hosts: emptied and attached to the menu node.
   void MountPanelHost();
@@ -295,10 +295,11 @@ class Menu : public zs::Item, public web::WebViewListener {
   bool addPlayerOpened_ = false;
   bool mainControlsActive_ = false;
   zs::Item menuNode_;
-  MainMenu* mainMenuItem_ = nullptr;  // owned
+  // Owned, but a script may delete them first: held by weak links.
+  zs::ItemRef<MainMenu> mainMenuItem_;
   zs::Item firstHost_;
   zs::Item secondHost_;
-  zs::ParticleRect* cursorTrail_ = nullptr;  // owned
+  zs::ItemRef<zs::ParticleRect> cursorTrail_;
   zs::ItemRef<zs::Label> playerRows_[kMaxPlayers];
   std::wstring playerAtOpen_;
   std::vector<std::wstring> pendingDeletions_;

@@ -39,7 +39,11 @@ std::wstring Numbered(const wchar_t* prefix, int j, const wchar_t* suffix = L"")
   return prefix + zs::IntToText(j) + suffix;
 }
 
-void DeleteDetached(zs::Item* item) {
+// Deletes the linked item unless something else (a script's DeleteItem) already has.
+template <class T>
+void DeleteDetached(zs::ItemRef<T>& link) {
+  T* item = link.Get();
+  link = nullptr;
   if (!item) return;
   if (zs::Item* parent = item->GetParent()) parent->RemoveChild(item);
   delete item;
@@ -56,12 +60,10 @@ EndGameMode::EndGameMode() : LiveModeInstance(this) { SetName(kName); }
 EndGameMode::~EndGameMode() { DeleteOwned(); }
 
 void EndGameMode::DeleteOwned() {
-  for (zs::Actor* model : ceremonyModels_) DeleteDetached(model);
+  for (zs::ItemRef<zs::Actor>& model : ceremonyModels_) DeleteDetached(model);
   ceremonyModels_.clear();
   DeleteDetached(winnerEffectBack_);
-  winnerEffectBack_ = nullptr;
   DeleteDetached(winnerEffectFront_);
-  winnerEffectFront_ = nullptr;
 }
 
 std::wstring EndGameMode::FormatTitle(const std::wstring& title, const std::wstring& name) {
@@ -94,7 +96,7 @@ std::wstring EndGameMode::FormatTitle(const std::wstring& title, const std::wstr
 
 void EndGameMode::SetupDone() {
   // 1.
-  for (zs::Actor* model : ceremonyModels_) DeleteDetached(model);
+  for (zs::ItemRef<zs::Actor>& model : ceremonyModels_) DeleteDetached(model);
   ceremonyModels_.clear();
   flashing_ = true;
   GameMode::SetupDone();
@@ -169,17 +171,18 @@ void EndGameMode::LightUpRevealedModels() {
 void EndGameMode::StartWinnerEffects() {
   if (winnerEffectBack_ || winnerEffectFront_) return;
   const struct {
-    zs::ParticleRect*& effect;
+    zs::ItemRef<zs::ParticleRect>& link;
     int32_t priority;
     int32_t templateId;
   } effects[] = {{winnerEffectBack_, kWinnerBackPriority, kWinnerBackTemplate},
                  {winnerEffectFront_, kWinnerFrontPriority, kWinnerFrontTemplate}};
   for (const auto& e : effects) {
-    e.effect = new zs::ParticleRect();
-    e.effect->SetPosition(kWinnerEffectPosition);
-    e.effect->SetPriority(e.priority);
-    e.effect->GetSystem(0, e.templateId);
-    AddChild(e.effect);
+    auto* effect = new zs::ParticleRect();
+    effect->SetPosition(kWinnerEffectPosition);
+    effect->SetPriority(e.priority);
+    effect->GetSystem(0, e.templateId);
+    AddChild(effect);
+    e.link = effect;
   }
 }
 

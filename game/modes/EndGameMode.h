@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ItemRef.h"
 #include "game/GameMode.h"
 #include "game/LiveModeInstance.h"
 #include "shell/Point.h"
@@ -48,9 +49,10 @@ class EndGameMode : public GameMode, public LiveModeInstance<EndGameMode> {
   // Defines the flash script's string-table entries for crowd point p and runs the script.
   void StartFlash(int point);
 
-  const std::vector<zs::Actor*>& GetCeremonyModels() const { return ceremonyModels_; }
-  zs::ParticleRect* GetWinnerEffectBack() const { return winnerEffectBack_; }
-  zs::ParticleRect* GetWinnerEffectFront() const { return winnerEffectFront_; }
+  // A model or effect a script has deleted since reads null.
+  const std::vector<zs::ItemRef<zs::Actor>>& GetCeremonyModels() const { return ceremonyModels_; }
+  zs::ParticleRect* GetWinnerEffectBack() const { return winnerEffectBack_.Get(); }
+  zs::ParticleRect* GetWinnerEffectFront() const { return winnerEffectFront_.Get(); }
 
  private:
   void PlaceModels();
@@ -58,12 +60,13 @@ class EndGameMode : public GameMode, public LiveModeInstance<EndGameMode> {
   void StartWinnerEffects();
   void DeleteOwned();
 
-  std::vector<zs::Actor*> ceremonyModels_;  // owned
+  // Owned, but a script may delete them first: held by weak links.
+  std::vector<zs::ItemRef<zs::Actor>> ceremonyModels_;
   int32_t nextFlashTime_ = 0;
   bool flashing_ = false;
   bool leaving_ = false;
-  zs::ParticleRect* winnerEffectBack_ = nullptr;   // owned
-  zs::ParticleRect* winnerEffectFront_ = nullptr;  // owned
+  zs::ItemRef<zs::ParticleRect> winnerEffectBack_;   // owned
+  zs::ItemRef<zs::ParticleRect> winnerEffectFront_;  // owned
 };
 
 // The live ceremony, or null.

@@ -45,7 +45,10 @@ std::wstring Placeholder(const wchar_t* prefix, const istring& gender, int i) {
   return prefix + std::wstring(gender == Female() ? L"0_" : L"1_") + zs::IntToText(i);
 }
 
-void DeleteDetached(zs::Item* item) {
+// Deletes the linked photo unless something else (a script's DeleteItem) already has.
+void DeleteDetached(zs::ItemRef<DressedModelActor>& link) {
+  DressedModelActor* item = link.Get();
+  link = nullptr;
   if (!item) return;
   if (zs::Item* parent = item->GetParent()) parent->RemoveChild(item);
   delete item;
@@ -58,9 +61,9 @@ LevelOutroMode::LevelOutroMode() : LiveModeInstance(this) { SetName(kName); }
 LevelOutroMode::~LevelOutroMode() { DeletePhotos(); }
 
 void LevelOutroMode::DeletePhotos() {
-  for (DressedModelActor* model : photoModels_) DeleteDetached(model);
+  for (zs::ItemRef<DressedModelActor>& model : photoModels_) DeleteDetached(model);
   photoModels_.clear();
-  for (DressedModelActor* model : signatureModels_) DeleteDetached(model);
+  for (zs::ItemRef<DressedModelActor>& model : signatureModels_) DeleteDetached(model);
   signatureModels_.clear();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ItemRef.h"
 #include "game/GameMode.h"
 #include "game/LiveModeInstance.h"
 
@@ -51,8 +52,9 @@ class LevelOutroMode : public GameMode, public LiveModeInstance<LevelOutroMode> 
   // them, the defaults for the rest.
   static std::array<int32_t, kStarCount> StarThresholds(int stage, int level);
 
-  const std::vector<DressedModelActor*>& GetPhotoModels() const { return photoModels_; }
-  const std::vector<DressedModelActor*>& GetSignatureModels() const { return signatureModels_; }
+  // A photo a script has deleted since reads null.
+  const std::vector<zs::ItemRef<DressedModelActor>>& GetPhotoModels() const { return photoModels_; }
+  const std::vector<zs::ItemRef<DressedModelActor>>& GetSignatureModels() const { return signatureModels_; }
 
  private:
   void ShowBestModels();
@@ -69,8 +71,9 @@ class LevelOutroMode : public GameMode, public LiveModeInstance<LevelOutroMode> 
 
   // Set by next or play again: a second click before the close takes effect does nothing.
   bool leaving_ = false;
-  std::vector<DressedModelActor*> photoModels_;      // owned
-  std::vector<DressedModelActor*> signatureModels_;  // owned
+  // Owned, but a script may delete them first: held by weak links.
+  std::vector<zs::ItemRef<DressedModelActor>> photoModels_;
+  std::vector<zs::ItemRef<DressedModelActor>> signatureModels_;
 };
 
 // The live level outro, or null.

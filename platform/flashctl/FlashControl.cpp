@@ -246,7 +246,11 @@ HBITMAP FlashControl::FrameBitmap() {
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (bitmap == nullptr || bits == nullptr) return nullptr;
+  if (bitmap == nullptr) return nullptr;
+  if (bits == nullptr) {
+    DeleteObject(bitmap);
+    return nullptr;
+  }
   const std::vector<BYTE>& picture = Picture(width, height);
   std::memcpy(bits, picture.data(), picture.size());
   return bitmap;

@@ -1,9 +1,13 @@
 #include "BootFixture.h"
 
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "framework/Actor.h"
 #include "framework/RootItem.h"
+#include "framework/StateMachineXml.h"
+#include "framework/XmlData.h"
 #include "game/GameSettings.h"
 #include "game/Velas3Script.h"
 #include "game/menus/Menu.h"
@@ -98,6 +102,19 @@ Menu* BootRun::TheMenu() { return GetMenu(); }
 zs::Item* BootRun::Find(const std::wstring& name) {
   RootItem* root = GetRootItem();
   return root ? root->FindItem(name) : nullptr;
+}
+
+void BootRun::DeleteByScript(const std::wstring& name) {
+  RootItem* root = GetRootItem();
+  if (!root) return;
+  // A machine reads its script while it runs: the texts stay for the whole program.
+  static std::vector<std::unique_ptr<XmlData>> scripts;
+  scripts.push_back(std::make_unique<XmlData>());
+  XmlData& script = *scripts.back();
+  if (!script.ParseNarrow("<drop><init><DeleteItem target=\"" + WideToUtf8(name) + "\"/></init></drop>", L"")) return;
+  auto* machine = new StateMachineXml();
+  machine->SetAutoDelete(true);
+  machine->Run(&script, root, std::wstring());
 }
 
 int BootRun::AlphaOf(const std::wstring& name) {

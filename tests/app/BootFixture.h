@@ -53,6 +53,8 @@ class BootRun : public GameRun {
   static int CelOf(const std::wstring& name);
   // The main menu is up and takes clicks.
   static bool MenuIdle();
+  // A script on the root deletes the item of the name (DeleteItem), as the game's data may do.
+  static void DeleteByScript(const std::wstring& name);
   // A button press and release at the middle of the item, through the window layer.
   static void ClickItem(const std::wstring& name);
   static void ClickItem(const zs::Item& item);

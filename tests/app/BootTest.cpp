@@ -419,6 +419,33 @@ TEST_F(Boot, TheMenuWelcomesIgnoresStrayClicksAndIsRebuiltOnceOnReentry) {
   EXPECT_TRUE(treePaused);
 }
 
+// The loading screen, the main menu and its cursor trail are the flow's own, but the data's
+// scripts may delete them: the game goes on and never deletes them a second time.
+TEST_F(Boot, ItemsTheDataDeletesAreNotDeletedAgainByTheFlowOrTheMenu) {
+  QuickBoot();
+  bool openingGone = false, menuGone = false;
+  const std::vector<BootStep> steps = {
+      {"the loading screen is up", [] { return Find(L"openingItem") != nullptr; },
+       [] { DeleteByScript(L"openingItem"); }},
+      {"the main menu comes up without it", [] { return MenuIdle(); },
+       [&] {
+         openingGone = Find(L"openingItem") == nullptr;
+         TheMenu()->GetMainMenu()->SetName(L"main_menu_to_drop");
+         DeleteByScript(L"main_menu_to_drop");
+         DeleteByScript(L"cursorTrail");
+       }},
+      {"the menu is entered again", [] { return true; },
+       [&] {
+         menuGone = TheMenu()->GetMainMenu() == nullptr && TheMenu()->GetCursorTrail() == nullptr;
+         Script()->GotoState(Velas3Script::kMainMenu, 0);
+       }},
+      {"the menu is built anew", [] { return MenuIdle() && TheMenu()->GetMainMenu() != nullptr; }, [] {}},
+  };
+  ASSERT_TRUE(RunSteps(steps)) << failedStep_;
+  EXPECT_TRUE(openingGone);
+  EXPECT_TRUE(menuGone);
+}
+
 // Closing while the loader still waits stops and joins it at once; the data's quit event in the
 // quit confirmation state ends the game, and the screen root it deleted is not deleted again.
 TEST_F(Boot, ClosingDuringTheBootAndTheQuitEventEndTheGameCleanly) {

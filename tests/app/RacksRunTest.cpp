@@ -44,14 +44,14 @@ TEST_F(RacksRun, AClickPicksAGarmentUpItFollowsThePointerAndAClickOnTheFloorPuts
        [&] {
          SaveFrame("racks_runway.png");
          for (int i = 0; i < MainRack().SlotCount(); ++i) hanging += MainRack().GetSlot(i).empty ? 0 : 1;
-         picked = MainRack().GetSlot(2).root;
+         picked = MainRack().GetSlot(2).root.Get();
          MovePointer(slotPoint.x, slotPoint.y);
        }},
       {"the pointer is over the rack", [] { return true; }, [&] { Click(slotPoint.x, slotPoint.y); }, 1},
       {"the garment is carried", [] { return Runway()->GetMouseDrugger().IsDragging(); },
        [&] {
          const RackItem& slot = MainRack().GetSlot(2);
-         reserved = slot.empty && slot.root == picked;
+         reserved = slot.empty && slot.root.Is(picked);
          carriedByLayer = picked->GetParent() == Runway()->GetMouseDrugger().GetDragLayer();
          grab = Runway()->GetMouseDrugger().GetGrabOffset();
          MovePointer(away.x, away.y);
@@ -68,7 +68,7 @@ TEST_F(RacksRun, AClickPicksAGarmentUpItFollowsThePointerAndAClickOnTheFloorPuts
       {"the garment is back", [] { return !Runway()->GetMouseDrugger().IsDragging(); },
        [&] {
          const RackItem& slot = MainRack().GetSlot(2);
-         backInSlot = !slot.empty && slot.root == picked && picked->GetParent() == MainRack().GetRackItem();
+         backInSlot = !slot.empty && slot.root.Is(picked) && picked->GetParent() == MainRack().GetRackItem();
          backAt = OnScreen(picked);
        },
        30},

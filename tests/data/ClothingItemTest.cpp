@@ -140,6 +140,24 @@ TEST_F(ClothingItems, MadeItemsAreNamedByKitGenderPatternAndColours) {
   EXPECT_FALSE(IsClothingItemName(L"p::undefined_kit+female+red+"));
 }
 
+TEST_F(ClothingItems, ADesignBeingEditedIsListedButNeverDrawn) {
+  WriteDefinitions("items.xml", R"(<shirt name="catalogue_top_item" kit="top_a"/>)");
+  LoadResourceFile(L"items.xml");
+  for (int look = 0; look < 3; ++look) {
+    ASSERT_EQ(DefineClothingItemAs(L"ClothingEditorMode::design_top", 1, kGenderFemale, L"top_a",
+                                   look == 1 ? L"red" : L"blue", L"", L"", -1),
+              L"ClothingEditorMode::design_top");
+  }
+  EXPECT_TRUE(IsClothingItemName(L"ClothingEditorMode::design_top"));
+  EXPECT_EQ(Items().NamesOf(kGenderFemale, 1).size(), 2u);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(GetRandomClothingItemName(kGenderFemale, 1), L"catalogue_top_item") << i;
+  // A reload and a new look of the design change nothing of that.
+  GetClothingItemRegistry().Clear();
+  LoadResourceFile(L"items.xml");
+  DefineClothingItemAs(L"ClothingEditorMode::design_top", 1, kGenderFemale, L"top_a", L"red", L"", L"", -1);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(GetRandomClothingItemName(kGenderFemale, 1), L"catalogue_top_item") << i;
+}
+
 TEST_F(ClothingItems, ClosetItemsAndClearedNamesAreNeverDrawn) {
   WriteDefinitions("items.xml", R"(<shirt name="catalogue_top_item" kit="top_a"/>)");
   LoadResourceFile(L"items.xml");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/Actor.h"
+#include "framework/ItemRef.h"
 #include "framework/ResourceManager.h"
 #include "game/modes/EndGameMode.h"
 #include "shell/DebugStream.h"
@@ -132,6 +133,26 @@ TEST_F(EndGameTest, EightSavedModelsStandLowestFirstAndLightUpAsTheirLabelsShow)
   EXPECT_EQ(back->GetPosition(), zs::Point(0, -100));
   EXPECT_NE(back->FindSystem(0), nullptr);
   EXPECT_NE(front->FindSystem(0), nullptr);
+}
+
+TEST_F(EndGameTest, ModelsAndEffectsAScriptDeletesAreNotDeletedAgainByTheMode) {
+  EndGameMode* mode = Start();
+  ASSERT_NE(Model(3), nullptr);
+  DeleteByScript(L"model_3");
+  EXPECT_EQ(Model(3), nullptr);
+  EXPECT_FALSE(mode->GetCeremonyModels()[2]);
+  Reveal(8, 255);
+  CycleAt(now_ += 20);
+  zs::ParticleRect* front = mode->GetWinnerEffectFront();
+  ASSERT_NE(front, nullptr);
+  front->SetName(L"winner_front");
+  DeleteByScript(L"winner_front");
+  EXPECT_EQ(mode->GetWinnerEffectFront(), nullptr);
+  // The mode deletes what is left of its own, once.
+  zs::ItemRef<zs::Actor> kept = mode->GetCeremonyModels()[0];
+  ASSERT_TRUE(kept);
+  delete mode;
+  EXPECT_FALSE(kept);
 }
 
 TEST_F(EndGameTest, FewSavedModelsLeaveRandomModelsScoringZeroOrEmptySlotsWithoutThem) {

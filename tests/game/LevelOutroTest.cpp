@@ -280,6 +280,23 @@ TEST_F(LevelOutroTest, ReplayAndNextWorkWithoutARunway) {
   delete mode;
 }
 
+TEST_F(LevelOutroTest, PhotosAScriptDeletesAreNotDeletedAgainByTheMode) {
+  AddModels({300, 200, 100});
+  runway_->signatures[1] = Record(50);
+  LevelOutroMode* mode = Start();
+  ASSERT_EQ(mode->GetPhotoModels().size(), 3u);
+  ASSERT_EQ(mode->GetSignatureModels().size(), 1u);
+  mode->GetPhotoModels()[1]->SetName(L"photo_to_drop");
+  mode->GetSignatureModels()[0]->SetName(L"signature_to_drop");
+  DeleteByScript(L"photo_to_drop");
+  DeleteByScript(L"signature_to_drop");
+  EXPECT_FALSE(mode->GetPhotoModels()[1]);
+  EXPECT_FALSE(mode->GetSignatureModels()[0]);
+  zs::ItemRef<DressedModelActor> kept = mode->GetPhotoModels()[0];
+  delete mode;
+  EXPECT_FALSE(kept);
+}
+
 TEST_F(LevelOutroTest, PhotosGoAtShutdownOrWithTheModeWhateverCame) {
   AddModels({300, 200, 100});
   runway_->signatures[1] = Record(50);

@@ -88,6 +88,14 @@ bool ModeScreenTest::Reach(GameMode* mode, int32_t state) {
   return false;
 }
 
+void ModeScreenTest::DeleteByScript(const std::wstring& name) {
+  static int scripts = 0;
+  const std::string file = "xml/scripts/drop" + std::to_string(++scripts) + ".xml";
+  WriteFile(file, "<scripts><drop><init><DeleteItem target=\"" + WideToUtf8(name) + "\"/></init></drop></scripts>");
+  root_->RunScript(Utf8ToWide(file) + L":drop", std::wstring());
+  CycleAt(now_ += 20);
+}
+
 int ModeScreenTest::Played(const std::wstring& sound) const {
   int count = 0;
   for (const std::wstring& id : played_) count += id == sound ? 1 : 0;

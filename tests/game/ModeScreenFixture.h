@@ -44,6 +44,8 @@ class ModeScreenTest : public zs::itemtest::ScriptTest {
     return dynamic_cast<T*>(root_->FindItem(name));
   }
   int Played(const std::wstring& sound) const;
+  // A script on the root deletes the item of the name (DeleteItem), as a screen's data may do.
+  void DeleteByScript(const std::wstring& name);
 
   zs::BlocksItemFactory widgets_;
   zs::BlocksModifierFactory modifiers_;

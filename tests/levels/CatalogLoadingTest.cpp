@@ -3,13 +3,16 @@
 // equal to what the generation writes.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "data/TResourceHandle.h"
+#include "data/catalog/CatalogIds.h"
 #include "data/catalog/ClothingImageResources.h"
 #include "data/catalog/ClothingItemData.h"
 #include "data/catalog/ClothingItemRegistry.h"
@@ -140,6 +143,41 @@ TEST_F(CatalogLoading, EarlierFilesWinAndAReloadSeesChangedFiles) {
   EXPECT_EQ(Texts(GetClothingKitRegistry().GetNames()), (std::set<std::wstring>{L"cat_top"}));
   EXPECT_FALSE(IsClothingKitName(L"cat_second_top"));
   EXPECT_TRUE(IsClothingItemName(L"cat_new_shirt"));  // its kit is gone, the item stays (type 0)
+}
+
+// The catalogue loads behind the loading bar (and the studio reloads it) while the game reads the
+// registries: every read sees a whole list, before or after a load's change.
+TEST_F(CatalogLoading, TheRegistriesCanBeReadWhileALoadRuns) {
+  WriteSmallCatalog();
+  RegisterCatalogFactories();
+  std::atomic<bool> loading{true};
+  std::thread loader([&] {
+    for (int i = 0; i < 20; ++i) LoadClothingCatalog();
+    loading = false;
+  });
+  size_t reads = 0, wrong = 0;
+  const std::set<std::wstring> whole{L"cat_new_shirt", L"cat_shirt"};
+  while (loading || reads == 0) {
+    const std::set<std::wstring> items = Texts(GetClothingItemRegistry().GetNames());
+    // A load empties the lists first, then fills them again.
+    for (const std::wstring& name : items) wrong += whole.count(name) == 0;
+    for (const auto& [gender, byType] : GetClothingItemRegistry().GetNamesByGenderAndType()) {
+      for (const auto& [type, names] : byType) wrong += names.size() > whole.size();
+    }
+    wrong += GetClothingItemRegistry().NamesOf(1).size() > whole.size();
+    wrong += GetClothingItemRegistry().NamesOf(kGenderFemale, 1).size() > whole.size();
+    for (const auto& [type, names] : GetClothingKitRegistry().GetNamesByType()) wrong += names.size() > 2;
+    wrong += Texts(GetClothingKitRegistry().GetNames()).size() > 2;
+    const std::wstring drawn = GetRandomClothingItemName(kGenderFemale, 1);
+    wrong += !drawn.empty() && whole.count(drawn) == 0;
+    IsClothingItemName(L"cat_shirt");
+    IsClothingKitName(L"cat_top");
+    ++reads;
+  }
+  loader.join();
+  EXPECT_GT(reads, 0u);
+  EXPECT_EQ(wrong, 0u);
+  EXPECT_EQ(Texts(GetClothingItemRegistry().GetNames()), whole);
 }
 
 TEST_F(CatalogLoading, UndefinedCombosAreNotIndexed) {

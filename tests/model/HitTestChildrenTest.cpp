@@ -116,6 +116,18 @@ TEST_F(HitTestChildrenTest, AClickFiresTheSignalAndPostsItsIdEvenWithoutOne) {
   }
 }
 
+TEST_F(HitTestChildrenTest, ASlotThatDeletesTheActorStillGetsItsClickPosted) {
+  auto* doomed = new HitTestChildrenActor();
+  doomed->SetClickID(9);
+  root_->AddChild(doomed);
+  doomed->ConnectClick([](zs::Item* item, int32_t) { delete item; });
+  doomed->OnClick(1);
+  root_->Cycle();
+  const std::vector<Event> clicks = Posted(zs::kEventButtonClick);
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0].GetEventInt(zs::kPropFrameworkP0), 9);
+}
+
 TEST_F(HitTestChildrenTest, ADoubleClickPostsKind25AndFiresNoSignal) {
   ClickAt(145, 105, zs::kEventDoubleClick);
   EXPECT_TRUE(signals_.empty());

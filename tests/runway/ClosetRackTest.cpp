@@ -49,7 +49,7 @@ class ClosetTest : public RacksTest {
     for (int slot = 0; slot < closet.SlotCount(); ++slot) {
       const RackItem& item = closet.GetSlot(slot);
       if (item.root && item.HasGarment()) {
-        places.push_back(zs::ConvertPoint(item.root, zs::Point(0, 0), zs::kSpaceItem, zs::kSpaceRoot));
+        places.push_back(zs::ConvertPoint(item.root.Get(), zs::Point(0, 0), zs::kSpaceItem, zs::kSpaceRoot));
       }
     }
     return places;
@@ -57,7 +57,7 @@ class ClosetTest : public RacksTest {
   std::vector<zs::Point> CarriedPictures() {
     std::vector<zs::Point> places;
     for (const RackItem& item : Drag().GetCarriedGroup()) {
-      places.push_back(zs::ConvertPoint(item.root, zs::Point(0, 0), zs::kSpaceItem, zs::kSpaceRoot));
+      places.push_back(zs::ConvertPoint(item.root.Get(), zs::Point(0, 0), zs::kSpaceItem, zs::kSpaceRoot));
     }
     return places;
   }

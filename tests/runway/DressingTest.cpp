@@ -171,7 +171,7 @@ TEST_F(DressingTest, TheGrabOffsetIsTheClickInTheGarmentsArtAtTheRackViewsScale)
   ASSERT_TRUE(Press({area.x + 100, 43 + 120}));
   const RackItem& carried = Drag().GetCarriedItem();
   ASSERT_EQ(carried.GetItemName(), L"dr_tee_item");
-  const KitViewActor& view = *carried.garmentView;
+  const KitViewActor& view = *carried.garmentView.Get();
   const zs::Point expected =
       zs::Point(static_cast<int>(40 * view.GetScaleX()), static_cast<int>(50 * view.GetScaleY())) + view.GetPosition();
   EXPECT_EQ(Drag().GetGrabOffset(), expected);

@@ -21,13 +21,13 @@ TEST_F(RacksTest, AClickCarriesAGarmentAndAClickOnTheFloorPutsItBack) {
   StartLevel(kFemaleMainRack);
   const zs::Point at = MainSlotPoint(2);
   RackItem& slot = MainRack().GetSlot(2);
-  zs::Actor* root = slot.root;
+  zs::Actor* root = slot.root.Get();
   EXPECT_TRUE(Mouse(zs::kEventButtonDown, at.x, at.y));
   ASSERT_TRUE(Drag().IsDragging());
   EXPECT_EQ(played_, Sounds{L"sfx_pickup_clothes"});
   EXPECT_TRUE(slot.empty) << "reserved";
   EXPECT_TRUE(slot.HasGarment());
-  EXPECT_EQ(Drag().GetCarriedItem().root, root);
+  EXPECT_EQ(Drag().GetCarriedItem().root.Get(), root);
   EXPECT_EQ(root->GetParent(), Drag().GetDragLayer());
   EXPECT_EQ(root->GetPosition(), zs::Point(0, 0));
   EXPECT_FALSE(Drag().GetCarriedItem().bust->IsVisible());
@@ -47,12 +47,30 @@ TEST_F(RacksTest, AClickCarriesAGarmentAndAClickOnTheFloorPutsItBack) {
   EXPECT_FALSE(Drag().IsDragging());
   EXPECT_EQ(played_, Sounds{L"sfx_drop_off_clothes"});
   EXPECT_FALSE(slot.empty);
-  EXPECT_EQ(slot.root, root);
+  EXPECT_EQ(slot.root.Get(), root);
   EXPECT_EQ(root->GetParent(), MainRack().GetRackItem());
   EXPECT_EQ(root->GetPosition(), zs::Point(2 * 59, 0));
   EXPECT_TRUE(slot.bust->IsVisible());
   EXPECT_TRUE(slot.shadow->IsVisible());
   EXPECT_TRUE(Drag().GetCarriedItem().empty);
+}
+
+TEST_F(RacksTest, ASlotWhoseCarriedGarmentWasFreedIsFreeAgainAndDealtAnew) {
+  StartLevel(kFemaleMainRack);
+  RackItem& slot = MainRack().GetSlot(2);
+  ASSERT_TRUE(slot.HasGarment());
+  RackItem carried;
+  slot.MoveTo(carried);
+  EXPECT_TRUE(slot.HasGarment()) << "reserved while carried";
+  EXPECT_EQ(slot.GetItemName(), carried.GetItemName());
+  // Whoever holds the live copy frees the pictures: the slot no longer names them.
+  carried.Clear();
+  EXPECT_FALSE(slot.HasGarment());
+  EXPECT_EQ(slot.GetItemName(), L"");
+  EXPECT_FALSE(slot.root);
+  MainRack().Refill(true, Rack::kAnyCategory);
+  EXPECT_TRUE(slot.HasGarment());
+  EXPECT_FALSE(slot.empty);
 }
 
 TEST_F(RacksTest, AClickOnARackWhileCarryingReturnsTheGarmentAndPicksNothingUp) {

@@ -31,7 +31,7 @@ class PowerUpShuffles : public PowerUpsTest {
     for (int rack : {Racks::kMainRack, Racks::kOnePieceRack}) {
       Rack& each = TheRacks().GetRack(rack);
       for (int slot = 0; slot < each.SlotCount(); ++slot) {
-        if (KitViewActor* view = each.GetSlot(slot).garmentView) view->SetName(kDealtBefore);
+        if (KitViewActor* view = each.GetSlot(slot).garmentView.Get()) view->SetName(kDealtBefore);
       }
     }
   }
@@ -62,7 +62,7 @@ TEST_F(PowerUpShuffles, ShuffleAllRenewsEveryHangingGarmentAndBalancesTheTypesBu
   StartPowerUps({Entry("Casual", "female")}, std::string(kRacks) + Initial({"ShuffleAll"}));
   for (int slot = 0; slot < MainRack().SlotCount(); ++slot) Hang(slot, L"dr_tee_item");
   ASSERT_TRUE(Wear(0, L"dr_tee_item", 3));
-  const KitViewActor* worn = Room(0).GetWornPiece(1).garmentView;
+  const KitViewActor* worn = Room(0).GetWornPiece(1).garmentView.Get();
   MarkRacks();
   ClickId(PowerUpSlots::kFirstClickId);
   std::map<int, int> counts;
@@ -71,14 +71,14 @@ TEST_F(PowerUpShuffles, ShuffleAllRenewsEveryHangingGarmentAndBalancesTheTypesBu
     const RackItem& item = MainRack().GetSlot(slot);
     if (slot == 3) {
       EXPECT_TRUE(item.empty) << "still reserved for the worn top";
-      EXPECT_EQ(item.garmentView, worn);
+      EXPECT_EQ(item.garmentView.Get(), worn);
       ++counts[1];
       continue;
     }
     EXPECT_TRUE(Renewed(item));
     ++counts[TypeOf(item)];
   }
-  EXPECT_EQ(Room(0).GetWornPiece(1).garmentView, worn);
+  EXPECT_EQ(Room(0).GetWornPiece(1).garmentView.Get(), worn);
   EXPECT_EQ(Room(0).GetModel()->GetTop(), L"dr_tee_item");
   ASSERT_EQ(counts.size(), 3u) << "tops, bottoms and shoes";
   const auto [fewest, most] = std::minmax_element(counts.begin(), counts.end(),

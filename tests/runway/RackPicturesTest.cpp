@@ -33,16 +33,16 @@ TEST_F(RacksTest, AMaleShirtSitsSmallerOnItsBustAndFurtherInOnAClosetRack) {
     EXPECT_FALSE(item.empty);
     EXPECT_DOUBLE_EQ(item.garmentView->GetScaleX(), 0.35);
     EXPECT_EQ(item.garmentView->GetPosition(), zs::Point(-10, -5) + c.shift);
-    for (zs::Actor* picture : {item.bust, item.shadow}) {
+    for (zs::Actor* picture : {item.bust.Get(), item.shadow.Get()}) {
       EXPECT_DOUBLE_EQ(picture->GetScaleX(), 0.84);
       EXPECT_EQ(picture->GetPosition(), zs::Point(4, 1) + c.shift);
     }
     EXPECT_EQ(AsRes(item.bust->GetAnim()), resources_->FindLoaded(BustFile(L"seaside", L"male_shirt_bust")));
     EXPECT_EQ(AsRes(item.shadow->GetAnim()), resources_->FindLoaded(BustFile(L"seaside", L"male_shirt_bust_shadow")));
     EXPECT_EQ(item.root->GetPosition(), zs::Point(2 * 59, 0));
-    EXPECT_EQ(item.belowView, nullptr);
+    EXPECT_EQ(item.belowView.Get(), nullptr);
     item.Clear();
-    EXPECT_EQ(item.root, nullptr);
+    EXPECT_EQ(item.root.Get(), nullptr);
     EXPECT_TRUE(item.empty);
   }
 }
@@ -51,7 +51,7 @@ TEST_F(RacksTest, ASuitHangsItsBelowPartBehindTheBustInTheSameColours) {
   RackItem item;
   item.SetPlace(1, 0);
   item.ShowOnBust(L"rk_gown_item", L"seaside");
-  ASSERT_NE(item.belowView, nullptr);
+  ASSERT_NE(item.belowView.Get(), nullptr);
   EXPECT_EQ(item.belowView->GetBaseColor(), item.garmentView->GetBaseColor());
   EXPECT_EQ(item.belowView->GetBaseColor(), L"red");
   EXPECT_EQ(item.belowView->GetPosition(), item.garmentView->GetPosition());
@@ -95,11 +95,11 @@ TEST_F(RacksTest, AnAccessoryShowsItsPhotoTiltedBySlotOrElseItself) {
     RackItem photo;
     photo.SetPlace(2, slot);
     photo.ShowAsPhoto(L"rk_hat_item");
-    ASSERT_NE(photo.photo, nullptr);
+    ASSERT_NE(photo.photo.Get(), nullptr);
     EXPECT_EQ(AsRes(photo.photo->GetAnim()), resources_->FindLoaded(L"images/photos/rk_hat_photo.png"));
     EXPECT_DOUBLE_EQ(photo.photo->GetRotation(), tilts[slot]);
     EXPECT_EQ(photo.photo->GetPosition(), places[slot]);
-    EXPECT_EQ(photo.photo->GetParent(), photo.root);
+    EXPECT_EQ(photo.photo->GetParent(), photo.root.Get());
     EXPECT_EQ(photo.garmentView->GetParent(), nullptr) << "the photo stands for the garment";
     EXPECT_EQ(photo.root->GetPosition(), zs::Point(0, 60 * slot));
     photo.Clear();
@@ -107,8 +107,8 @@ TEST_F(RacksTest, AnAccessoryShowsItsPhotoTiltedBySlotOrElseItself) {
     RackItem plain;
     plain.SetPlace(2, slot);
     plain.ShowAsPhoto(L"rk_cap_item");
-    EXPECT_EQ(plain.photo, nullptr);
-    EXPECT_EQ(plain.garmentView->GetParent(), plain.root);
+    EXPECT_EQ(plain.photo.Get(), nullptr);
+    EXPECT_EQ(plain.garmentView->GetParent(), plain.root.Get());
     EXPECT_DOUBLE_EQ(plain.garmentView->GetRotation(), 0.0);
     EXPECT_DOUBLE_EQ(plain.garmentView->GetScaleX(), 0.4);
     plain.Clear();
@@ -141,8 +141,8 @@ TEST_F(RacksTest, ClosetBustsAreCroppedAtTheBottomOfTheScreenNeverBelowNothing) 
     closetPanelY_ = c.panelY;
     StartLevel(kFemaleMainRack);
     const RackItem& item = TheRacks().GetItem(Racks::kFirstClosetRack, 0);
-    ASSERT_NE(item.bust, nullptr);
-    for (zs::Actor* picture : {item.bust, item.shadow}) {
+    ASSERT_NE(item.bust.Get(), nullptr);
+    for (zs::Actor* picture : {item.bust.Get(), item.shadow.Get()}) {
       ASSERT_TRUE(picture->GetSurface());
       EXPECT_EQ(picture->GetSurface()->GetHeight(), c.height);
       EXPECT_EQ(picture->GetSurface()->GetWidth(), 35);

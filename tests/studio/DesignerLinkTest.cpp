@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "data/catalog/CatalogIds.h"
+#include "data/catalog/ClothingItemRegistry.h"
 #include "data/catalog/SpecialCaseTable.h"
+#include "levels/PlayerProfile.h"
 #include "model/ConstantlyScoringDressedModelActor.h"
 #include "platform/win32/WinMessageBox.h"
 #include "studio/LayeringSwapKeys.h"
@@ -171,6 +173,27 @@ TEST_F(DesignerTest, ACallbackFromAnotherThreadWaitsForTheNextFrame) {
   EXPECT_EQ(mode->GetModel()->GetTop(), L"top_item");
   CycleOnce();
   EXPECT_EQ(mode->GetModel()->GetTop(), L"tee_item");
+}
+
+// The studio's reload lists the data files' items anew; the player's closet garments stay
+// garments of the catalogue.
+TEST_F(DesignerTest, AReloadOfTheCatalogueKeepsThePlayersClosetItems) {
+  SpecialDesignerMode* mode = StartDesigner();
+  ASSERT_NE(mode, nullptr);
+  PlayerProfile profile(nullptr);
+  profile.SetName(L"Anna");
+  ClosetStylePiece& piece = profile.GetClosetStyle(L"mine")[0];
+  piece.shapeKit = L"m_top_kit";
+  piece.baseColor = L"red";
+  profile.CreateClosetItems();
+  const std::wstring made = piece.generatedName;
+  ASSERT_FALSE(made.empty());
+  ASSERT_TRUE(IsClothingItemName(made));
+  mode->GetExtras()->ReloadClothingData();
+  CycleOnce();
+  EXPECT_TRUE(IsClothingItemName(made));
+  EXPECT_EQ(GetClothingItemRegistry().NamesOf(GetClothingItemGender(made), GetClothingItemType(made)).count(istring(made)), 1u);
+  EndDesigner();
 }
 
 TEST_F(DesignerTest, LayeringKeysToggleARuleForThePiecesWorn) {

@@ -45,7 +45,11 @@ SDL_Renderer* RendererOf(SDL_Window* window) {
     }
   }
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) SDL_Log("d3d8: no renderer for the window: %s", SDL_GetError());
+  static bool told = false;  // once: a window without a renderer is asked again every frame
+  if (!renderer && !told) {
+    told = true;
+    SDL_Log("d3d8: no renderer for the window, frames are not shown: %s", SDL_GetError());
+  }
   return renderer;
 }
 

@@ -112,8 +112,11 @@ void SdlPresenter::Present(SDL_Window* window, const PixelPlane& frame, const Cu
   int outputWidth = 0, outputHeight = 0;
   SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
   const Rect fit = Fit(frame.width, frame.height, outputWidth, outputHeight);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
+  // Only bars need clearing: a frame that covers the output is one fill of the screen less.
+  if (fit.width != outputWidth || fit.height != outputHeight) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  }
   const SDL_Rect shown{fit.x, fit.y, fit.width, fit.height};
   SDL_RenderCopy(renderer, texture, nullptr, &shown);
   if (cursor) DrawCursor(window, renderer, *cursor, outputWidth);

@@ -109,10 +109,11 @@ void OnMotion(const SDL_MouseMotionEvent& event) {
   if (window == nullptr) {
     return;
   }
-  NotePointerMove(window->handle, event.x, event.y);
+  const POINT at = ToClientPoint(*window, event.x, event.y);
+  NotePointerMove(window->handle, at.x, at.y);
   PostToQueue(window->handle, WM_SETCURSOR, reinterpret_cast<WPARAM>(window->handle),
               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-  PostToQueue(window->handle, WM_MOUSEMOVE, MouseKeyFlags(), ClientPoint(event.x, event.y));
+  PostToQueue(window->handle, WM_MOUSEMOVE, MouseKeyFlags(), ClientPoint(at.x, at.y));
 }
 
 void OnButton(const SDL_MouseButtonEvent& event) {
@@ -135,7 +136,8 @@ void OnButton(const SDL_MouseButtonEvent& event) {
     }
     bool down = event.state == SDL_PRESSED;
     NoteButton(b.vk, down);
-    NotePointerMove(window->handle, event.x, event.y);
+    const POINT at = ToClientPoint(*window, event.x, event.y);
+    NotePointerMove(window->handle, at.x, at.y);
     UINT message = down ? b.down : b.up;
     if (down && event.clicks == 2 && (window->classStyle & CS_DBLCLKS)) {
       message = b.doubleClick;
@@ -144,7 +146,7 @@ void OnButton(const SDL_MouseButtonEvent& event) {
       PostToQueue(window->handle, WM_SETCURSOR, reinterpret_cast<WPARAM>(window->handle),
                   MAKELPARAM(HTCLIENT, static_cast<WORD>(message)));
     }
-    PostToQueue(window->handle, message, MouseKeyFlags(), ClientPoint(event.x, event.y));
+    PostToQueue(window->handle, message, MouseKeyFlags(), ClientPoint(at.x, at.y));
   }
 }
 

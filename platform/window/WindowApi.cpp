@@ -119,6 +119,10 @@ BOOL DestroyWindow(HWND handle) {
     return TRUE;
   }
   if (window->sdl != nullptr) {
+    // A presenter's renderer belongs to the SDL window and must not outlive it.
+    if (SDL_Renderer* renderer = SDL_GetRenderer(window->sdl)) {
+      SDL_DestroyRenderer(renderer);
+    }
     SDL_DestroyWindow(window->sdl);
   }
   ForgetWindow(handle);

@@ -34,7 +34,15 @@ struct Window {
   RECT rect{};  // screen coordinates; equals the client area in screen coordinates
   bool visible = false;
   bool minimized = false;
+  // Where the presented picture lies in the SDL window (window coordinates) and its size in
+  // client pixels: pointer positions are told in the picture's pixels. Empty until presented.
+  SDL_Rect picture{0, 0, 0, 0};
+  int pictureWidth = 0;
+  int pictureHeight = 0;
 };
+
+// An SDL window position to the client coordinates the program sees (the picture's pixels).
+POINT ToClientPoint(const Window& window, int x, int y);
 
 // Starts SDL's video and event subsystems once; false when no video driver could start.
 bool EnsureVideo();

@@ -33,7 +33,7 @@ void ScoreWhatIsWorn(DressedModelActor& model, ScoringEngine& engine, const std:
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  zs::fuzz::ProcessFixture<zs::fuzz::Screen>();
+  zs::fuzz::ProcessFixture<zs::fuzz::Screen>().Files().tinyMissingPictures = true;
   return 0;
 }
 

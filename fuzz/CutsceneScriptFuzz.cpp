@@ -33,7 +33,7 @@ void WriteText(const std::string& name, const std::string& text) {
 struct Fixture {
   Fixture() {
     zs::fuzz::Screen& screen = zs::fuzz::ProcessFixture<zs::fuzz::Screen>();
-    (void)screen;
+    screen.Files().tinyMissingPictures = true;
     zs::SetModifierFactory(&modifiers);
     RegisterCutsceneCommands();
     std::filesystem::create_directories(zs::fuzz::Folder() + "/art");

@@ -15,7 +15,7 @@
 #include "widgets/UrlButton.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  zs::fuzz::ProcessFixture<zs::fuzz::Screen>();
+  zs::fuzz::ProcessFixture<zs::fuzz::Screen>().Files().tinyMissingPictures = true;
   std::filesystem::create_directories(zs::fuzz::Folder() + "/CFG");
   return 0;
 }

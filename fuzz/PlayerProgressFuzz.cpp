@@ -68,7 +68,7 @@ void CopyDemoData() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  zs::fuzz::ProcessFixture<zs::fuzz::Screen>();
+  zs::fuzz::ProcessFixture<zs::fuzz::Screen>().Files().tinyMissingPictures = true;
   CopyDemoData();
   InstallDressedModelHooks();
   return 0;

@@ -44,7 +44,7 @@ void CopyDemoData() {
 
 struct Fixture {
   Fixture() {
-    zs::fuzz::ProcessFixture<zs::fuzz::Screen>();
+    zs::fuzz::ProcessFixture<zs::fuzz::Screen>().Files().tinyMissingPictures = true;
     CopyDemoData();
     GameSoundDirector sound;
     sound.play = [](const std::wstring&, float, const std::wstring&) {};

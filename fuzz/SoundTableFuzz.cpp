@@ -4,8 +4,6 @@
 // start as the game starts them, play every row of the table and every sound at once, and a few
 // seconds of audio render on the manual clock. Nothing may crash, hang, leak or read out of
 // bounds, and shutting down leaves no channel.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -52,7 +50,7 @@ class FrameClock : public zs::GameTimeFilter {
 struct Fixture {
   Fixture() {
     // Sound files are named from the current folder, as from the game folder.
-    if (chdir(zs::fuzz::Folder().c_str()) != 0) abort();
+    std::filesystem::current_path(zs::fuzz::Folder());
     std::filesystem::create_directories(zs::fuzz::Folder() + "/xml");
     clock = new FrameClock;
     zs::InstallTimeFilter(clock);
@@ -67,7 +65,14 @@ struct Fixture {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  // The fixture moves into the fuzzing folder: corpus folders and files named on the command
+  // line are made absolute first.
+  for (int i = 1; i < *argc; ++i) {
+    char*& arg = (*argv)[i];
+    if (arg[0] == '-') continue;
+    arg = strdup(std::filesystem::absolute(arg).string().c_str());
+  }
   zs::fuzz::ProcessFixture<Fixture>();
   return 0;
 }

@@ -80,7 +80,7 @@ class Screen {
   }
 
   RootItem* Root() { return root_; }
-  FileSystemWin32& Files() { return files_; }
+  FolderFiles& Files() { return files_; }
 
  private:
   FolderFiles files_;

@@ -1,0 +1,41 @@
+// The game's definition registry as the catalogue load leaves it, started anew for each input:
+// the clothing, image list, style, combo, level and stage tags, with every catalogue list empty.
+// Loads read the fuzzing folder directly, never a document the resource manager kept.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "data/ZuvoResourceRegistry.h"
+#include "data/catalog/ClothingFactories.h"
+#include "data/catalog/ClothingItemRegistry.h"
+#include "data/catalog/ClothingKitRegistry.h"
+#include "data/catalog/ImageListFactory.h"
+#include "data/catalog/SpecialCaseTable.h"
+#include "framework/XmlData.h"
+#include "levels/LevelFactories.h"
+#include "levels/StageList.h"
+#include "levels/StyleRegistry.h"
+
+namespace zs::fuzz {
+
+inline void ResetDefinitions() {
+  ZuvoResourceRegistry& registry = GetResourceRegistry();
+  registry.ResetForTests();
+  RegisterClothingFactories(registry);
+  registry.RegisterFactory(istring(L"imagelist"), std::make_shared<ImageListFactory>());
+  RegisterLevelFactories(registry);
+  GetClothingKitRegistry().Clear();
+  GetClothingItemRegistry().Clear();
+  GetStyleRegistry().Clear();
+  GetStageList().Clear();
+  GetSpecialCaseTable().Clear();
+}
+
+// Loads a definitions file of the fuzzing folder into the registry.
+inline void LoadDefinitions(const std::wstring& file) {
+  XmlData::DirectLoadScope direct;
+  LoadResourceFile(istring(file));
+}
+
+}  // namespace zs::fuzz

@@ -5,15 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cwchar>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "LevelRoadFixture.h"
+#include "framework/ResAnim.h"
 #include "framework/ResourceManager.h"
 #include "game/ClothingEditorAccess.h"
 #include "game/Tutorial.h"
 #include "game/Velas3Script.h"
 #include "game/modes/ChooseStyleMode.h"
+#include "game/menus/Menu.h"
 #include "game/modes/LevelIntroMode.h"
 #include "levels/PlayerProfile.h"
 #include "game/RunwayAccess.h"
@@ -21,11 +27,93 @@
 #include "runway/RunwayMode.h"
 #include "studio/AttList.h"
 #include "studio/ClothingEditorMode.h"
+#include "render/PixelOps.h"
+#include "tests/support/SourceFolder.h"
+#include "tools/artpaint/PngPaint.h"
 
 namespace {
 
 using zs::apptest::BootStep;
 using zs::apptest::LevelRoad;
+
+// A picture's pixels read back as 0xAARRGGBB words, row by row.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+};
+
+Picture ReadBack(const zs::SurfacePtr& surface) {
+  Picture picture;
+  if (!surface) return picture;
+  const zs::PixelView view = zs::LockPixelView(*surface, nullptr, true, false);
+  if (view.bits && view.bytesPerPixel == 4) {
+    picture.width = view.width;
+    picture.height = view.height;
+    for (int y = 0; y < view.height; ++y) {
+      for (int x = 0; x < view.width; ++x) {
+        const uint8_t* p = view.bits + static_cast<std::ptrdiff_t>(y) * view.pitch + x * 4;
+        picture.pixels.push_back(uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24);
+      }
+    }
+  }
+  surface->Unlock();
+  return picture;
+}
+
+Picture Cel(const std::wstring& id) {
+  zs::ResourceManager* resources = zs::GetResourceManager();
+  zs::ResAnim* anim = resources ? resources->GetAnim(id) : nullptr;
+  return ReadBack(anim ? anim->GetCelSurface(0, 0) : zs::SurfacePtr());
+}
+
+// Kept for a human look beside the game's other test pictures.
+void Keep(const Picture& picture, const std::string& name) {
+  if (picture.pixels.empty()) return;
+  artpaint::WritePng(zs::test::BinFolder() / "garment_pictures" / name, picture.width, picture.height,
+                     [&picture](int x, int y) {
+                       const uint32_t c = picture.At(x, y);
+                       return artpaint::Rgba{static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8),
+                                             static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 24)};
+                     });
+}
+
+// Where the garment shows on a picture laid over a background of its size: the pixels darker than
+// any the background has (the garment's dark colour or its drawn outline), counted only where
+// the background is opaque (its clear rounded corners read back black), and their bounding box.
+struct Dark {
+  int count = 0, left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+};
+Dark DarkOver(const Picture& picture, const Picture& background, int darkest) {
+  Dark dark;
+  if (picture.width != background.width || picture.height != background.height) return dark;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const uint32_t c = picture.At(x, y);
+      const uint32_t brightest = std::max({(c >> 16) & 0xffu, (c >> 8) & 0xffu, c & 0xffu});
+      if ((background.At(x, y) >> 24) != 0xffu || brightest >= static_cast<uint32_t>(darkest)) continue;
+      ++dark.count;
+      dark.left = std::min(dark.left, x), dark.right = std::max(dark.right, x);
+      dark.top = std::min(dark.top, y), dark.bottom = std::max(dark.bottom, y);
+    }
+  }
+  return dark;
+}
+
+// How many pixels of a grey thumbnail differ from the grey its bare background turns into.
+int OverBareGrey(const Picture& thumbnail, const Picture& background) {
+  if (thumbnail.width != background.width || thumbnail.height != background.height) return 0;
+  int count = 0;
+  for (int y = 0; y < thumbnail.height; ++y) {
+    for (int x = 0; x < thumbnail.width; ++x) {
+      const uint32_t b = background.At(x, y);
+      const int sum = static_cast<int>((b & 0xffu) + ((b >> 8) & 0xffu) + ((b >> 16) & 0xffu));
+      const int bare = std::max(0, sum * 255 / 256 / 3 * 355 / 255 - 100);
+      if (std::abs(static_cast<int>(thumbnail.At(x, y) & 0xffu) - bare) > 30) ++count;
+    }
+  }
+  return count;
+}
 
 class ClothingEditorRun : public LevelRoad {
  protected:
@@ -149,6 +237,66 @@ TEST_F(ClothingEditorRun, ADesignPickedByClicksIsStoredInTheProgressFileOnFinish
     EXPECT_NE(std::find(onClosetRacks.begin(), onClosetRacks.end(), piece.generatedName), onClosetRacks.end())
         << std::string(piece.generatedName.begin(), piece.generatedName.end());
   }
+}
+
+// The pictures made from dressed models at run time show the model, not only the garment's own
+// canvas: each of the editor's shoe thumbnails has the model laid over its background, and a
+// style card of black shoes shows them whole inside the card's frame. Every thumbnail and the
+// demo's cards are kept in garment_pictures/ of the build's game folder for a look.
+TEST_F(ClothingEditorRun, AShoeStyleCardShowsTheShoesWholeAndTheShoeThumbnailsShowTheModel) {
+  namespace fs = std::filesystem;
+  MakePlayer("Lea", "<curStage>0</curStage>");
+  fs::remove_all(bin_ / "images" / "menus" / "style_card" / "generated");
+  std::vector<Picture> thumbnails, thumbnailBackgrounds;
+  Picture shoeCard, cardBackground;
+  std::vector<BootStep> steps = {
+      {"the main menu comes up", [] { return MenuIdle(); }, [] { ClickItem(L"mainmenu_play_button"); }},
+      {"the map takes clicks", [] { return Interactive(L"LevelSelectionMode"); }, [] { ClickItem(L"ls_play_button"); }},
+      {"the quote card takes clicks", [] { return Interactive(L"CutsceneMode"); }, [] { PostClick(18001); }},
+      {"the scene takes clicks", [] { return Interactive(LevelIntroMode::kName); },
+       [] { PostClick(LevelIntroMode::kDesign); }},
+      {"the page takes clicks", [] { return Interactive(ChooseStyleMode::kName) && !GetLevelIntroMode(); },
+       [] { ClickItem(L"choose_style_edit_outfit_button_1"); }},
+      {"the editor takes clicks", [] { return EditorTakesClicks(); },
+       [&] {
+         for (int piece = 0; piece < 3; ++piece) {
+           const EditorPiece& shown = Editor()->GetPiece(piece);
+           for (size_t i = 0; i < shown.thumbnails.size(); ++i) {
+             const Picture picture = ReadBack(shown.thumbnails[i]);
+             Keep(picture, "thumbnail_" + std::to_string(piece) + "_" + std::to_string(i) + ".png");
+             if (piece != 2) continue;
+             thumbnails.push_back(picture);
+             thumbnailBackgrounds.push_back(Cel(L"editor_photoBG" + std::to_wstring(i % 5 + 1)));
+           }
+         }
+         for (const wchar_t* style : {L"Female Casual", L"Female Glam", L"Female Formal", L"Male Casual"}) {
+           TheMenu()->PrepareStyleCard(style);
+           const auto* cards = TheMenu()->GetStyleCardPictures(style);
+           for (size_t k = 0; cards && k < cards->size(); ++k) {
+             const std::string name(style, style + std::wcslen(style));
+             Keep(ReadBack((*cards)[k]), "card_" + name + "_" + std::to_string(k) + ".png");
+           }
+         }
+         // The formal man's loafers, his style's first garment on a small card.
+         TheMenu()->PrepareStyleCard(L"Male Formal");
+         const auto* cards = TheMenu()->GetStyleCardPictures(L"Male Formal");
+         if (cards && cards->size() > 1) shoeCard = ReadBack((*cards)[1]);
+         cardBackground = Cel(L"style_card_small_1");
+         Keep(shoeCard, "shoe_card.png");
+       }},
+  };
+  ASSERT_TRUE(RunSteps(steps)) << failedStep_;
+  ASSERT_FALSE(thumbnails.empty());
+  for (size_t i = 0; i < thumbnails.size(); ++i) {
+    EXPECT_GE(OverBareGrey(thumbnails[i], thumbnailBackgrounds[i]), 300) << "shoe thumbnail " << i;
+  }
+  const Dark dark = DarkOver(shoeCard, cardBackground, 70);
+  EXPECT_GE(dark.count, 150) << "the loafers show on their card";
+  // Inside the 4-pixel frame, clear of it: the shoes are not cut by the card's edge.
+  EXPECT_GT(dark.left, 5);
+  EXPECT_GT(dark.top, 5);
+  EXPECT_LT(dark.right, shoeCard.width - 6);
+  EXPECT_LT(dark.bottom, shoeCard.height - 6);
 }
 
 }  // namespace

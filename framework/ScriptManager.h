@@ -21,6 +21,8 @@ class ScriptManager : public Item {
   void Cycle() override;
   bool HandleEvent(Event& event) override;
 
+  // The item's own script run (by id and cue target) stays reachable beside the queued run.
+  using Item::RunScript;
   virtual void RunScript(const std::wstring& id);
   virtual void RunScripts(const std::vector<std::wstring>& ids);
   // Stops every running script, then queues each child element of the file's root element.

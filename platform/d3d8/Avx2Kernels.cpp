@@ -47,28 +47,41 @@ bool Available() {
   return available && !disabled.load(std::memory_order_relaxed);
 }
 
-ZS_AVX2 int BlendSrcAlpha(uint32_t* d, const uint32_t* s, int n) {
+namespace {
+
+// dest = source * alpha + dest * (1 - alpha) for 8 pixels; opaque and clear runs skip the maths.
+ZS_AVX2 inline void BlendSrcAlpha8(uint32_t* d, __m256i sv) {
   const __m256i z = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
   const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const __m256i sv = Load(s + i);
-    const __m256i a = _mm256_and_si256(sv, alphaMask);
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {
-      Store(d + i, sv);
-      continue;
-    }
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, z)) == -1) continue;
-    const __m256i dv = Load(d + i);
-    const __m256i slo = _mm256_unpacklo_epi8(sv, z), shi = _mm256_unpackhi_epi8(sv, z);
-    const __m256i alo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(slo, 0xFF), 0xFF);
-    const __m256i ahi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(shi, 0xFF), 0xFF);
-    const __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(slo, alo),
-                                        _mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, z), _mm256_sub_epi16(full, alo)));
-    const __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(shi, ahi),
-                                        _mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, z), _mm256_sub_epi16(full, ahi)));
-    Store(d + i, _mm256_packus_epi16(Div255(lo), Div255(hi)));
+  const __m256i a = _mm256_and_si256(sv, alphaMask);
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {
+    Store(d, sv);
+    return;
   }
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, z)) == -1) return;
+  const __m256i dv = Load(d);
+  const __m256i slo = _mm256_unpacklo_epi8(sv, z), shi = _mm256_unpackhi_epi8(sv, z);
+  const __m256i alo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(slo, 0xFF), 0xFF);
+  const __m256i ahi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(shi, 0xFF), 0xFF);
+  const __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(slo, alo),
+                                      _mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, z), _mm256_sub_epi16(full, alo)));
+  const __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(shi, ahi),
+                                      _mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, z), _mm256_sub_epi16(full, ahi)));
+  Store(d, _mm256_packus_epi16(Div255(lo), Div255(hi)));
+}
+
+}  // namespace
+
+ZS_AVX2 int BlendSrcAlpha(uint32_t* d, const uint32_t* s, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) BlendSrcAlpha8(d + i, Load(s + i));
+  return i;
+}
+
+ZS_AVX2 int ModulateBlendSrcAlpha(uint32_t* d, const uint32_t* s, uint32_t k, int n) {
+  const __m256i kv = _mm256_set1_epi32(static_cast<int>(k));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) BlendSrcAlpha8(d + i, Mul(Load(s + i), kv));
   return i;
 }
 
@@ -141,6 +154,7 @@ ZS_AVX2 int GatherRow(const uint32_t* row, int32_t u, int32_t du, uint32_t* out,
 
 bool Available() { return false; }
 int BlendSrcAlpha(uint32_t*, const uint32_t*, int) { return 0; }
+int ModulateBlendSrcAlpha(uint32_t*, const uint32_t*, uint32_t, int) { return 0; }
 int LerpRows(const uint32_t*, const uint32_t*, uint32_t, uint32_t*, int) { return 0; }
 int MulConst(const uint32_t*, uint32_t, uint32_t*, int) { return 0; }
 int MulArrays(const uint32_t*, const uint32_t*, uint32_t*, int) { return 0; }

@@ -11,6 +11,8 @@ bool Available();
 // Turns the AVX2 loops off (tests compare both paths).
 void SetDisabled(bool disabled);
 int BlendSrcAlpha(uint32_t* dest, const uint32_t* source, int count);
+// BlendSrcAlpha of the source pixels each multiplied by one colour, as MulConst then BlendSrcAlpha.
+int ModulateBlendSrcAlpha(uint32_t* dest, const uint32_t* source, uint32_t factor, int count);
 int LerpRows(const uint32_t* row0, const uint32_t* row1, uint32_t fraction, uint32_t* out, int count);
 int MulConst(const uint32_t* source, uint32_t factor, uint32_t* out, int count);
 int MulArrays(const uint32_t* a, const uint32_t* b, uint32_t* out, int count);

@@ -501,9 +501,15 @@ void ModulateBlendSrcAlpha(uint32_t* d, const uint32_t* s, uint32_t k, int n, ui
 }
 
 // The alpha test and the blend of one chunk of shaded pixels into dst.
-void Output(const RasterState& st, BlendKind kind, bool alphaTest, uint32_t* dst, Val current, int n,
+void Output(const RasterState& st, BlendKind kind, bool alphaTest, bool fast, uint32_t* dst, Val current, int n,
             uint32_t* scratch) {
   if (!alphaTest) return Blend(st, kind, dst, current, n, scratch);
+  if (fast && st.alphaFunc == D3DCMP_GREATEREQUAL && current.p) {
+    // The display's test: a quick scan finds chunks where every pixel passes.
+    uint32_t lowest = 255;
+    for (int i = 0; i < n; ++i) lowest = std::min(lowest, current.p[i] >> 24);
+    if (lowest >= st.alphaRef) return Blend(st, kind, dst, current, n, scratch);
+  }
   bool anyRejected = false;
   bool pass[kChunk];
   for (int i = 0; i < n; ++i) {
@@ -570,7 +576,7 @@ void SpanShader::Shade(const SpanSetup& setup, int y, int x0, int x1) const {
         ModulateBlendSrcAlpha(dst, tex.p, color, n, colors[0]);
         continue;
       }
-      Output(state_, kind, alphaTestNeeded_, dst, Apply(D3DTOP_MODULATE, tex, Const(color), colors[0], n), n,
+      Output(state_, kind, alphaTestNeeded_, true, dst, Apply(D3DTOP_MODULATE, tex, Const(color), colors[0], n), n,
              alphas[0]);
     }
     return;
@@ -613,7 +619,7 @@ void SpanShader::Shade(const SpanSetup& setup, int y, int x0, int x1) const {
         current = Merge(c, a, colors[s & 1], n);
       }
     }
-    Output(state_, kind, alphaTestNeeded_, row + x, current, n, alphas[0]);
+    Output(state_, kind, alphaTestNeeded_, fastPaths_, row + x, current, n, alphas[0]);
   }
 }
 

@@ -388,11 +388,15 @@ TEST_F(FastPathTest, ShortcutsMatchTheGeneralPathBitForBit) {
       {"point minified", kPoint, kSrc, kInv, kClamp, 0xFFFFFFFFu, 5, 5, 13, 7, 0, 0, 1, 1, false},
       {"additive, alpha tested", kLinear, kOne, kOne, kClamp, 0xFF80C0FFu, 1, 2, 131, 50, 0, 0, 1, 1, false},
       {"source alpha added", kPoint, kSrc, kOne, kClamp, 0xC0FFFFFFu, 1, 2, 131, 50, 0, 0, 1, 1, false},
+      {"copy, alpha tested", kPoint, kOne, D3DBLEND_ZERO, kClamp, 0xFFFFFFFFu, 2, 1, 140, 90, 0, 0, 1, 1, false},
+      {"copy of rows that all pass the alpha test", kLinear, kOne, D3DBLEND_ZERO, kClamp, 0xFFFFFFFFu, 2, 1, 32, 8, 0, 0,
+       1, 0.5f, false},
       {"texture factor stage", kLinear, kSrc, kInv, kClamp, 0xFFFFFFFFu, 0, 0, 140, 60, -0.1f, 0, 1.1f, 1, true},
   };
   std::vector<uint32_t> texels(32 * 16);
   for (size_t i = 0; i < texels.size(); ++i) {
-    const uint32_t alpha = i % 5 == 0 ? 0u : i % 3 == 0 ? 0x7Fu : 0xFFu;
+    // Clear texels only in the lower half, so that some runs pass the alpha test whole.
+    const uint32_t alpha = i % 5 == 0 && i >= 32 * 8 ? 0u : i % 3 == 0 ? 0x7Fu : 0xFFu;
     texels[i] = (static_cast<uint32_t>(i * 2654435761u) & 0x00FFFFFFu) | alpha << 24;
   }
   IDirect3DTexture8* texture = MakeTexture(32, 16, texels);

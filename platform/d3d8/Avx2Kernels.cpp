@@ -49,17 +49,13 @@ bool Available() {
 
 namespace {
 
-// dest = source * alpha + dest * (1 - alpha) for 8 pixels; opaque and clear runs skip the maths.
-ZS_AVX2 inline void BlendSrcAlpha8(uint32_t* d, __m256i sv) {
+// Lanes 0 .. count - 1 of 8, for the last pixels of a run.
+ZS_AVX2 inline __m256i TailMask(int count) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+ZS_AVX2 inline __m256i BlendSrcAlphaMath(__m256i sv, __m256i dv) {
   const __m256i z = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
-  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-  const __m256i a = _mm256_and_si256(sv, alphaMask);
-  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {
-    Store(d, sv);
-    return;
-  }
-  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, z)) == -1) return;
-  const __m256i dv = Load(d);
   const __m256i slo = _mm256_unpacklo_epi8(sv, z), shi = _mm256_unpackhi_epi8(sv, z);
   const __m256i alo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(slo, 0xFF), 0xFF);
   const __m256i ahi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(shi, 0xFF), 0xFF);
@@ -67,7 +63,30 @@ ZS_AVX2 inline void BlendSrcAlpha8(uint32_t* d, __m256i sv) {
                                       _mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, z), _mm256_sub_epi16(full, alo)));
   const __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(shi, ahi),
                                       _mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, z), _mm256_sub_epi16(full, ahi)));
-  Store(d, _mm256_packus_epi16(Div255(lo), Div255(hi)));
+  return _mm256_packus_epi16(Div255(lo), Div255(hi));
+}
+
+// dest = source * alpha + dest * (1 - alpha) for 8 pixels; opaque and clear runs skip the maths
+// (which gives the same pixels for alpha 255 and 0).
+ZS_AVX2 inline void BlendSrcAlpha8(uint32_t* d, __m256i sv) {
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m256i a = _mm256_and_si256(sv, alphaMask);
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {
+    Store(d, sv);
+    return;
+  }
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, _mm256_setzero_si256())) == -1) return;
+  Store(d, BlendSrcAlphaMath(sv, Load(d)));
+}
+
+// The same for the lanes of mask only.
+ZS_AVX2 inline void BlendSrcAlphaMasked(uint32_t* d, __m256i sv, __m256i mask) {
+  int* p = reinterpret_cast<int*>(d);
+  _mm256_maskstore_epi32(p, mask, BlendSrcAlphaMath(sv, _mm256_maskload_epi32(p, mask)));
+}
+
+ZS_AVX2 inline __m256i LoadMasked(const uint32_t* p, __m256i mask) {
+  return _mm256_maskload_epi32(reinterpret_cast<const int*>(p), mask);
 }
 
 }  // namespace
@@ -75,14 +94,22 @@ ZS_AVX2 inline void BlendSrcAlpha8(uint32_t* d, __m256i sv) {
 ZS_AVX2 int BlendSrcAlpha(uint32_t* d, const uint32_t* s, int n) {
   int i = 0;
   for (; i + 8 <= n; i += 8) BlendSrcAlpha8(d + i, Load(s + i));
-  return i;
+  if (i < n) {
+    const __m256i mask = TailMask(n - i);
+    BlendSrcAlphaMasked(d + i, LoadMasked(s + i, mask), mask);
+  }
+  return n;
 }
 
 ZS_AVX2 int ModulateBlendSrcAlpha(uint32_t* d, const uint32_t* s, uint32_t k, int n) {
   const __m256i kv = _mm256_set1_epi32(static_cast<int>(k));
   int i = 0;
   for (; i + 8 <= n; i += 8) BlendSrcAlpha8(d + i, Mul(Load(s + i), kv));
-  return i;
+  if (i < n) {
+    const __m256i mask = TailMask(n - i);
+    BlendSrcAlphaMasked(d + i, Mul(LoadMasked(s + i, mask), kv), mask);
+  }
+  return n;
 }
 
 ZS_AVX2 int LerpRows(const uint32_t* r0, const uint32_t* r1, uint32_t f, uint32_t* out, int n) {
@@ -147,7 +174,13 @@ ZS_AVX2 int GatherRow(const uint32_t* row, int32_t u, int32_t du, uint32_t* out,
     Store(out + i, _mm256_i32gather_epi32(reinterpret_cast<const int*>(row), index, 4));
     us = _mm256_add_epi32(us, stride);
   }
-  return i;
+  if (i < n) {
+    const __m256i mask = TailMask(n - i);
+    const __m256i texels = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(row),
+                                                       _mm256_srai_epi32(us, 16), mask, 4);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), mask, texels);
+  }
+  return n;
 }
 
 #else

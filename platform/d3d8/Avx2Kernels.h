@@ -1,6 +1,7 @@
 // AVX2 versions of the rasterizer's hottest loops, chosen at run time on processors that have
-// AVX2. Each handles the leading multiple of 8 pixels and returns how many it did; the caller
-// finishes the rest with its own loop, so results match the SSE2 and scalar code bit for bit.
+// AVX2. Each handles the leading multiple of 8 pixels (the blends and GatherRow all of them,
+// the last few through lane masks) and returns how many it did; the caller finishes the rest
+// with its own loop, so results match the SSE2 and scalar code bit for bit.
 #pragma once
 
 #include <cstdint>

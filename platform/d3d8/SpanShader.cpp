@@ -263,12 +263,16 @@ void LinearPixels(const StageState& st, const TexelWalk& w, int i0, int i1, uint
 
 // n pixels along texel rows r0 / r1 whose taps all lie inside the rows; false when the run of
 // texels is too wide for the vertical pre-pass.
-bool LinearRun(const uint32_t* r0, const uint32_t* r1, uint32_t fy, int64_t u, int64_t du, int n, uint32_t* out) {
+bool LinearRun(const uint32_t* r0, const uint32_t* r1, uint32_t fy, int64_t u, int64_t du, int n, uint32_t* out,
+               bool fast) {
   const int64_t first = u >> 16, last = (u + du * (n - 1)) >> 16;
   const int64_t lo = std::min(first, last), hi = std::max(first, last) + 1;
   if (hi - lo + 1 > kMaxRun) return false;
   if (fy == 0 || r0 == r1) {
     LerpAlongRow(r0, u, du, n, out);
+  } else if (fast && du == 65536 && (u & 0xFF00) == 0) {
+    // Pixels at texel centres across: the horizontal taps weigh nothing, the rows' blend is all.
+    LerpRows(r0 + lo, r1 + lo, fy, out, n);
   } else {
     alignas(16) uint32_t run[kMaxRun];
     LerpRows(r0 + lo, r1 + lo, fy, run, static_cast<int>(hi - lo + 1));
@@ -293,14 +297,14 @@ Val SampleLinear(const StageState& st, TexelWalk w, int n, uint32_t* out, bool f
     const uint32_t* r1 = t.Row(Address(y + 1, t.height, st.addressV));
     const int64_t first = w.u >> 16, last = (w.u + w.du * (n - 1)) >> 16;
     if (std::min(first, last) >= 0 && std::max(first, last) + 1 < t.width) {
-      if (LinearRun(r0, r1, fy, w.u, w.du, n, out)) return Array(out);
+      if (LinearRun(r0, r1, fy, w.u, w.du, n, out, fast)) return Array(out);
     } else if (fast && w.du > 0) {
       // Taps beyond the row's ends (a quad reaching the texture's edge) are addressed one by
       // one; the pixels between, [i0, i1), take the run.
       const int64_t limit = static_cast<int64_t>(t.width - 1) << 16;  // u below it keeps x + 1 inside
       const int64_t i0 = std::min<int64_t>(w.u >= 0 ? 0 : (w.du - 1 - w.u) / w.du, n);
       const int64_t i1 = std::clamp<int64_t>(w.u >= limit ? 0 : (limit - w.u + w.du - 1) / w.du, i0, n);
-      if (i1 > i0 && LinearRun(r0, r1, fy, w.u + w.du * i0, w.du, static_cast<int>(i1 - i0), out + i0)) {
+      if (i1 > i0 && LinearRun(r0, r1, fy, w.u + w.du * i0, w.du, static_cast<int>(i1 - i0), out + i0, fast)) {
         LinearPixels(st, w, 0, static_cast<int>(i0), out);
         LinearPixels(st, w, static_cast<int>(i1), n, out);
         return Array(out);

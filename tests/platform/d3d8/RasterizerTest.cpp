@@ -377,6 +377,8 @@ TEST_F(FastPathTest, ShortcutsMatchTheGeneralPathBitForBit) {
       {"texel-exact point, white", kPoint, kSrc, kInv, kClamp, 0xFFFFFFFFu, 3, 2, 32, 16, 0, 0, 1, 1, false},
       {"texel-exact point, tinted", kPoint, kSrc, kInv, kClamp, 0xC080FF40u, 3, 2, 32, 16, 0, 0, 1, 1, false},
       {"bilinear at texel centres, tinted", kLinear, kSrc, kInv, kClamp, 0xE0FFC0A0u, 3, 2, 32, 16, 0, 0, 1, 1, false},
+      {"bilinear at texel centres across, between rows", kLinear, kSrc, kInv, kClamp, 0xFFFFFFFFu, 3, 2.375f, 32, 16,
+       0, 0, 1, 1, false},
       {"bilinear between texel centres", kLinear, kSrc, kInv, kClamp, 0xFFFFFFFFu, 3.5f, 2.25f, 32, 16, 0, 0, 1, 1, false},
       {"bilinear halved at texel centres", kLinear, kSrc, kInv, kClamp, 0xC0FFFFFFu, 7, 4, 16, 8, -kHalfU, -kHalfV,
        1 - kHalfU, 1 - kHalfV, false},

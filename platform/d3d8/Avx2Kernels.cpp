@@ -85,6 +85,14 @@ ZS_AVX2 inline void BlendSrcAlphaMasked(uint32_t* d, __m256i sv, __m256i mask) {
   _mm256_maskstore_epi32(p, mask, BlendSrcAlphaMath(sv, _mm256_maskload_epi32(p, mask)));
 }
 
+// (a * (256 - w) + b * w + 128) >> 8 per word, w from the low word of each 64-bit element.
+ZS_AVX2 inline __m256i LerpPairRows(__m256i a, __m256i b, __m256i w) {
+  const __m256i full = _mm256_set1_epi16(256), round = _mm256_set1_epi16(128);
+  w = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(w, 0), 0);
+  const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(a, _mm256_sub_epi16(full, w)), _mm256_mullo_epi16(b, w));
+  return _mm256_srli_epi16(_mm256_add_epi16(sum, round), 8);
+}
+
 ZS_AVX2 inline __m256i LoadMasked(const uint32_t* p, __m256i mask) {
   return _mm256_maskload_epi32(reinterpret_cast<const int*>(p), mask);
 }
@@ -183,6 +191,53 @@ ZS_AVX2 int GatherRow(const uint32_t* row, int32_t u, int32_t du, uint32_t* out,
   return n;
 }
 
+ZS_AVX2 int Gather2D(const uint32_t* t, int pitch, int32_t u, int32_t v, int32_t du, int32_t dv, uint32_t* out, int n) {
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i us = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(du)));
+  __m256i vs = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dv)));
+  const __m256i ustride = _mm256_set1_epi32(du * 8), vstride = _mm256_set1_epi32(dv * 8), p = _mm256_set1_epi32(pitch);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vs, 16), p), _mm256_srai_epi32(us, 16));
+    Store(out + i, _mm256_i32gather_epi32(reinterpret_cast<const int*>(t), index, 4));
+    us = _mm256_add_epi32(us, ustride);
+    vs = _mm256_add_epi32(vs, vstride);
+  }
+  return i;
+}
+
+ZS_AVX2 int Bilinear2D(const uint32_t* t, int pitch, int32_t u, int32_t v, int32_t du, int32_t dv, uint32_t* out,
+                       int n) {
+  const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3), byteMask = _mm_set1_epi32(255), p = _mm_set1_epi32(pitch);
+  __m128i us = _mm_add_epi32(_mm_set1_epi32(u), _mm_mullo_epi32(lanes, _mm_set1_epi32(du)));
+  __m128i vs = _mm_add_epi32(_mm_set1_epi32(v), _mm_mullo_epi32(lanes, _mm_set1_epi32(dv)));
+  const __m128i ustride = _mm_set1_epi32(du * 4), vstride = _mm_set1_epi32(dv * 4);
+  const __m256i z = _mm256_setzero_si256(), round = _mm256_set1_epi16(128), full = _mm256_set1_epi16(256);
+  const __m256i pick = _mm256_setr_epi32(0, 2, 4, 6, 0, 0, 0, 0);
+  const long long* base = reinterpret_cast<const long long*>(t);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i index = _mm_add_epi32(_mm_mullo_epi32(_mm_srai_epi32(vs, 16), p), _mm_srai_epi32(us, 16));
+    // Texel pairs of pixels 0 and 1 in the low lane, 2 and 3 in the high lane, for both rows.
+    const __m256i top = _mm256_i32gather_epi64(base, index, 4);
+    const __m256i bottom = _mm256_i32gather_epi64(base, _mm_add_epi32(index, p), 4);
+    const __m256i fx = _mm256_cvtepu32_epi64(_mm_and_si128(_mm_srli_epi32(us, 8), byteMask));
+    const __m256i fy = _mm256_cvtepu32_epi64(_mm_and_si128(_mm_srli_epi32(vs, 8), byteMask));
+    // Rows first: every word of a pixel's pair weighs the bottom row by fy.
+    const __m256i c02 = LerpPairRows(_mm256_unpacklo_epi8(top, z), _mm256_unpacklo_epi8(bottom, z), _mm256_shuffle_epi32(fy, 0x00));
+    const __m256i c13 = LerpPairRows(_mm256_unpackhi_epi8(top, z), _mm256_unpackhi_epi8(bottom, z), _mm256_shuffle_epi32(fy, 0xAA));
+    __m256i lo = _mm256_mullo_epi16(c02, PairWeights<0x00>(fx, full));
+    __m256i hi = _mm256_mullo_epi16(c13, PairWeights<0xAA>(fx, full));
+    lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(lo, _mm256_shuffle_epi32(lo, 0x4E)), round), 8);
+    hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(hi, _mm256_shuffle_epi32(hi, 0x4E)), round), 8);
+    const __m256i packed = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(lo, hi), pick);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(packed));
+    us = _mm_add_epi32(us, ustride);
+    vs = _mm_add_epi32(vs, vstride);
+  }
+  return i;
+}
+
 #else
 
 bool Available() { return false; }
@@ -193,6 +248,8 @@ int MulConst(const uint32_t*, uint32_t, uint32_t*, int) { return 0; }
 int MulArrays(const uint32_t*, const uint32_t*, uint32_t*, int) { return 0; }
 int LerpAlongRow(const uint32_t*, int32_t, int32_t, uint32_t*, int) { return 0; }
 int GatherRow(const uint32_t*, int32_t, int32_t, uint32_t*, int) { return 0; }
+int Gather2D(const uint32_t*, int, int32_t, int32_t, int32_t, int32_t, uint32_t*, int) { return 0; }
+int Bilinear2D(const uint32_t*, int, int32_t, int32_t, int32_t, int32_t, uint32_t*, int) { return 0; }
 
 #endif
 

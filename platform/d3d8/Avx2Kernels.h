@@ -21,5 +21,11 @@ int MulArrays(const uint32_t* a, const uint32_t* b, uint32_t* out, int count);
 int LerpAlongRow(const uint32_t* row, int32_t u, int32_t du, uint32_t* out, int count);
 // out[i] = row[(u + i * du) >> 16]; every index must lie inside the row.
 int GatherRow(const uint32_t* row, int32_t u, int32_t du, uint32_t* out, int count);
+// Across a texture at any angle (texels pitch apart row to row), every tap inside it:
+// out[i] = texels[(v_i >> 16) * pitch + (u_i >> 16)], u_i = u + i * du, v_i = v + i * dv.
+int Gather2D(const uint32_t* texels, int pitch, int32_t u, int32_t v, int32_t du, int32_t dv, uint32_t* out, int count);
+// Bilinear taps the same way: the rows' blend by v's fraction, then across by u's.
+int Bilinear2D(const uint32_t* texels, int pitch, int32_t u, int32_t v, int32_t du, int32_t dv, uint32_t* out,
+               int count);
 
 }  // namespace d3d8::avx2

@@ -161,7 +161,62 @@ struct TexelWalk {
   int64_t u, v, du, dv;  // 16.16 texel coordinates of the first pixel and steps per pixel
 };
 
-Val SamplePoint(const StageState& st, const TexelWalk& w, int n, uint32_t* out) {
+// Point taps of pixels i0 .. i1 - 1 one at a time, each addressed on its own.
+void PointPixels(const StageState& st, const TexelWalk& w, int i0, int i1, uint32_t* out) {
+  const PixelPlane& t = *st.texture;
+  int64_t u = w.u + w.du * i0, v = w.v + w.dv * i0;
+  for (int i = i0; i < i1; ++i, u += w.du, v += w.dv)
+    out[i] = t.Row(Address(v >> 16, t.height, st.addressV))[Address(u >> 16, t.width, st.addressU)];
+}
+
+void LinearPixels(const StageState& st, const TexelWalk& w, int i0, int i1, uint32_t* out);
+
+inline int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }  // b > 0
+
+// Narrows pixels [first, end) to those whose texel index (c + d * i) >> 16 lies in lo .. hi.
+void Narrow(int64_t c, int64_t d, int64_t lo, int64_t hi, int64_t& first, int64_t& end) {
+  const int64_t low = lo * 65536, high = (hi + 1) * 65536;  // low <= c + d * i < high
+  if (d > 0) {
+    first = std::max(first, -FloorDiv(c - low, d));
+    end = std::min(end, -FloorDiv(c - high, d));
+  } else if (d < 0) {
+    first = std::max(first, FloorDiv(c - high, -d) + 1);
+    end = std::min(end, FloorDiv(c - low, -d) + 1);
+  } else if (c < low || c >= high) {
+    end = first;
+  }
+}
+
+// A chunk crossing the texture at an angle (rotated sprites): the pixels whose taps all lie
+// inside it go through the AVX2 gathers, the rest one by one.
+Val SampleAngled(const StageState& st, const TexelWalk& w, int n, uint32_t* out, bool linear) {
+  const PixelPlane& t = *st.texture;
+  const int reach = linear ? 1 : 0;  // bilinear also reads the next texel across and down
+  int64_t first = 0, end = n;
+  Narrow(w.u, w.du, 0, t.width - 1 - reach, first, end);
+  Narrow(w.v, w.dv, 0, t.height - 1 - reach, first, end);
+  int done = 0;
+  if (end - first >= 8) {
+    const auto u = static_cast<int32_t>(w.u + w.du * first), v = static_cast<int32_t>(w.v + w.dv * first);
+    const auto du = static_cast<int32_t>(w.du), dv = static_cast<int32_t>(w.dv);
+    const int count = static_cast<int>(end - first);
+    done = linear ? avx2::Bilinear2D(t.pixels.data(), t.pitch, u, v, du, dv, out + first, count)
+                  : avx2::Gather2D(t.pixels.data(), t.pitch, u, v, du, dv, out + first, count);
+  } else {
+    first = 0;
+  }
+  const auto rest = [&](int i0, int i1) {
+    if (linear)
+      LinearPixels(st, w, i0, i1, out);
+    else
+      PointPixels(st, w, i0, i1, out);
+  };
+  rest(0, static_cast<int>(first));
+  rest(static_cast<int>(first) + done, n);
+  return Array(out);
+}
+
+Val SamplePoint(const StageState& st, const TexelWalk& w, int n, uint32_t* out, bool fast) {
   const PixelPlane& t = *st.texture;
   if (w.dv == 0) {
     const uint32_t* row = t.Row(Address(w.v >> 16, t.height, st.addressV));
@@ -177,9 +232,8 @@ Val SamplePoint(const StageState& st, const TexelWalk& w, int n, uint32_t* out) 
     for (int i = 0; i < n; ++i, u += w.du) out[i] = row[Address(u >> 16, t.width, st.addressU)];
     return Array(out);
   }
-  int64_t u = w.u, v = w.v;
-  for (int i = 0; i < n; ++i, u += w.du, v += w.dv)
-    out[i] = t.Row(Address(v >> 16, t.height, st.addressV))[Address(u >> 16, t.width, st.addressU)];
+  if (fast && avx2::Available()) return SampleAngled(st, w, n, out, false);
+  PointPixels(st, w, 0, n, out);
   return Array(out);
 }
 
@@ -289,7 +343,7 @@ Val SampleLinear(const StageState& st, TexelWalk w, int n, uint32_t* out, bool f
   // Every pixel at a texel centre: the other taps weigh nothing, so point sampling gives the
   // same texels (and a texel-exact row is read in place).
   if (fast && (w.du & 0xFFFF) == 0 && (w.dv & 0xFFFF) == 0 && (w.u & 0xFF00) == 0 && (w.v & 0xFF00) == 0)
-    return SamplePoint(st, w, n, out);
+    return SamplePoint(st, w, n, out, fast);
   if (w.dv == 0) {
     const int64_t y = w.v >> 16;
     const uint32_t fy = static_cast<uint32_t>(w.v >> 8) & 255;
@@ -310,6 +364,8 @@ Val SampleLinear(const StageState& st, TexelWalk w, int n, uint32_t* out, bool f
         return Array(out);
       }
     }
+  } else if (fast && avx2::Available()) {
+    return SampleAngled(st, w, n, out, true);
   }
   LinearPixels(st, w, 0, n, out);
   return Array(out);
@@ -574,7 +630,8 @@ void SpanShader::Shade(const SpanSetup& setup, int y, int x0, int x1) const {
       const int n = std::min(kChunk, x1 - x);
       const TexelWalk walk{ToFixed(setup.u.At(x, y) * t.width), ToFixed(setup.v.At(x, y) * t.height),
                            ToFixed(setup.u.dx * t.width), ToFixed(setup.v.dx * t.height)};
-      const Val tex = setup.linear[0] ? SampleLinear(st, walk, n, texels[0], true) : SamplePoint(st, walk, n, texels[0]);
+      const Val tex = setup.linear[0] ? SampleLinear(st, walk, n, texels[0], true)
+                                     : SamplePoint(st, walk, n, texels[0], true);
       uint32_t* dst = row + x;
       if (color != 0xFFFFFFFFu && fused) {
         ModulateBlendSrcAlpha(dst, tex.p, color, n, colors[0]);
@@ -602,7 +659,7 @@ void SpanShader::Shade(const SpanSetup& setup, int y, int x0, int x1) const {
         const TexelWalk walk{ToFixed(setup.u.At(x, y) * t.width), ToFixed(setup.v.At(x, y) * t.height),
                              ToFixed(setup.u.dx * t.width), ToFixed(setup.v.dx * t.height)};
         tex = setup.linear[s] ? SampleLinear(st, walk, n, texels[s & 1], fastPaths_)
-                              : SamplePoint(st, walk, n, texels[s & 1]);
+                              : SamplePoint(st, walk, n, texels[s & 1], fastPaths_);
       }
       auto arg = [&](DWORD a) {
         switch (a & D3DTA_SELECTMASK) {

@@ -93,6 +93,12 @@ ZS_AVX2 inline __m256i LerpPairRows(__m256i a, __m256i b, __m256i w) {
   return _mm256_srli_epi16(_mm256_add_epi16(sum, round), 8);
 }
 
+// The texels at offsets rel (0 .. 15) from two loaded runs of 8.
+ZS_AVX2 inline __m256i Select16(__m256i lo, __m256i hi, __m256i rel) {
+  return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(lo, rel), _mm256_permutevar8x32_epi32(hi, rel),
+                            _mm256_cmpgt_epi32(rel, _mm256_set1_epi32(7)));
+}
+
 ZS_AVX2 inline __m256i LoadMasked(const uint32_t* p, __m256i mask) {
   return _mm256_maskload_epi32(reinterpret_cast<const int*>(p), mask);
 }
@@ -150,13 +156,41 @@ ZS_AVX2 int MulArrays(const uint32_t* a, const uint32_t* b, uint32_t* out, int n
   return i;
 }
 
-ZS_AVX2 int LerpAlongRow(const uint32_t* row, int32_t u, int32_t du, uint32_t* out, int n) {
+ZS_AVX2 int LerpAlongRow(const uint32_t* row, int readable, int32_t u, int32_t du, uint32_t* out, int n) {
+  int i = 0;
+  if (du >= 0 && du <= 2 * 65536) {
+    // Eight pixels span at most 16 texels (both taps): two loads and permutes pick them.
+    const __m256i step = _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(du));
+    const __m256i z = _mm256_setzero_si256(), round = _mm256_set1_epi16(128), full = _mm256_set1_epi16(256);
+    const __m256i one = _mm256_set1_epi32(1), byteMask = _mm256_set1_epi32(255);
+    for (; i + 8 <= n; i += 8) {
+      const int32_t ui = u + du * i, base = ui >> 16;
+      if (base + 16 > readable) break;
+      const __m256i us = _mm256_add_epi32(_mm256_set1_epi32(ui), step);
+      const __m256i rel = _mm256_sub_epi32(_mm256_srai_epi32(us, 16), _mm256_set1_epi32(base));
+      const __m256i lo = Load(row + base), hi = Load(row + base + 8);
+      const __m256i left = Select16(lo, hi, rel), right = Select16(lo, hi, _mm256_add_epi32(rel, one));
+      const __m256i f = _mm256_and_si256(_mm256_srli_epi32(us, 8), byteMask);
+      const __m256i wlo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(_mm256_unpacklo_epi32(f, f), 0xA0), 0xA0);
+      const __m256i whi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(_mm256_unpackhi_epi32(f, f), 0xA0), 0xA0);
+      __m256i rlo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(left, z), _mm256_sub_epi16(full, wlo)),
+                                     _mm256_mullo_epi16(_mm256_unpacklo_epi8(right, z), wlo));
+      __m256i rhi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(left, z), _mm256_sub_epi16(full, whi)),
+                                     _mm256_mullo_epi16(_mm256_unpackhi_epi8(right, z), whi));
+      rlo = _mm256_srli_epi16(_mm256_add_epi16(rlo, round), 8);
+      rhi = _mm256_srli_epi16(_mm256_add_epi16(rhi, round), 8);
+      Store(out + i, _mm256_packus_epi16(rlo, rhi));
+    }
+  }
+  u += du * i;
+  out += i;
+  n -= i;
   const __m128i stride = _mm_set1_epi32(du * 4), byteMask = _mm_set1_epi32(255);
   __m128i us = _mm_add_epi32(_mm_set1_epi32(u), _mm_mullo_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(du)));
   const __m256i z = _mm256_setzero_si256(), round = _mm256_set1_epi16(128), full = _mm256_set1_epi16(256);
   const __m256i pick = _mm256_setr_epi32(0, 2, 4, 6, 0, 0, 0, 0);
-  int i = 0;
-  for (; i + 4 <= n; i += 4) {
+  int j = 0;
+  for (; j + 4 <= n; j += 4) {
     // Texel pairs of pixels 0 and 1 in the low lane, 2 and 3 in the high lane.
     const __m256i pairs =
         _mm256_i32gather_epi64(reinterpret_cast<const long long*>(row), _mm_srai_epi32(us, 16), 4);
@@ -166,20 +200,26 @@ ZS_AVX2 int LerpAlongRow(const uint32_t* row, int32_t u, int32_t du, uint32_t* o
     lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(lo, _mm256_shuffle_epi32(lo, 0x4E)), round), 8);
     hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(hi, _mm256_shuffle_epi32(hi, 0x4E)), round), 8);
     const __m256i packed = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(lo, hi), pick);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(packed));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), _mm256_castsi256_si128(packed));
     us = _mm_add_epi32(us, stride);
   }
-  return i;
+  return i + j;
 }
 
-ZS_AVX2 int GatherRow(const uint32_t* row, int32_t u, int32_t du, uint32_t* out, int n) {
+ZS_AVX2 int GatherRow(const uint32_t* row, int readable, int32_t u, int32_t du, uint32_t* out, int n) {
   const __m256i step = _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(du));
   const __m256i stride = _mm256_set1_epi32(du * 8);
   __m256i us = _mm256_add_epi32(_mm256_set1_epi32(u), step);
+  const bool narrow = du >= 0 && du <= 2 * 65536;  // eight pixels within 16 texels
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     const __m256i index = _mm256_srai_epi32(us, 16);
-    Store(out + i, _mm256_i32gather_epi32(reinterpret_cast<const int*>(row), index, 4));
+    const int32_t base = (u + du * i) >> 16;
+    if (narrow && base + 16 <= readable) {
+      Store(out + i, Select16(Load(row + base), Load(row + base + 8), _mm256_sub_epi32(index, _mm256_set1_epi32(base))));
+    } else {
+      Store(out + i, _mm256_i32gather_epi32(reinterpret_cast<const int*>(row), index, 4));
+    }
     us = _mm256_add_epi32(us, stride);
   }
   if (i < n) {
@@ -246,8 +286,8 @@ int ModulateBlendSrcAlpha(uint32_t*, const uint32_t*, uint32_t, int) { return 0;
 int LerpRows(const uint32_t*, const uint32_t*, uint32_t, uint32_t*, int) { return 0; }
 int MulConst(const uint32_t*, uint32_t, uint32_t*, int) { return 0; }
 int MulArrays(const uint32_t*, const uint32_t*, uint32_t*, int) { return 0; }
-int LerpAlongRow(const uint32_t*, int32_t, int32_t, uint32_t*, int) { return 0; }
-int GatherRow(const uint32_t*, int32_t, int32_t, uint32_t*, int) { return 0; }
+int LerpAlongRow(const uint32_t*, int, int32_t, int32_t, uint32_t*, int) { return 0; }
+int GatherRow(const uint32_t*, int, int32_t, int32_t, uint32_t*, int) { return 0; }
 int Gather2D(const uint32_t*, int, int32_t, int32_t, int32_t, int32_t, uint32_t*, int) { return 0; }
 int Bilinear2D(const uint32_t*, int, int32_t, int32_t, int32_t, int32_t, uint32_t*, int) { return 0; }
 

@@ -18,9 +18,11 @@ int LerpRows(const uint32_t* row0, const uint32_t* row1, uint32_t fraction, uint
 int MulConst(const uint32_t* source, uint32_t factor, uint32_t* out, int count);
 int MulArrays(const uint32_t* a, const uint32_t* b, uint32_t* out, int count);
 // Bilinear taps along one row: out[i] = lerp(row[x], row[x + 1], fraction) at u + i * du.
-int LerpAlongRow(const uint32_t* row, int32_t u, int32_t du, uint32_t* out, int count);
-// out[i] = row[(u + i * du) >> 16]; every index must lie inside the row.
-int GatherRow(const uint32_t* row, int32_t u, int32_t du, uint32_t* out, int count);
+// The first `readable` texels of row may be read (0: only the taps); with steps of at most two
+// texels, runs that fit take vector loads and permutes in place of gathers.
+int LerpAlongRow(const uint32_t* row, int readable, int32_t u, int32_t du, uint32_t* out, int count);
+// out[i] = row[(u + i * du) >> 16]; every index must lie inside the row. readable as above.
+int GatherRow(const uint32_t* row, int readable, int32_t u, int32_t du, uint32_t* out, int count);
 // Across a texture at any angle (texels pitch apart row to row), every tap inside it:
 // out[i] = texels[(v_i >> 16) * pitch + (u_i >> 16)], u_i = u + i * du, v_i = v + i * dv.
 int Gather2D(const uint32_t* texels, int pitch, int32_t u, int32_t v, int32_t du, int32_t dv, uint32_t* out, int count);

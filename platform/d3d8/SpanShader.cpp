@@ -223,7 +223,9 @@ Val SamplePoint(const StageState& st, const TexelWalk& w, int n, uint32_t* out, 
     const int64_t first = w.u >> 16, last = (w.u + w.du * (n - 1)) >> 16;
     if (std::min(first, last) >= 0 && std::max(first, last) < t.width) {
       if (w.du == 65536) return Array(row + first);  // texel-exact run: read the texture in place
-      int i = avx2::Available() ? avx2::GatherRow(row, static_cast<int32_t>(w.u), static_cast<int32_t>(w.du), out, n) : 0;
+      int i = avx2::Available() ? avx2::GatherRow(row, fast ? t.width : 0, static_cast<int32_t>(w.u),
+                                                  static_cast<int32_t>(w.du), out, n)
+                                : 0;
       int64_t u = w.u + w.du * i;
       for (; i < n; ++i, u += w.du) out[i] = row[u >> 16];
       return Array(out);
@@ -274,9 +276,9 @@ void LerpRows(const uint32_t* r0, const uint32_t* r1, uint32_t f, uint32_t* out,
 }
 
 // Horizontal half of bilinear filtering along one texel row (all taps inside the row).
-void LerpAlongRow(const uint32_t* row, int64_t u, int64_t du, int n, uint32_t* out) {
+void LerpAlongRow(const uint32_t* row, int readable, int64_t u, int64_t du, int n, uint32_t* out) {
   // In range, the 16.16 coordinates fit 32 bits (textures are at most 4096 texels wide).
-  int i = avx2::Available() ? avx2::LerpAlongRow(row, static_cast<int32_t>(u), static_cast<int32_t>(du), out, n) : 0;
+  int i = avx2::Available() ? avx2::LerpAlongRow(row, readable, static_cast<int32_t>(u), static_cast<int32_t>(du), out, n) : 0;
   u += du * i;
 #if defined(__SSE2__)
   // Two pixels per step: both texel pairs and both weights share one register each.
@@ -317,20 +319,20 @@ void LinearPixels(const StageState& st, const TexelWalk& w, int i0, int i1, uint
 
 // n pixels along texel rows r0 / r1 whose taps all lie inside the rows; false when the run of
 // texels is too wide for the vertical pre-pass.
-bool LinearRun(const uint32_t* r0, const uint32_t* r1, uint32_t fy, int64_t u, int64_t du, int n, uint32_t* out,
-               bool fast) {
+bool LinearRun(const uint32_t* r0, const uint32_t* r1, int width, uint32_t fy, int64_t u, int64_t du, int n,
+               uint32_t* out, bool fast) {
   const int64_t first = u >> 16, last = (u + du * (n - 1)) >> 16;
   const int64_t lo = std::min(first, last), hi = std::max(first, last) + 1;
   if (hi - lo + 1 > kMaxRun) return false;
   if (fy == 0 || r0 == r1) {
-    LerpAlongRow(r0, u, du, n, out);
+    LerpAlongRow(r0, fast ? width : 0, u, du, n, out);
   } else if (fast && du == 65536 && (u & 0xFF00) == 0) {
     // Pixels at texel centres across: the horizontal taps weigh nothing, the rows' blend is all.
     LerpRows(r0 + lo, r1 + lo, fy, out, n);
   } else {
     alignas(16) uint32_t run[kMaxRun];
     LerpRows(r0 + lo, r1 + lo, fy, run, static_cast<int>(hi - lo + 1));
-    LerpAlongRow(run, u - (lo << 16), du, n, out);
+    LerpAlongRow(run, fast ? static_cast<int>(hi - lo + 1) : 0, u - (lo << 16), du, n, out);
   }
   return true;
 }
@@ -351,14 +353,14 @@ Val SampleLinear(const StageState& st, TexelWalk w, int n, uint32_t* out, bool f
     const uint32_t* r1 = t.Row(Address(y + 1, t.height, st.addressV));
     const int64_t first = w.u >> 16, last = (w.u + w.du * (n - 1)) >> 16;
     if (std::min(first, last) >= 0 && std::max(first, last) + 1 < t.width) {
-      if (LinearRun(r0, r1, fy, w.u, w.du, n, out, fast)) return Array(out);
+      if (LinearRun(r0, r1, t.width, fy, w.u, w.du, n, out, fast)) return Array(out);
     } else if (fast && w.du > 0) {
       // Taps beyond the row's ends (a quad reaching the texture's edge) are addressed one by
       // one; the pixels between, [i0, i1), take the run.
       const int64_t limit = static_cast<int64_t>(t.width - 1) << 16;  // u below it keeps x + 1 inside
       const int64_t i0 = std::min<int64_t>(w.u >= 0 ? 0 : (w.du - 1 - w.u) / w.du, n);
       const int64_t i1 = std::clamp<int64_t>(w.u >= limit ? 0 : (limit - w.u + w.du - 1) / w.du, i0, n);
-      if (i1 > i0 && LinearRun(r0, r1, fy, w.u + w.du * i0, w.du, static_cast<int>(i1 - i0), out + i0, fast)) {
+      if (i1 > i0 && LinearRun(r0, r1, t.width, fy, w.u + w.du * i0, w.du, static_cast<int>(i1 - i0), out + i0, fast)) {
         LinearPixels(st, w, 0, static_cast<int>(i0), out);
         LinearPixels(st, w, static_cast<int>(i1), n, out);
         return Array(out);

@@ -3,6 +3,7 @@
 #include "platform/d3d8/Avx2Kernels.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -160,14 +161,71 @@ struct TexelWalk {
   int64_t u, v, du, dv;  // 16.16 texel coordinates of the first pixel and steps per pixel
 };
 
-Val SamplePoint(const StageState& st, const TexelWalk& w, int n, uint32_t* out) {
+// Point taps of pixels i0 .. i1 - 1 one at a time, each addressed on its own.
+void PointPixels(const StageState& st, const TexelWalk& w, int i0, int i1, uint32_t* out) {
+  const PixelPlane& t = *st.texture;
+  int64_t u = w.u + w.du * i0, v = w.v + w.dv * i0;
+  for (int i = i0; i < i1; ++i, u += w.du, v += w.dv)
+    out[i] = t.Row(Address(v >> 16, t.height, st.addressV))[Address(u >> 16, t.width, st.addressU)];
+}
+
+void LinearPixels(const StageState& st, const TexelWalk& w, int i0, int i1, uint32_t* out);
+
+inline int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }  // b > 0
+
+// Narrows pixels [first, end) to those whose texel index (c + d * i) >> 16 lies in lo .. hi.
+void Narrow(int64_t c, int64_t d, int64_t lo, int64_t hi, int64_t& first, int64_t& end) {
+  const int64_t low = lo * 65536, high = (hi + 1) * 65536;  // low <= c + d * i < high
+  if (d > 0) {
+    first = std::max(first, -FloorDiv(c - low, d));
+    end = std::min(end, -FloorDiv(c - high, d));
+  } else if (d < 0) {
+    first = std::max(first, FloorDiv(c - high, -d) + 1);
+    end = std::min(end, FloorDiv(c - low, -d) + 1);
+  } else if (c < low || c >= high) {
+    end = first;
+  }
+}
+
+// A chunk crossing the texture at an angle (rotated sprites): the pixels whose taps all lie
+// inside it go through the AVX2 gathers, the rest one by one.
+Val SampleAngled(const StageState& st, const TexelWalk& w, int n, uint32_t* out, bool linear) {
+  const PixelPlane& t = *st.texture;
+  const int reach = linear ? 1 : 0;  // bilinear also reads the next texel across and down
+  int64_t first = 0, end = n;
+  Narrow(w.u, w.du, 0, t.width - 1 - reach, first, end);
+  Narrow(w.v, w.dv, 0, t.height - 1 - reach, first, end);
+  int done = 0;
+  if (end - first >= 8) {
+    const auto u = static_cast<int32_t>(w.u + w.du * first), v = static_cast<int32_t>(w.v + w.dv * first);
+    const auto du = static_cast<int32_t>(w.du), dv = static_cast<int32_t>(w.dv);
+    const int count = static_cast<int>(end - first);
+    done = linear ? avx2::Bilinear2D(t.pixels.data(), t.pitch, u, v, du, dv, out + first, count)
+                  : avx2::Gather2D(t.pixels.data(), t.pitch, u, v, du, dv, out + first, count);
+  } else {
+    first = 0;
+  }
+  const auto rest = [&](int i0, int i1) {
+    if (linear)
+      LinearPixels(st, w, i0, i1, out);
+    else
+      PointPixels(st, w, i0, i1, out);
+  };
+  rest(0, static_cast<int>(first));
+  rest(static_cast<int>(first) + done, n);
+  return Array(out);
+}
+
+Val SamplePoint(const StageState& st, const TexelWalk& w, int n, uint32_t* out, bool fast) {
   const PixelPlane& t = *st.texture;
   if (w.dv == 0) {
     const uint32_t* row = t.Row(Address(w.v >> 16, t.height, st.addressV));
     const int64_t first = w.u >> 16, last = (w.u + w.du * (n - 1)) >> 16;
     if (std::min(first, last) >= 0 && std::max(first, last) < t.width) {
       if (w.du == 65536) return Array(row + first);  // texel-exact run: read the texture in place
-      int i = avx2::Available() ? avx2::GatherRow(row, static_cast<int32_t>(w.u), static_cast<int32_t>(w.du), out, n) : 0;
+      int i = avx2::Available() ? avx2::GatherRow(row, fast ? t.width : 0, static_cast<int32_t>(w.u),
+                                                  static_cast<int32_t>(w.du), out, n)
+                                : 0;
       int64_t u = w.u + w.du * i;
       for (; i < n; ++i, u += w.du) out[i] = row[u >> 16];
       return Array(out);
@@ -176,9 +234,8 @@ Val SamplePoint(const StageState& st, const TexelWalk& w, int n, uint32_t* out) 
     for (int i = 0; i < n; ++i, u += w.du) out[i] = row[Address(u >> 16, t.width, st.addressU)];
     return Array(out);
   }
-  int64_t u = w.u, v = w.v;
-  for (int i = 0; i < n; ++i, u += w.du, v += w.dv)
-    out[i] = t.Row(Address(v >> 16, t.height, st.addressV))[Address(u >> 16, t.width, st.addressU)];
+  if (fast && avx2::Available()) return SampleAngled(st, w, n, out, false);
+  PointPixels(st, w, 0, n, out);
   return Array(out);
 }
 
@@ -219,9 +276,9 @@ void LerpRows(const uint32_t* r0, const uint32_t* r1, uint32_t f, uint32_t* out,
 }
 
 // Horizontal half of bilinear filtering along one texel row (all taps inside the row).
-void LerpAlongRow(const uint32_t* row, int64_t u, int64_t du, int n, uint32_t* out) {
+void LerpAlongRow(const uint32_t* row, int readable, int64_t u, int64_t du, int n, uint32_t* out) {
   // In range, the 16.16 coordinates fit 32 bits (textures are at most 4096 texels wide).
-  int i = avx2::Available() ? avx2::LerpAlongRow(row, static_cast<int32_t>(u), static_cast<int32_t>(du), out, n) : 0;
+  int i = avx2::Available() ? avx2::LerpAlongRow(row, readable, static_cast<int32_t>(u), static_cast<int32_t>(du), out, n) : 0;
   u += du * i;
 #if defined(__SSE2__)
   // Two pixels per step: both texel pairs and both weights share one register each.
@@ -246,31 +303,11 @@ void LerpAlongRow(const uint32_t* row, int64_t u, int64_t du, int n, uint32_t* o
   }
 }
 
-Val SampleLinear(const StageState& st, TexelWalk w, int n, uint32_t* out) {
+// Bilinear taps of pixels i0 .. i1 - 1 one at a time, each tap addressed on its own.
+void LinearPixels(const StageState& st, const TexelWalk& w, int i0, int i1, uint32_t* out) {
   const PixelPlane& t = *st.texture;
-  // Texel centres sit at half texels: shift so that integer parts name the left/top tap.
-  w.u -= 32768;
-  w.v -= 32768;
-  if (w.dv == 0) {
-    const int64_t y = w.v >> 16;
-    const uint32_t fy = static_cast<uint32_t>(w.v >> 8) & 255;
-    const uint32_t* r0 = t.Row(Address(y, t.height, st.addressV));
-    const uint32_t* r1 = t.Row(Address(y + 1, t.height, st.addressV));
-    const int64_t first = w.u >> 16, last = (w.u + w.du * (n - 1)) >> 16;
-    const int64_t lo = std::min(first, last), hi = std::max(first, last) + 1;
-    if (lo >= 0 && hi < t.width && hi - lo + 1 <= kMaxRun) {
-      if (fy == 0 || r0 == r1) {
-        LerpAlongRow(r0, w.u, w.du, n, out);
-      } else {
-        alignas(16) uint32_t run[kMaxRun];
-        LerpRows(r0 + lo, r1 + lo, fy, run, static_cast<int>(hi - lo + 1));
-        LerpAlongRow(run, w.u - (lo << 16), w.du, n, out);
-      }
-      return Array(out);
-    }
-  }
-  int64_t u = w.u, v = w.v;
-  for (int i = 0; i < n; ++i, u += w.du, v += w.dv) {
+  int64_t u = w.u + w.du * i0, v = w.v + w.dv * i0;
+  for (int i = i0; i < i1; ++i, u += w.du, v += w.dv) {
     const int64_t x = u >> 16, y = v >> 16;
     const uint32_t* r0 = t.Row(Address(y, t.height, st.addressV));
     const uint32_t* r1 = t.Row(Address(y + 1, t.height, st.addressV));
@@ -278,6 +315,70 @@ Val SampleLinear(const StageState& st, TexelWalk w, int n, uint32_t* out) {
     out[i] = Bilerp(r0[x0], r0[x1], r1[x0], r1[x1], static_cast<uint32_t>(u >> 8) & 255,
                     static_cast<uint32_t>(v >> 8) & 255);
   }
+}
+
+// n pixels along texel rows r0 / r1 whose taps all lie inside the rows; false when the run of
+// texels is too wide for the vertical pre-pass.
+bool LinearRun(const uint32_t* r0, const uint32_t* r1, int width, uint32_t fy, int64_t u, int64_t du, int n,
+               uint32_t* out, bool fast) {
+  if (fast && fy != 0 && r0 != r1 && (du > 2 * 65536 || du < -2 * 65536) && avx2::Available()) {
+    // Minified more than twice: blending only the taps beats blending the whole run of rows.
+    const int done = avx2::Bilinear2D(r0, static_cast<int>(r1 - r0), static_cast<int32_t>(u),
+                                      static_cast<int32_t>(fy << 8), static_cast<int32_t>(du), 0, out, n);
+    u += du * done;
+    n -= done;
+    out += done;
+    if (n == 0) return true;
+  }
+  const int64_t first = u >> 16, last = (u + du * (n - 1)) >> 16;
+  const int64_t lo = std::min(first, last), hi = std::max(first, last) + 1;
+  if (hi - lo + 1 > kMaxRun) return false;
+  if (fy == 0 || r0 == r1) {
+    LerpAlongRow(r0, fast ? width : 0, u, du, n, out);
+  } else if (fast && du == 65536 && (u & 0xFF00) == 0) {
+    // Pixels at texel centres across: the horizontal taps weigh nothing, the rows' blend is all.
+    LerpRows(r0 + lo, r1 + lo, fy, out, n);
+  } else {
+    alignas(16) uint32_t run[kMaxRun];
+    LerpRows(r0 + lo, r1 + lo, fy, run, static_cast<int>(hi - lo + 1));
+    LerpAlongRow(run, fast ? static_cast<int>(hi - lo + 1) : 0, u - (lo << 16), du, n, out);
+  }
+  return true;
+}
+
+Val SampleLinear(const StageState& st, TexelWalk w, int n, uint32_t* out, bool fast) {
+  const PixelPlane& t = *st.texture;
+  // Texel centres sit at half texels: shift so that integer parts name the left/top tap.
+  w.u -= 32768;
+  w.v -= 32768;
+  // Every pixel at a texel centre: the other taps weigh nothing, so point sampling gives the
+  // same texels (and a texel-exact row is read in place).
+  if (fast && (w.du & 0xFFFF) == 0 && (w.dv & 0xFFFF) == 0 && (w.u & 0xFF00) == 0 && (w.v & 0xFF00) == 0)
+    return SamplePoint(st, w, n, out, fast);
+  if (w.dv == 0) {
+    const int64_t y = w.v >> 16;
+    const uint32_t fy = static_cast<uint32_t>(w.v >> 8) & 255;
+    const uint32_t* r0 = t.Row(Address(y, t.height, st.addressV));
+    const uint32_t* r1 = t.Row(Address(y + 1, t.height, st.addressV));
+    const int64_t first = w.u >> 16, last = (w.u + w.du * (n - 1)) >> 16;
+    if (std::min(first, last) >= 0 && std::max(first, last) + 1 < t.width) {
+      if (LinearRun(r0, r1, t.width, fy, w.u, w.du, n, out, fast)) return Array(out);
+    } else if (fast && w.du > 0) {
+      // Taps beyond the row's ends (a quad reaching the texture's edge) are addressed one by
+      // one; the pixels between, [i0, i1), take the run.
+      const int64_t limit = static_cast<int64_t>(t.width - 1) << 16;  // u below it keeps x + 1 inside
+      const int64_t i0 = std::min<int64_t>(w.u >= 0 ? 0 : (w.du - 1 - w.u) / w.du, n);
+      const int64_t i1 = std::clamp<int64_t>(w.u >= limit ? 0 : (limit - w.u + w.du - 1) / w.du, i0, n);
+      if (i1 > i0 && LinearRun(r0, r1, t.width, fy, w.u + w.du * i0, w.du, static_cast<int>(i1 - i0), out + i0, fast)) {
+        LinearPixels(st, w, 0, static_cast<int>(i0), out);
+        LinearPixels(st, w, static_cast<int>(i1), n, out);
+        return Array(out);
+      }
+    }
+  } else if (fast && avx2::Available()) {
+    return SampleAngled(st, w, n, out, true);
+  }
+  LinearPixels(st, w, 0, n, out);
   return Array(out);
 }
 
@@ -445,8 +546,7 @@ BlendKind ClassifyBlend(const RasterState& st) {
   return BlendKind::kGeneric;
 }
 
-void Blend(const RasterState& st, uint32_t* d, Val s, int n, uint32_t* scratch) {
-  const BlendKind kind = ClassifyBlend(st);
+void Blend(const RasterState& st, BlendKind kind, uint32_t* d, Val s, int n, uint32_t* scratch) {
   if (kind == BlendKind::kCopy) return BlendCopy(d, s, n);
   if (kind == BlendKind::kNone) return;
   if (!s.p) {
@@ -463,16 +563,62 @@ void Blend(const RasterState& st, uint32_t* d, Val s, int n, uint32_t* scratch) 
   }
 }
 
+// Texels times one colour, blended by their alpha, in one pass where AVX2 allows.
+void ModulateBlendSrcAlpha(uint32_t* d, const uint32_t* s, uint32_t k, int n, uint32_t* scratch) {
+  const int i = avx2::Available() ? avx2::ModulateBlendSrcAlpha(d, s, k, n) : 0;
+  if (i == n) return;
+  MulConst(s + i, k, scratch, n - i);
+  BlendSrcAlpha(d + i, scratch, n - i);
+}
+
+// The alpha test and the blend of one chunk of shaded pixels into dst.
+void Output(const RasterState& st, BlendKind kind, bool alphaTest, bool fast, uint32_t* dst, Val current, int n,
+            uint32_t* scratch) {
+  if (!alphaTest) return Blend(st, kind, dst, current, n, scratch);
+  if (fast && st.alphaFunc == D3DCMP_GREATEREQUAL && current.p) {
+    // The display's test: a quick scan finds chunks where every pixel passes.
+    uint32_t lowest = 255;
+    for (int i = 0; i < n; ++i) lowest = std::min(lowest, current.p[i] >> 24);
+    if (lowest >= st.alphaRef) return Blend(st, kind, dst, current, n, scratch);
+  }
+  bool anyRejected = false;
+  bool pass[kChunk];
+  for (int i = 0; i < n; ++i) {
+    pass[i] = AlphaPasses(st.alphaFunc, current.At(i) >> 24, st.alphaRef);
+    anyRejected |= !pass[i];
+  }
+  alignas(16) uint32_t saved[kChunk];
+  if (anyRejected) std::memcpy(saved, dst, static_cast<size_t>(n) * 4);
+  Blend(st, kind, dst, current, n, scratch);
+  if (anyRejected)
+    for (int i = 0; i < n; ++i)
+      if (!pass[i]) dst[i] = saved[i];
+}
+
+std::atomic<bool> fastPathsDisabled{false};
+
 }  // namespace
 
+void SetFastPathsDisabled(bool disabled) { fastPathsDisabled = disabled; }
+
 SpanShader::SpanShader(const RasterState& state) : state_(state) {
+  const BlendKind kind = ClassifyBlend(state);
+  blendKind_ = static_cast<int>(kind);
+  fastPaths_ = !fastPathsDisabled.load(std::memory_order_relaxed);
+  if (fastPaths_ && state.stageCount == 1 && state.stages[0].texture) {
+    const StageState& st = state.stages[0];
+    auto textureAndDiffuse = [](DWORD a1, DWORD a2) {
+      return (a1 == D3DTA_TEXTURE && a2 == D3DTA_DIFFUSE) || (a1 == D3DTA_DIFFUSE && a2 == D3DTA_TEXTURE);
+    };
+    textureTimesColor_ = st.colorOp == D3DTOP_MODULATE && st.alphaOp == D3DTOP_MODULATE &&
+                         textureAndDiffuse(st.colorArg1, st.colorArg2) && textureAndDiffuse(st.alphaArg1, st.alphaArg2);
+  }
   if (!state.alphaTest || state.alphaFunc == D3DCMP_ALWAYS) return;
   // Rejecting only alpha 0 changes nothing when the blend weighs the source by its alpha and
   // keeps the destination: skip the per-pixel test then.
   const bool onlyZeroRejected = (state.alphaFunc == D3DCMP_GREATEREQUAL && state.alphaRef <= 1) ||
                                 (state.alphaFunc == D3DCMP_GREATER && state.alphaRef == 0) ||
                                 (state.alphaFunc == D3DCMP_NOTEQUAL && state.alphaRef == 0);
-  const BlendKind kind = ClassifyBlend(state);
   const bool zeroIsNoop = kind == BlendKind::kSrcAlpha || kind == BlendKind::kSrcAlphaAdd || kind == BlendKind::kNone;
   alphaTestNeeded_ = !(onlyZeroRejected && zeroIsNoop);
 }
@@ -482,8 +628,31 @@ void SpanShader::Shade(const SpanSetup& setup, int y, int x0, int x1) const {
   alignas(16) uint32_t texels[2][kChunk];
   alignas(16) uint32_t colors[2][kChunk];
   alignas(16) uint32_t alphas[2][kChunk];
-  alignas(16) uint32_t saved[kChunk];
   uint32_t* row = state_.target->Row(y);
+  const BlendKind kind = static_cast<BlendKind>(blendKind_);
+
+  if (textureTimesColor_ && setup.flatColor) {
+    // The sprite, text and panel case: texels times one colour, then the test and the blend.
+    const StageState& st = state_.stages[0];
+    const PixelPlane& t = *st.texture;
+    const uint32_t color = setup.color;
+    const bool fused = !alphaTestNeeded_ && kind == BlendKind::kSrcAlpha;
+    for (int x = x0; x < x1; x += kChunk) {
+      const int n = std::min(kChunk, x1 - x);
+      const TexelWalk walk{ToFixed(setup.u.At(x, y) * t.width), ToFixed(setup.v.At(x, y) * t.height),
+                           ToFixed(setup.u.dx * t.width), ToFixed(setup.v.dx * t.height)};
+      const Val tex = setup.linear[0] ? SampleLinear(st, walk, n, texels[0], true)
+                                     : SamplePoint(st, walk, n, texels[0], true);
+      uint32_t* dst = row + x;
+      if (color != 0xFFFFFFFFu && fused) {
+        ModulateBlendSrcAlpha(dst, tex.p, color, n, colors[0]);
+        continue;
+      }
+      Output(state_, kind, alphaTestNeeded_, true, dst, Apply(D3DTOP_MODULATE, tex, Const(color), colors[0], n), n,
+             alphas[0]);
+    }
+    return;
+  }
 
   for (int x = x0; x < x1; x += kChunk) {
     const int n = std::min(kChunk, x1 - x);
@@ -500,7 +669,8 @@ void SpanShader::Shade(const SpanSetup& setup, int y, int x0, int x1) const {
         const PixelPlane& t = *st.texture;
         const TexelWalk walk{ToFixed(setup.u.At(x, y) * t.width), ToFixed(setup.v.At(x, y) * t.height),
                              ToFixed(setup.u.dx * t.width), ToFixed(setup.v.dx * t.height)};
-        tex = setup.linear[s] ? SampleLinear(st, walk, n, texels[s & 1]) : SamplePoint(st, walk, n, texels[s & 1]);
+        tex = setup.linear[s] ? SampleLinear(st, walk, n, texels[s & 1], fastPaths_)
+                              : SamplePoint(st, walk, n, texels[s & 1], fastPaths_);
       }
       auto arg = [&](DWORD a) {
         switch (a & D3DTA_SELECTMASK) {
@@ -521,23 +691,7 @@ void SpanShader::Shade(const SpanSetup& setup, int y, int x0, int x1) const {
         current = Merge(c, a, colors[s & 1], n);
       }
     }
-
-    uint32_t* dst = row + x;
-    if (!alphaTestNeeded_) {
-      Blend(state_, dst, current, n, alphas[0]);
-      continue;
-    }
-    bool anyRejected = false;
-    bool pass[kChunk];
-    for (int i = 0; i < n; ++i) {
-      pass[i] = AlphaPasses(state_.alphaFunc, current.At(i) >> 24, state_.alphaRef);
-      anyRejected |= !pass[i];
-    }
-    if (anyRejected) std::memcpy(saved, dst, static_cast<size_t>(n) * 4);
-    Blend(state_, dst, current, n, alphas[0]);
-    if (anyRejected)
-      for (int i = 0; i < n; ++i)
-        if (!pass[i]) dst[i] = saved[i];
+    Output(state_, kind, alphaTestNeeded_, fastPaths_, row + x, current, n, alphas[0]);
   }
 }
 

@@ -22,6 +22,9 @@ struct SpanSetup {
   bool linear[D3D8_STAGE_COUNT] = {};  // filter chosen for this primitive per stage
 };
 
+// Turns the shortcuts for common states off, so tests can compare them with the general path.
+void SetFastPathsDisabled(bool disabled);
+
 class SpanShader {
  public:
   explicit SpanShader(const RasterState& state);
@@ -31,6 +34,11 @@ class SpanShader {
  private:
   const RasterState& state_;
   bool alphaTestNeeded_ = false;
+  int blendKind_ = 0;
+  bool fastPaths_ = true;
+  // One stage giving texture x diffuse in colour and alpha: with a flat diffuse, the span is
+  // the sampled texels times one colour.
+  bool textureTimesColor_ = false;
 };
 
 }  // namespace d3d8

@@ -6,6 +6,7 @@
 
 #include "DeviceFixture.h"
 #include "platform/d3d8/Avx2Kernels.h"
+#include "platform/d3d8/SpanShader.h"
 
 namespace {
 
@@ -343,6 +344,118 @@ TEST_F(VectorPathTest, VectorLoopsMatchTheBaselineLoopsBitForBit) {
   int differing = 0;
   for (size_t i = 0; i < fast.pixels.size(); ++i) differing += fast.pixels[i] != baseline.pixels[i];
   EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The span shader's shortcuts for common states against its general path on the same states.
+class FastPathTest : public DeviceFixture {
+ protected:
+  void SetUp() override { CreateDevice(160, 120); }
+  void TearDown() override {
+    d3d8::SetFastPathsDisabled(false);
+    d3d8::avx2::SetDisabled(false);
+    DeviceFixture::TearDown();
+  }
+};
+
+struct FastPathCase {
+  const char* name;
+  DWORD filter, src, dst, addressU;
+  D3DCOLOR color;
+  float x, y, w, h, u0, v0, u1, v1;
+  bool factorStage;  // a second stage adding the texture factor
+  float degrees;     // turned about its top left corner
+};
+
+TEST_F(FastPathTest, ShortcutsMatchTheGeneralPathBitForBit) {
+  constexpr DWORD kPoint = D3DTEXF_POINT, kLinear = D3DTEXF_LINEAR, kClamp = D3DTADDRESS_CLAMP, kWrap = D3DTADDRESS_WRAP;
+  constexpr DWORD kSrc = D3DBLEND_SRCALPHA, kInv = D3DBLEND_INVSRCALPHA, kOne = D3DBLEND_ONE;
+  constexpr float kHalfU = 0.5f / 32, kHalfV = 0.5f / 16;  // half a texel of the 32 x 16 texture
+  const FastPathCase cases[] = {
+      {"texel-exact point, white", kPoint, kSrc, kInv, kClamp, 0xFFFFFFFFu, 3, 2, 32, 16, 0, 0, 1, 1, false, 0},
+      {"texel-exact point, tinted", kPoint, kSrc, kInv, kClamp, 0xC080FF40u, 3, 2, 32, 16, 0, 0, 1, 1, false, 0},
+      {"bilinear at texel centres, tinted", kLinear, kSrc, kInv, kClamp, 0xE0FFC0A0u, 3, 2, 32, 16, 0, 0, 1, 1, false, 0},
+      {"bilinear at texel centres across, between rows", kLinear, kSrc, kInv, kClamp, 0xFFFFFFFFu, 3, 2.375f, 32, 16,
+       0, 0, 1, 1, false, 0},
+      {"bilinear between texel centres", kLinear, kSrc, kInv, kClamp, 0xFFFFFFFFu, 3.5f, 2.25f, 32, 16, 0, 0, 1, 1, false, 0},
+      {"bilinear halved at texel centres", kLinear, kSrc, kInv, kClamp, 0xC0FFFFFFu, 7, 4, 16, 8, -kHalfU, -kHalfV,
+       1 - kHalfU, 1 - kHalfV, false, 0},
+      {"bilinear quartered between rows", kLinear, kSrc, kInv, kClamp, 0xFFFFFFFFu, 7, 4.3f, 7, 12, 0.01f, 0.02f, 0.97f,
+       0.9f, false, 0},
+      {"bilinear quartered, mirrored", kLinear, kSrc, kInv, kClamp, 0xFFFFFFFFu, 9, 3.6f, 6, 10, 0.99f, 0.05f, 0.02f,
+       0.95f, false, 0},
+      {"bilinear magnified past both edges", kLinear, kSrc, kInv, kClamp, 0xFFFFFFFFu, 0, 0, 150, 70, -0.2f, -0.1f, 1.3f,
+       1.1f, false, 0},
+      {"bilinear magnified, wrapped", kLinear, kSrc, kInv, kWrap, 0xFFA0FFFFu, 1, 1, 143, 61, -0.3f, 0, 1.4f, 1, false, 0},
+      {"bilinear mirrored", kLinear, kSrc, kInv, kClamp, 0xFFFFFFFFu, 2, 3, 97, 40, 1, 0, 0, 1, false, 0},
+      {"point magnified, tinted", kPoint, kSrc, kInv, kClamp, 0x80FFFFFFu, 1, 1, 150, 75, 0, 0, 1, 1, false, 0},
+      {"point minified", kPoint, kSrc, kInv, kClamp, 0xFFFFFFFFu, 5, 5, 13, 7, 0, 0, 1, 1, false, 0},
+      {"additive, alpha tested", kLinear, kOne, kOne, kClamp, 0xFF80C0FFu, 1, 2, 131, 50, 0, 0, 1, 1, false, 0},
+      {"source alpha added", kPoint, kSrc, kOne, kClamp, 0xC0FFFFFFu, 1, 2, 131, 50, 0, 0, 1, 1, false, 0},
+      {"copy, alpha tested", kPoint, kOne, D3DBLEND_ZERO, kClamp, 0xFFFFFFFFu, 2, 1, 140, 90, 0, 0, 1, 1, false, 0},
+      {"copy of rows that all pass the alpha test", kLinear, kOne, D3DBLEND_ZERO, kClamp, 0xFFFFFFFFu, 2, 1, 32, 8, 0, 0,
+       1, 0.5f, false, 0},
+      {"point, turned", kPoint, kSrc, kInv, kClamp, 0xC0FFE0A0u, 60, 10, 70, 50, 0, 0, 1, 1, false, 30},
+      {"bilinear, turned", kLinear, kSrc, kInv, kClamp, 0xFFFFFFFFu, 60, 10, 70, 50, 0, 0, 1, 1, false, 30},
+      {"bilinear, turned the other way, wrapped", kLinear, kSrc, kInv, kWrap, 0xFFFFFFFFu, 30, 60, 90, 40, -0.5f, 0, 1.5f,
+       1, false, -110},
+      {"point, turned past the texture", kPoint, kSrc, kInv, kClamp, 0xFFFFFFFFu, 80, 5, 60, 60, -0.2f, -0.2f, 1.2f, 1.2f,
+       false, 200},
+      {"texture factor stage", kLinear, kSrc, kInv, kClamp, 0xFFFFFFFFu, 0, 0, 140, 60, -0.1f, 0, 1.1f, 1, true, 0},
+  };
+  std::vector<uint32_t> texels(32 * 16);
+  for (size_t i = 0; i < texels.size(); ++i) {
+    // Clear texels only in the lower half, so that some runs pass the alpha test whole.
+    const uint32_t alpha = i % 5 == 0 && i >= 32 * 8 ? 0u : i % 3 == 0 ? 0x7Fu : 0xFFu;
+    texels[i] = (static_cast<uint32_t>(i * 2654435761u) & 0x00FFFFFFu) | alpha << 24;
+  }
+  IDirect3DTexture8* texture = MakeTexture(32, 16, texels);
+  auto draw = [&](const FastPathCase& c) {
+    ApplyDisplayStates();
+    SetFilter(c.filter);
+    SetBlend(c.src, c.dst);
+    device_->SetTextureStageState(0, D3DTSS_ADDRESSU, c.addressU);
+    device_->SetTextureStageState(1, D3DTSS_COLOROP, c.factorStage ? D3DTOP_ADD : D3DTOP_DISABLE);
+    device_->SetTextureStageState(1, D3DTSS_COLORARG1, D3DTA_CURRENT);
+    device_->SetTextureStageState(1, D3DTSS_COLORARG2, D3DTA_TFACTOR);
+    device_->SetRenderState(D3DRS_TEXTUREFACTOR, 0x00302010u);
+    ClearTo(0xFF204060u);
+    // Twice, the second over the first, so the blends meet varied destinations.
+    for (const float shift : {0.0f, 1.0f}) {
+      const float angle = c.degrees * 3.14159265f / 180.0f;
+      D3DMATRIX world{};
+      world._11 = world._22 = std::cos(angle);
+      world._12 = std::sin(angle);
+      world._21 = -world._12;
+      world._33 = world._44 = 1;
+      world._41 = c.x + 5 * shift;
+      world._42 = c.y + 3 * shift;
+      device_->SetTransform(D3DTS_WORLD, &world);
+      DrawQuad(0, 0, c.w, c.h, c.color, texture, c.u0, c.v0, c.u1, c.v1);
+    }
+    return BackBuffer();
+  };
+  for (const bool avx2Off : {false, true}) {
+    d3d8::avx2::SetDisabled(avx2Off);
+    for (const FastPathCase& c : cases) {
+      d3d8::SetFastPathsDisabled(false);
+      const d3d8test::Frame fast = draw(c);
+      d3d8::SetFastPathsDisabled(true);
+      const d3d8test::Frame general = draw(c);
+      ASSERT_EQ(fast.pixels.size(), general.pixels.size());
+      int differing = 0, drawn = 0;
+      for (size_t i = 0; i < fast.pixels.size(); ++i) {
+        differing += fast.pixels[i] != general.pixels[i];
+        drawn += general.pixels[i] != 0xFF204060u;
+      }
+      EXPECT_EQ(differing, 0) << c.name << (avx2Off ? " without AVX2" : "");
+      EXPECT_GT(drawn, 50) << c.name;
+    }
+  }
+  texture->Release();
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "BootFixture.h"
 
+#include <atomic>
 #include <fstream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "framework/Actor.h"
@@ -9,6 +11,7 @@
 #include "framework/StateMachineXml.h"
 #include "framework/XmlData.h"
 #include "game/GameSettings.h"
+#include "game/SemiFixedCycleGameTimeFilter.h"
 #include "game/Velas3Script.h"
 #include "game/menus/Menu.h"
 #include "platform/d3d8/D3D8TestHooks.h"
@@ -16,6 +19,7 @@
 #include "platform/window/InputInjection.h"
 #include "platform/window/WinUser.h"
 #include "render/Display.h"
+#include "shell/Clock.h"
 #include "shell/ApplicationWin32.h"
 #include "tests/support/SourceFolder.h"
 #include "tools/artpaint/PngPaint.h"
@@ -39,6 +43,25 @@ class SteppedGame : public Velas3 {
     onFrame();
   }
   void Release() override {}
+};
+
+// Over the game's own filter: the time is where the clock stood when installed plus a sixtieth
+// of a second for each Advance, plus the game's time offset.
+class FrameStepClock : public GameTimeFilter {
+ public:
+  explicit FrameStepClock(SemiFixedCycleGameTimeFilter* game) : game_(game), start_(game->GetFrameStart()) {}
+  uint32_t Filter(uint32_t milliseconds) override {
+    game_->Filter(milliseconds);  // the game's filter still takes its frame stamps
+    return start_ + static_cast<uint32_t>(int64_t{steps_.load()} * 1000 / 60) +
+           static_cast<uint32_t>(game_->GetTimeOffset());
+  }
+  void Advance() { ++steps_; }
+
+ private:
+  RefPtr<SemiFixedCycleGameTimeFilter> game_;
+  const uint32_t start_;
+  // Loader threads read the clock too.
+  std::atomic<int32_t> steps_{0};
 };
 
 }  // namespace
@@ -73,8 +96,20 @@ bool BootRun::RunSteps(const std::vector<BootStep>& steps, std::function<void(in
   int waited = 0;
   bool quitting = false;
   SteppedGame game;
+  RefPtr<FrameStepClock> clock;
   game.onFrame = [&] {
     ++frames_;
+    if (frameClock_) {
+      // The game installs its filter on its first update.
+      if (!clock) {
+        if (auto* gameFilter = dynamic_cast<SemiFixedCycleGameTimeFilter*>(GetInstalledTimeFilter())) {
+          clock = new FrameStepClock(gameFilter);
+          InstallTimeFilter(clock.Get());
+        }
+      } else {
+        clock->Advance();
+      }
+    }
     if (onFrame) onFrame(frames_);
     if (quitting) return;
     if (index < steps.size()) {
@@ -92,6 +127,7 @@ bool BootRun::RunSteps(const std::vector<BootStep>& steps, std::function<void(in
     GetApplication()->PostQuit();
   };
   GetApplication()->Run(&game, 1);
+  if (clock && GetInstalledTimeFilter() == clock.Get()) InstallTimeFilter(nullptr);
   return failedStep_.empty() && index == steps.size();
 }
 
@@ -167,6 +203,15 @@ void BootRun::Type(const std::string& text) { winlayer::InjectText(GameWindow(),
 void BootRun::PressKey(unsigned scanCode) {
   winlayer::InjectKey(GameWindow(), scanCode, false, true);
   winlayer::InjectKey(GameWindow(), scanCode, false, false);
+}
+
+std::function<bool()> BootRun::Drawn(std::function<bool()> ready) {
+  return [ready = std::move(ready), before = false]() mutable {
+    const bool now = ready();
+    const bool drawn = now && before;
+    before = now;
+    return drawn;
+  };
 }
 
 uint32_t BootRun::PixelAt(int x, int y) {

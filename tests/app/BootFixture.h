@@ -35,6 +35,10 @@ class BootRun : public GameRun {
 
   // A quick boot: no splash list and no least boot time.
   void QuickBoot();
+  // From the first update on, the game's clock moves a sixtieth of a second an update whatever
+  // the wall time: the steps' frame counts are then game time, which a loaded machine or a slow
+  // build cannot stretch. Loader threads still run in wall time.
+  void UseFrameClock() { frameClock_ = true; }
   // While the game runs: the player becomes the current one of the game's player list, with a
   // progress file holding progress (elements of the player's record), and the flow loads it.
   void MakeCurrentPlayer(const std::wstring& name, const std::string& progress);
@@ -67,6 +71,9 @@ class BootRun : public GameRun {
   // A key pressed and released through the window layer, by its set-1 scan code.
   static void PressKey(unsigned scanCode);
 
+  // The condition, once it held after the update before as well: the presented frame is the one
+  // drawn after that update, so it shows what the condition looks at however long frames take.
+  static std::function<bool()> Drawn(std::function<bool()> ready);
   // The presented frame's pixel as 0xAARRGGBB; 0 when no frame was presented or it lies outside.
   static uint32_t PixelAt(int x, int y);
   // Saves the presented frame as a picture for a human look (a relative file goes into the
@@ -75,6 +82,9 @@ class BootRun : public GameRun {
 
   std::string failedStep_;
   int frames_ = 0;
+
+ private:
+  bool frameClock_ = false;
 };
 
 }  // namespace zs::apptest

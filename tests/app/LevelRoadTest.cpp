@@ -50,7 +50,7 @@ TEST_F(Road, FromTheMapThroughQuoteCardSceneAndLoadingToTheRunwayAndBack) {
          quote = Text(L"quotes_body_text");
          author = Text(L"quotes_author_label");
        }},
-      {"a frame of the quote card", [] { return AlphaOf(L"quotes_content") == 255; },
+      {"a frame of the quote card", Drawn([] { return AlphaOf(L"quotes_content") == 255; }),
        [&] {
          quotePixel = SaveFrame("levelroad_quote.png", 400, 160);
          ClickItem(L"quotes_continue_button");
@@ -74,7 +74,7 @@ TEST_F(Road, FromTheMapThroughQuoteCardSceneAndLoadingToTheRunwayAndBack) {
          LevelIntroMode* intro = GetLevelIntroMode();
          introSetAside = intro && !intro->IsEnabled();
        }},
-      {"a frame of the loading screen", [] { return AlphaOf(L"small_load_screen") == 255; },
+      {"a frame of the loading screen", Drawn([] { return AlphaOf(L"small_load_screen") == 255; }),
        [&] { loadingPixel = SaveFrame("levelroad_loading.png", 400, 300); }},
       {"the runway has loaded and the scene has gone", [] {
          return StyleCardsRead() && Script()->GetState() == Velas3Script::kInMode && !GetLevelIntroMode();

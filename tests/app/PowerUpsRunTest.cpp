@@ -36,6 +36,9 @@ class PowerUpsRun : public zs::apptest::RunwayGame {
 
 TEST_F(PowerUpsRun, SixOfEightPowerUpsShowAndADazzleAndASuperModelWorkFromTheirPictures) {
   QuickBoot();
+  // The Dazzle holds the clock for 30 s of game time, which the two seconds' frames must not
+  // outlast on a loaded machine.
+  UseFrameClock();
   std::vector<int> heldAtStart, heldAfterDazzle, heldAtEnd;
   uint32_t dazzleTile = 0, matchTile = 0;
   std::wstring clockAtDazzle, clockLater;

@@ -131,7 +131,7 @@ Velas3Script::~Velas3Script() {
   // going. Out of the tree first, so leaving it does not finish this machine again.
   ForgetCuesTo(GetName(), menu_);
   if (zs::Velas3Node* screenRoot = screenRoot_.load()) ForgetCuesTo(GetName(), *screenRoot);
-  if (openingItem_) ForgetCuesTo(GetName(), *openingItem_);
+  if (zs::Item* opening = openingItem_.Get()) ForgetCuesTo(GetName(), *opening);
   finished_ = true;
   if (zs::Item* parent = GetParent()) parent->RemoveChild(this);
   if (menu_.GetParent()) menu_.GetParent()->RemoveChild(&menu_);

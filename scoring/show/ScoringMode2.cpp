@@ -169,9 +169,9 @@ std::wstring ScoringMode2::ScoreText(int32_t value) {
 void ScoringMode2::DefineScoreText(const std::wstring& key, int32_t value) { DefineString(key, ScoreText(value)); }
 
 int32_t ScoringMode2::Stage(int stage) const {
-  const ScoringDressedModel* model = current_ ? current_.get() : last_.get();
-  if (!model || !model->GetResult()) return 0;
-  return model->GetResult()->GetStage(stage);
+  const ModelEntry* entry = current_ ? current_.get() : last_.get();
+  if (!entry || !entry->result) return 0;
+  return entry->result->GetStage(stage);
 }
 
 void ScoringMode2::Run(const std::wstring& label) { RunScript(GetScriptId(label), std::wstring()); }
@@ -241,7 +241,7 @@ bool ScoringMode2::AnyShowScriptRunning() {
 
 std::vector<ScoringDressedModel*> ScoringMode2::GetShowOrder() const {
   std::vector<ScoringDressedModel*> models;
-  for (const auto& entry : showOrder_) models.push_back(entry->model.get());
+  for (const auto& entry : showOrder_) models.push_back(entry->model.Get());
   return models;
 }
 
@@ -271,8 +271,10 @@ void ScoringMode2::BootStrap(RunwayMode* runway) {
       }
       const istring style(room.GetStyleName());
       auto entry = std::make_shared<ModelEntry>();
-      entry->model = std::make_shared<ScoringDressedModel>();
-      entry->model->InitFrom(*source, style, index);
+      auto* model = new ScoringDressedModel();
+      AddOwnedItem(model);
+      model->InitFrom(*source, style, index);
+      entry->model = model;
       entry->style = style;
       entry->room = index;
       modelsByStyle_[style].push_back(entry);
@@ -298,12 +300,12 @@ void ScoringMode2::OrderModels() {
   int n = 1;
   for (const auto& entry : showOrder_) {
     pending_.push_back(entry);
-    ScoringDressedModel* model = entry->model.get();
+    ScoringDressedModel* model = entry->model.Get();
+    if (!model) continue;
     model->SetPriority(priority);
     model->SetModelChainCount(n - 1);
     model->SetName(L"s2_model_" + std::to_wstring(n));
-    // The show's tree holds the model so that its scripts and lookups find it; the show keeps
-    // ownership through its entries.
+    // The show's tree holds the model so that its scripts and lookups find it.
     AddChild(model);
     RunOn(model, L"transition_model_" + std::to_wstring(n));
     priority -= 10000;
@@ -369,7 +371,8 @@ void ScoringMode2::RunState(int32_t state) {
       } else {
         Run(L"show_style_panel");
         Run(L"show_item_scores");
-        GotoAfter(current_->WearsOnePiece() ? kOnePiecePanel : kTopPanel, L"_SM2_START_SHOWING_FIRST_ITEM_PANEL_DELAY_");
+        const ScoringDressedModel* model = current_ ? current_->model.Get() : nullptr;
+        GotoAfter(model && model->WearsOnePiece() ? kOnePiecePanel : kTopPanel, L"_SM2_START_SHOWING_FIRST_ITEM_PANEL_DELAY_");
       }
       break;
     }
@@ -490,25 +493,32 @@ void ScoringMode2::NextModel() {
     Run(L"hide_last_model");
   }
   skipSoundFadePending_ = false;
+  // A model a script deleted before its turn is not judged.
+  while (!pending_.empty() && !pending_.front()->model) {
+    zs::DebugStream() << L"ScoringMode2: a sent model was deleted before its turn, left out";
+    pending_.pop_front();
+  }
   if (pending_.empty()) {
     GotoAfter(kTransferSignatureOutfits, L"_SM2_STATE_START_TRANSFERING_SIGNATURE_OUTFITS_DELAY_");
     return;
   }
-  current_ = pending_.front()->model;
+  current_ = pending_.front();
   pending_.pop_front();
   starsShown_ = false;
-  current_->ScoreModelStep(runway_.Get(), this);
+  ScoringDressedModel* model = current_->model.Get();
+  model->ScoreModelStep(runway_.Get(), this);
+  current_->result = model->GetResult();
   PlayCrowdReaction(Stage(5));
   DefineString(L"_SM2_POWERUP_GENDER_LOOP_INDEX_", L"0");
-  if (current_->GetGenderId() == InternString(L"male")) {
+  if (model->GetGenderId() == InternString(L"male")) {
     DefineString(L"_SM2_SHOE_GENDER_LOOP_INDEX_", L"1");
-    if (current_->GetResult()->awardIndex == 4) DefineString(L"_SM2_POWERUP_GENDER_LOOP_INDEX_", L"1");
+    if (current_->result->awardIndex == 4) DefineString(L"_SM2_POWERUP_GENDER_LOOP_INDEX_", L"1");
   } else {
     DefineString(L"_SM2_SHOE_GENDER_LOOP_INDEX_", L"0");
   }
-  SetupModelPanels(current_->GetName());
+  SetupModelPanels(model->GetName());
   if (auto* panel = dynamic_cast<OutfitScorePanel*>(FindShowItem(L"OutfitScorePanel", true))) {
-    panel->SetPowerupAwardScore(current_->GetResult()->awardThreshold);
+    panel->SetPowerupAwardScore(current_->result->awardThreshold);
   }
   if (last_) {
     GotoAfter(kShowCurrentModel, L"_SM2_SHOW_CURRENT_MODEL_DELAY_");
@@ -563,7 +573,7 @@ void ScoringMode2::ShowItemPanel(const wchar_t* panelName, int firstType, int la
   int n = 0;
   int32_t s = 0;
   int k = 0;
-  const ModelScoringResult* result = current_ ? current_->GetResult().get() : nullptr;
+  const ModelScoringResult* result = current_ ? current_->result.get() : nullptr;
   if (result && result->outfitResult) {
     for (const auto& [type, items] : result->outfitResult->itemResultsByType) {
       if (type < firstType || type > lastType) continue;
@@ -652,7 +662,7 @@ void ScoringMode2::CollectItemPanel() {
 void ScoringMode2::ChooseAfterAttributes() {
   Run(L"hide_all_item_scores");
   ZoomUpOutfitPanel();
-  const ModelScoringResult* result = current_ ? current_->GetResult().get() : nullptr;
+  const ModelScoringResult* result = current_ ? current_->result.get() : nullptr;
   if (result && result->superModel) {
     GotoAfter(kSuperModel, L"_SM2_START_HANDLING_SUPERMODEL_DELAY_");
   } else if (IsSpecialRunActive(1)) {
@@ -665,7 +675,7 @@ void ScoringMode2::ChooseAfterAttributes() {
 }
 
 void ScoringMode2::ShowComboMessage() {
-  const ModelScoringResult* result = current_ ? current_->GetResult().get() : nullptr;
+  const ModelScoringResult* result = current_ ? current_->result.get() : nullptr;
   if (!result || !result->outfitResult || result->outfitResult->selectedCombos.empty()) {
     GotoAfter(kAfterComboMessage, L"_SM2_AFTER_HANDLING_COMBO_MESSAGE_DELAY_");
     return;
@@ -717,7 +727,7 @@ std::wstring ScoringMode2::ChooseCommentaryScript(int32_t score) const {
 
 void ScoringMode2::AwardPowerUp() {
   ZoomUpOutfitPanel();
-  const ModelScoringResult* result = current_ ? current_->GetResult().get() : nullptr;
+  const ModelScoringResult* result = current_ ? current_->result.get() : nullptr;
   if (result && result->awardIndex != -1 && Stage(11) >= result->awardThreshold) {
     Run(L"start_award_powerup_animation");
   } else {
@@ -741,9 +751,10 @@ void ScoringMode2::StartTransferToLevel() {
 }
 
 bool ScoringMode2::IsCurrentModelNaked() const {
-  if (!current_) return false;
+  const ScoringDressedModel* model = current_ ? current_->model.Get() : nullptr;
+  if (!model) return false;
   // Accessories do not count.
-  const Outfit& outfit = current_->GetJudgedOutfit();
+  const Outfit& outfit = model->GetJudgedOutfit();
   return outfit.GetTop().empty() && outfit.GetBottom().empty() && outfit.GetShoes().empty() &&
          outfit.GetOnePiece().empty();
 }
@@ -797,7 +808,7 @@ void ScoringMode2::TransferSignatureOutfits() {
   FadeOutEffects(RequiredInt(L"fade_sounds_before_returning_duration", 1000));
   bool marked = false;
   for (const auto& entry : showOrder_) {
-    const auto& result = entry->model->GetResult();
+    const auto& result = entry->result;
     marked = marked || (result && result->signatureOutfit);
   }
   if (marked) {
@@ -813,7 +824,7 @@ void ScoringMode2::ReturnToRunway() {
   GotoState(kClose, 0);
   std::vector<std::shared_ptr<ModelScoringResult>> results;
   for (const auto& entry : showOrder_) {
-    if (entry->model->GetResult()) results.push_back(entry->model->GetResult());
+    if (entry->result) results.push_back(entry->result);
   }
   if (RunwayMode* runway = runway_.Get()) runway->ApplyScoringResults(results);
   ResumeShow();
@@ -839,10 +850,10 @@ void ScoringMode2::SetOutfitPanelToStage(int stage) { AddToOutfitPanel(Stage(sta
 
 void ScoringMode2::Cue(zs::Base* sender, int32_t kind, intptr_t data) {
   if (kind == 1 && data >= -10004 && data <= -10001) {
-    const ScoringDressedModel* model = current_ ? current_.get() : last_.get();
-    if (model && model->GetResult()) {
+    const ModelEntry* entry = current_ ? current_.get() : last_.get();
+    if (entry && entry->result) {
       static const int kStages[] = {5, 7, 6, 9};
-      SetScoreCounter(levelScore_ + model->GetResult()->GetStage(kStages[-10001 - data]), false);
+      SetScoreCounter(levelScore_ + entry->result->GetStage(kStages[-10001 - data]), false);
     }
   }
   if (kind == 1) {

@@ -115,16 +115,19 @@ class ScoringMode2 : public GameMode {
   int32_t GetOutfitPanelScore() const { return outfitPanelScore_; }
   int GetPingCounter() const { return pingCounter_; }
   int GetHangCount() const { return hangCount_; }
-  // The models in show order.
+  // The models in show order; one a script has deleted since reads null.
   std::vector<ScoringDressedModel*> GetShowOrder() const;
-  ScoringDressedModel* GetCurrentModel() const { return current_.get(); }
+  ScoringDressedModel* GetCurrentModel() const { return current_ ? current_->model.Get() : nullptr; }
 
   // The value with "," between groups of three digits, "+" in front from 1 up.
   static std::wstring ScoreText(int32_t value);
 
  private:
+  // The show owns its models through its tree (a script may delete one while the show runs);
+  // the judged result outlives the model.
   struct ModelEntry {
-    std::shared_ptr<ScoringDressedModel> model;
+    zs::ItemRef<ScoringDressedModel> model;
+    std::shared_ptr<ModelScoringResult> result;
     istring style;
     int room = 0;
   };
@@ -172,8 +175,8 @@ class ScoringMode2 : public GameMode {
   std::map<istring, std::vector<std::shared_ptr<ModelEntry>>, IStringLessOp> modelsByStyle_;
   std::deque<std::shared_ptr<ModelEntry>> showOrder_;
   std::deque<std::shared_ptr<ModelEntry>> pending_;
-  std::shared_ptr<ScoringDressedModel> current_;
-  std::shared_ptr<ScoringDressedModel> last_;
+  std::shared_ptr<ModelEntry> current_;
+  std::shared_ptr<ModelEntry> last_;
   int32_t outfitPanelScore_ = 0;
   bool outfitPanelZoomedUp_ = false;
   bool transferStarted_ = false;

@@ -32,8 +32,9 @@ const wchar_t* const kTwoStyles =
     L"<StyleEntry style=\"Boho\" gender=\"female\"/><StyleEntry style=\"Athletic\" gender=\"male\"/>"
     L"<StyleEntry style=\"Boho\" gender=\"female\"/>";
 
-// Every label the show waits a cue from cues at once; the star shows say which one played.
-std::string StubLabels(const std::string& neverCues) {
+// Every label the show waits a cue from cues at once; the star shows say which one played. The
+// label named by deletesFirstModel first deletes the first model walking.
+std::string StubLabels(const std::string& neverCues, const std::string& deletesFirstModel = std::string()) {
   const char* cueing[] = {"start_collecting_missing_panel", "start_collecting_canceled_panel",
                           "start_collecting_zero_or_less_item_panel", "start_collecting_item_panel",
                           "hold_on_attributes_script", "start_positive_combo_message_bonus_animation",
@@ -50,7 +51,8 @@ std::string StubLabels(const std::string& neverCues) {
       labels += "<" + name + "><state name=\"forever\"/></" + name + ">";
       continue;
     }
-    labels += "<" + name + "><init><Command target=\"ScoringMode2\" type=\"GameModeSFX\" sound=\"ran_" + name +
+    const std::string deletes = name == deletesFirstModel ? "<DeleteItem target=\"s2_model_1\"/>" : "";
+    labels += "<" + name + "><init>" + deletes + "<Command target=\"ScoringMode2\" type=\"GameModeSFX\" sound=\"ran_" + name +
               "\"/><Cue target=\"ScoringMode2\" type=\"1\" data=\"666\"/><Done/></init></" + name + ">";
   }
   for (const char* label : {"start_super_model_animation", "start_show_climax_animation"}) {
@@ -106,8 +108,9 @@ class ScoringShow : public runwaytest::RoomsTest {
   }
 
   // Two dressed rooms on a level of the two styles, sent with the runway's send-all.
-  ScoringMode2* SendTwo(const std::string& neverCues = std::string()) {
-    WriteFile("xml/scripts/ScoringMode2.xml", "<ScoringMode2>" + StubLabels(neverCues) + "</ScoringMode2>");
+  ScoringMode2* SendTwo(const std::string& neverCues = std::string(), const std::string& deletesFirstModel = std::string()) {
+    WriteFile("xml/scripts/ScoringMode2.xml",
+              "<ScoringMode2>" + StubLabels(neverCues, deletesFirstModel) + "</ScoringMode2>");
     DefineLevel(L"show", L"numDressingRooms=\"2\"", kTwoStyles);
     StartRunway(L"show");
     Dress(0, false);
@@ -125,7 +128,7 @@ class ScoringShow : public runwaytest::RoomsTest {
       if (ScoringMode2* show = GetScoringMode2()) {
         const std::vector<ScoringDressedModel*> order = show->GetShowOrder();
         for (size_t i = 0; i < order.size(); ++i) {
-          if (order[i]->GetResult()) results_[i] = order[i]->GetResult();
+          if (order[i] && order[i]->GetResult()) results_[i] = order[i]->GetResult();
         }
         if (everyFrame) everyFrame(*show);
       }
@@ -201,6 +204,21 @@ TEST_F(ScoringShow, TwoSentModelsAreJudgedInStyleOrderAndTheRunwayTakesBothResul
   EXPECT_FALSE(runway_->IsPaused());
   EXPECT_EQ(Played(L"ran_finish_transfering_score_to_level"), 2);
   EXPECT_EQ(CountLogged(L"hang tick duration exceeded"), 0) << "a healthy show never times out";
+}
+
+// The show's models sit in its tree, where a script may delete them while they walk: the show
+// goes on without touching the freed model and still hands back the first model's result.
+TEST_F(ScoringShow, AScriptDeletingTheWalkingModelLeavesTheShowRunningToItsEnd) {
+  ScoringMode2* show = SendTwo(std::string(), "finish_transfering_score_to_level");
+  ASSERT_NE(show, nullptr);
+  bool deleted = false;
+  ASSERT_TRUE(RunShow(60000, [&](ScoringMode2& s) { deleted = deleted || s.GetShowOrder()[0] == nullptr; }))
+      << "the show ends and the runway plays again";
+  EXPECT_TRUE(deleted);
+  ASSERT_EQ(results_.count(1), 1u);
+  EXPECT_EQ(results_[1]->roomIndex, 1);
+  EXPECT_EQ(runway_->scoringMode.Get(), nullptr);
+  EXPECT_EQ(Played(L"ran_finish_transfering_score_to_level"), 2) << "the deleted model's score still counts";
 }
 
 TEST_F(ScoringShow, ModelsOfTheChainStyleWalkFirst) {

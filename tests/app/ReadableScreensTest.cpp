@@ -323,6 +323,10 @@ TEST_F(ReadableScreens, ALevelFromTheMapToItsOutro) {
   Append(steps, Look("outro photos", outro(L"level_outro_page_1")));
   steps.push_back(Then("the results", [] { ClickItem(L"level_outro_results_button"); }));
   Append(steps, Look("outro results", outro(L"level_outro_page_2")));
+  // The results' panel hides the runway under it (its own words, beside it in the screen, were
+  // looked at above).
+  Append(steps, Look("outro results over the runway", outro(L"level_outro_page_2"), L"level_outro_panel",
+                     []() -> zs::Item* { return RunwayMode::GetCurrent(); }));
   steps.push_back(Then("Escape", [] { PressKey(0x01); }));
   steps.push_back({"the failed level leads back", [] { return !GetLevelOutroMode() && !GetRunwayMode(); }, {}, 600});
 

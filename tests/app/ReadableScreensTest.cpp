@@ -10,6 +10,8 @@
 #include "ScreenLookFixture.h"
 #include "game/RunwayAccess.h"
 #include "game/Velas3Script.h"
+#include "game/GameSettings.h"
+#include "game/Velas3.h"
 #include "framework/RootItem.h"
 #include "game/Tutorial.h"
 #include "game/TutorialManager.h"
@@ -180,12 +182,24 @@ TEST_F(ReadableScreens, TheMainMenuEachOfItsPanelsAndTheQuoteCard) {
   Append(steps, Look("help page 7, second part", [] { return TheMenu()->GetEditorHelpPage() == 1; }, L"help_panel"));
   steps.push_back(Then("close the help", [] { ClickItem(L"help_close_button"); }));
   steps.push_back({"back at the menu", [] { return MenuIdle() && !Find(L"help_panel"); },
-                   [] { ClickItem(L"mainmenu_players_button"); }});
+                   [] {
+                     // A second player: the last one cannot be deleted.
+                     GetGameSettings()->Players().AddPlayer(L"Bea");
+                     ClickItem(L"mainmenu_players_button");
+                   }});
   Append(steps, Look("players", [] { return Shown(L"pprofiles_panel"); }));
   steps.push_back(Then("new player", [] { ClickItem(L"pprofiles_new_button"); }));
   Append(steps, Look("new player", [] { return Shown(L"pprofiles_add_panel"); }, L"pprofiles_add_panel", L"pprofiles_panel"));
   steps.push_back(Then("cancel the new player", [] { ClickItem(L"pprofiles_add_cancel_button"); }));
+  // A chosen row enables Delete, which asks first.
   steps.push_back({"the players again", [] { return !Find(L"pprofiles_add_panel") && Shown(L"pprofiles_panel"); },
+                   [] { ClickItem(L"pprofiles_pl_name_00"); }});
+  steps.push_back({"a player is chosen", [] { return Enabled(L"pprofiles_delete_button"); },
+                   [] { ClickItem(L"pprofiles_delete_button"); }});
+  Append(steps, Look("delete player", [] { return Shown(L"pprofiles_delete_panel"); }, L"pprofiles_delete_panel",
+                     L"pprofiles_panel"));
+  steps.push_back(Then("keep the player", [] { ClickItem(L"pprofiles_delete_no_button"); }));
+  steps.push_back({"the players once more", [] { return !Find(L"pprofiles_delete_panel") && Shown(L"pprofiles_panel"); },
                    [] { ClickItem(L"pprofiles_cancel_button"); }});
   steps.push_back({"back at the menu", [] { return MenuIdle(); }, [] { ClickItem(L"mainmenu_exit_button"); }});
   Append(steps, Look("quit question", [] { return Shown(L"quit_panel"); }));
@@ -196,7 +210,7 @@ TEST_F(ReadableScreens, TheMainMenuEachOfItsPanelsAndTheQuoteCard) {
   Append(steps, Look("quote card", [] { return Interactive(CutsceneMode::kName) && AlphaOf(L"quotes_content") == 255; }));
 
   EXPECT_TRUE(RunSteps(steps)) << failedStep_;
-  EXPECT_EQ(looked_.size(), 16u);
+  EXPECT_EQ(looked_.size(), 17u);
   ExpectNoProblems();
 }
 

@@ -204,13 +204,20 @@ TEST_F(ReadableScreens, TheMainMenuEachOfItsPanelsAndTheQuoteCard) {
   steps.push_back({"back at the menu", [] { return MenuIdle(); }, [] { ClickItem(L"mainmenu_exit_button"); }});
   Append(steps, Look("quit question", [] { return Shown(L"quit_panel"); }));
   steps.push_back(Then("stay", [] { ClickItem(L"quit_no_button"); }));
+  // The sweepstakes' demo form, once its page is in.
+  steps.push_back({"back at the menu", [] { return MenuIdle(); }, [] { ClickItem(L"btnSweeptakes"); }});
+  Append(steps, Look("sweepstakes", [] {
+           return TheMenu()->GetWebPanelOpenedAt() == 0 && Shown(L"sweepstakes_panel");
+         }));
+  steps.push_back(Then("close the sweepstakes", [] { ClickItem(L"sweepstakes_close_button"); }));
   // The first level opens with a quote card.
-  steps.push_back({"back at the menu", [] { return MenuIdle(); }, [] { ClickItem(L"mainmenu_play_button"); }});
+  steps.push_back({"back at the menu", [] { return MenuIdle() && !Find(L"sweepstakes_panel"); },
+                   [] { ClickItem(L"mainmenu_play_button"); }});
   steps.push_back({"the map takes clicks", [] { return Interactive(L"LevelSelectionMode"); }, [] { ClickItem(L"ls_play_button"); }});
   Append(steps, Look("quote card", [] { return Interactive(CutsceneMode::kName) && AlphaOf(L"quotes_content") == 255; }));
 
   EXPECT_TRUE(RunSteps(steps)) << failedStep_;
-  EXPECT_EQ(looked_.size(), 17u);
+  EXPECT_EQ(looked_.size(), 18u);
   ExpectNoProblems();
 }
 

@@ -12,6 +12,7 @@
 #include "game/Velas3Script.h"
 #include "game/GameSettings.h"
 #include "game/Velas3.h"
+#include "framework/Actor.h"
 #include "framework/RootItem.h"
 #include "game/Tutorial.h"
 #include "game/TutorialManager.h"
@@ -252,6 +253,19 @@ TEST_F(ReadableScreens, ALevelFromTheMapToItsOutro) {
                    {}, 1500});
   LookAtTips(steps, "level page", [] { return Interactive(LevelIntroMode::kName); }, 1);
   Append(steps, Look("level page", [] { return Interactive(LevelIntroMode::kName) && Visible(L"level_intro_button_replay"); }));
+  // The scene's balloons went with it, tails and outlines too.
+  steps.push_back(Then("no balloon is left", [this] {
+    std::function<void(zs::Item&, int)> walk = [&](zs::Item& item, int alpha) {
+      if (!item.IsVisible()) return;
+      if (auto* actor = dynamic_cast<zs::Actor*>(&item)) alpha = alpha * actor->GetAlpha() / 255;
+      if (alpha <= 0) return;
+      if (item.GetName().rfind(L"talkBalloon", 0) == 0) problems_.push_back("level page: " + WideToUtf8(item.GetName()) + " is left on the stage");
+      for (zs::Item* child : item.GetChildren()) {
+        if (child) walk(*child, alpha);
+      }
+    };
+    if (zs::Item* root = zs::GetRootItem()) walk(*root, 255);
+  }));
   steps.push_back(Then("design", [] { ClickItem(L"level_intro_design_button"); }));
   const auto choosing = [] { return Interactive(ChooseStyleMode::kName) && !GetLevelIntroMode(); };
   LookAtTips(steps, "choose style", choosing, 1);

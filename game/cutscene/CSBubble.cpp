@@ -191,6 +191,9 @@ void CSBubble::LayoutTalkTail(const Point& mouth, const Point& centre) {
     const std::wstring suffix = mouth_ != 0 ? L"_a" : L"";
     blackArrow_ = PieceActor(L"talkBalloon_arrow_black" + suffix, 0, this);
     whiteArrow_ = PieceActor(L"talkBalloon_arrow_white" + suffix, 5, balloon_.get());
+    // A balloon told to fade before its first frame had no tail to fade: the tail fades now, or
+    // its outline, which copies the tail's own alpha, would stay on the stage.
+    if (balloon_->GetAlpha() == 0 || balloon_->GetModifier(zs::kTypeFader)) AddFade(whiteArrow_.get(), 100);
   }
   for (zs::Actor* arrow : {blackArrow_.get(), whiteArrow_.get()}) {
     const Point pivot(0, SurfaceSize(arrow).y / 2);

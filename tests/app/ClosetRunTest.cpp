@@ -77,7 +77,12 @@ TEST_F(ClosetRun, AClosetStyleOnAModelInOneClickCompletesTheSignatureOutfitAndIs
        },
        300},
       {"the poster shows the level's outfits",
-       [] { return Runway().IsSignatureShowcaseUp() && AlphaOf(L"runway_signature_poster") == 255; },
+       // Its picture is taken a few frames after the fade-in ends: the frame presented when the
+       // fader reaches its end was drawn before, with the poster still see-through.
+       [settled = 0]() mutable {
+         settled = Runway().IsSignatureShowcaseUp() && AlphaOf(L"runway_signature_poster") == 255 ? settled + 1 : 0;
+         return settled > 3;
+       },
        [&] {
          SaveScreen("signature_poster.png");
          zs::Item* poster = Find(L"runway_signature_poster");

@@ -10,6 +10,9 @@
 #include "ScreenLookFixture.h"
 #include "game/RunwayAccess.h"
 #include "game/Velas3Script.h"
+#include "game/GameSettings.h"
+#include "game/Velas3.h"
+#include "framework/Actor.h"
 #include "framework/RootItem.h"
 #include "game/Tutorial.h"
 #include "game/TutorialManager.h"
@@ -180,23 +183,42 @@ TEST_F(ReadableScreens, TheMainMenuEachOfItsPanelsAndTheQuoteCard) {
   Append(steps, Look("help page 7, second part", [] { return TheMenu()->GetEditorHelpPage() == 1; }, L"help_panel"));
   steps.push_back(Then("close the help", [] { ClickItem(L"help_close_button"); }));
   steps.push_back({"back at the menu", [] { return MenuIdle() && !Find(L"help_panel"); },
-                   [] { ClickItem(L"mainmenu_players_button"); }});
+                   [] {
+                     // A second player: the last one cannot be deleted.
+                     GetGameSettings()->Players().AddPlayer(L"Bea");
+                     ClickItem(L"mainmenu_players_button");
+                   }});
   Append(steps, Look("players", [] { return Shown(L"pprofiles_panel"); }));
   steps.push_back(Then("new player", [] { ClickItem(L"pprofiles_new_button"); }));
   Append(steps, Look("new player", [] { return Shown(L"pprofiles_add_panel"); }, L"pprofiles_add_panel", L"pprofiles_panel"));
   steps.push_back(Then("cancel the new player", [] { ClickItem(L"pprofiles_add_cancel_button"); }));
+  // A chosen row enables Delete, which asks first.
   steps.push_back({"the players again", [] { return !Find(L"pprofiles_add_panel") && Shown(L"pprofiles_panel"); },
+                   [] { ClickItem(L"pprofiles_pl_name_00"); }});
+  steps.push_back({"a player is chosen", [] { return Enabled(L"pprofiles_delete_button"); },
+                   [] { ClickItem(L"pprofiles_delete_button"); }});
+  Append(steps, Look("delete player", [] { return Shown(L"pprofiles_delete_panel"); }, L"pprofiles_delete_panel",
+                     L"pprofiles_panel"));
+  steps.push_back(Then("keep the player", [] { ClickItem(L"pprofiles_delete_no_button"); }));
+  steps.push_back({"the players once more", [] { return !Find(L"pprofiles_delete_panel") && Shown(L"pprofiles_panel"); },
                    [] { ClickItem(L"pprofiles_cancel_button"); }});
   steps.push_back({"back at the menu", [] { return MenuIdle(); }, [] { ClickItem(L"mainmenu_exit_button"); }});
   Append(steps, Look("quit question", [] { return Shown(L"quit_panel"); }));
   steps.push_back(Then("stay", [] { ClickItem(L"quit_no_button"); }));
+  // The sweepstakes' demo form, once its page is in.
+  steps.push_back({"back at the menu", [] { return MenuIdle(); }, [] { ClickItem(L"btnSweeptakes"); }});
+  Append(steps, Look("sweepstakes", [] {
+           return TheMenu()->GetWebPanelOpenedAt() == 0 && Shown(L"sweepstakes_panel");
+         }));
+  steps.push_back(Then("close the sweepstakes", [] { ClickItem(L"sweepstakes_close_button"); }));
   // The first level opens with a quote card.
-  steps.push_back({"back at the menu", [] { return MenuIdle(); }, [] { ClickItem(L"mainmenu_play_button"); }});
+  steps.push_back({"back at the menu", [] { return MenuIdle() && !Find(L"sweepstakes_panel"); },
+                   [] { ClickItem(L"mainmenu_play_button"); }});
   steps.push_back({"the map takes clicks", [] { return Interactive(L"LevelSelectionMode"); }, [] { ClickItem(L"ls_play_button"); }});
   Append(steps, Look("quote card", [] { return Interactive(CutsceneMode::kName) && AlphaOf(L"quotes_content") == 255; }));
 
   EXPECT_TRUE(RunSteps(steps)) << failedStep_;
-  EXPECT_EQ(looked_.size(), 16u);
+  EXPECT_EQ(looked_.size(), 18u);
   ExpectNoProblems();
 }
 
@@ -231,6 +253,19 @@ TEST_F(ReadableScreens, ALevelFromTheMapToItsOutro) {
                    {}, 1500});
   LookAtTips(steps, "level page", [] { return Interactive(LevelIntroMode::kName); }, 1);
   Append(steps, Look("level page", [] { return Interactive(LevelIntroMode::kName) && Visible(L"level_intro_button_replay"); }));
+  // The scene's balloons went with it, tails and outlines too.
+  steps.push_back(Then("no balloon is left", [this] {
+    std::function<void(zs::Item&, int)> walk = [&](zs::Item& item, int alpha) {
+      if (!item.IsVisible()) return;
+      if (auto* actor = dynamic_cast<zs::Actor*>(&item)) alpha = alpha * actor->GetAlpha() / 255;
+      if (alpha <= 0) return;
+      if (item.GetName().rfind(L"talkBalloon", 0) == 0) problems_.push_back("level page: " + WideToUtf8(item.GetName()) + " is left on the stage");
+      for (zs::Item* child : item.GetChildren()) {
+        if (child) walk(*child, alpha);
+      }
+    };
+    if (zs::Item* root = zs::GetRootItem()) walk(*root, 255);
+  }));
   steps.push_back(Then("design", [] { ClickItem(L"level_intro_design_button"); }));
   const auto choosing = [] { return Interactive(ChooseStyleMode::kName) && !GetLevelIntroMode(); };
   LookAtTips(steps, "choose style", choosing, 1);
@@ -323,6 +358,10 @@ TEST_F(ReadableScreens, ALevelFromTheMapToItsOutro) {
   Append(steps, Look("outro photos", outro(L"level_outro_page_1")));
   steps.push_back(Then("the results", [] { ClickItem(L"level_outro_results_button"); }));
   Append(steps, Look("outro results", outro(L"level_outro_page_2")));
+  // The results' panel hides the runway under it (its own words, beside it in the screen, were
+  // looked at above).
+  Append(steps, Look("outro results over the runway", outro(L"level_outro_page_2"), L"level_outro_panel",
+                     []() -> zs::Item* { return RunwayMode::GetCurrent(); }));
   steps.push_back(Then("Escape", [] { PressKey(0x01); }));
   steps.push_back({"the failed level leads back", [] { return !GetLevelOutroMode() && !GetRunwayMode(); }, {}, 600});
 

@@ -198,6 +198,27 @@ TEST_F(CutsceneTest, ASpaceOrAButtonReleaseHurriesThePauseOnceAndFadesTheBalloon
   }
 }
 
+// A press in the frame that brings the balloon fades it before its tail is made: the tail made
+// after it fades too, outline and all, and nothing of the balloon is left on the stage.
+TEST_F(CutsceneTest, ABalloonFadedBeforeItsTailIsMadeLeavesNoTailBehind) {
+  Run("<Character name='ann' slot='0'/><Say name='ann' text='a long line to read'/><Smart_Pause/>");
+  CSBubble* bubble = nullptr;
+  for (uint32_t ms = 10000; !bubble && ms < 10100; ms += 10) {
+    CycleAt(ms);
+    if (CSCharacter* ann = stage_->FindCharacterByName(L"ann")) bubble = ann->FindBubble(0);
+  }
+  ASSERT_NE(bubble, nullptr);
+  ASSERT_EQ(bubble->GetBlackArrow(), nullptr) << "the tail is made at the bubble's first frame";
+  zs::Event press = zs::itemtest::KeyDownEvent(32);
+  root_->DispatchEvent(press);
+  const uint32_t pressed = now_;
+  for (uint32_t ms = pressed + 10; ms <= pressed + 600; ms += 10) CycleAt(ms);
+  ASSERT_NE(bubble->GetBlackArrow(), nullptr);
+  EXPECT_EQ(bubble->GetBalloon()->GetAlpha(), 0);
+  EXPECT_EQ(bubble->GetWhiteArrow()->GetAlpha(), 0);
+  EXPECT_EQ(bubble->GetBlackArrow()->GetAlpha(), 0);
+}
+
 TEST_F(CutsceneTest, BalloonsArePlacedByTheirPercentagesAndNubs) {
   Run("<Character name='ann' slot='0'/><Character name='bo' slot='1'/>");
   CycleAt(1000);

@@ -180,13 +180,14 @@ TEST_F(ScoringShowRun, TheShowsScreenCountsFillsFlashesAndDraws) {
   ASSERT_GE(frame.width, 800);
   ASSERT_GE(frame.height, 600);
   const uint32_t topPanel = frame.At(16 + 160, 162 + 50);
-  EXPECT_GT(topPanel >> 16 & 255, 180u) << std::hex << topPanel;
-  EXPECT_LT(topPanel >> 8 & 255, 170u) << std::hex << topPanel;
+  // The panels are dark enough for white words: a deep rose and a deep blue.
+  EXPECT_GT(topPanel >> 16 & 255, 120u) << std::hex << topPanel;
+  EXPECT_LT(topPanel >> 8 & 255, 80u) << std::hex << topPanel;
   const uint32_t thermometerEnd = frame.At(270 + 20 + 185, 300 + 104 + 16);
   EXPECT_TRUE(Near(thermometerEnd, 230, 40, 60, 60)) << std::hex << thermometerEnd;
   const uint32_t stylePanel = frame.At(484 + 150, 110 + 160);
-  EXPECT_GT(stylePanel & 255, 170u) << std::hex << stylePanel;
-  EXPECT_LT(stylePanel >> 16 & 255, 200u) << std::hex << stylePanel;
+  EXPECT_GT(stylePanel & 255, 130u) << std::hex << stylePanel;
+  EXPECT_LT(stylePanel >> 16 & 255, 120u) << std::hex << stylePanel;
   const uint32_t runway = frame.At(400, 200);
   EXPECT_GT(runway >> 16 & 255, 150u) << std::hex << runway;
   EXPECT_TRUE(artpaint::WritePng(std::filesystem::path(previous_) / "scoring_show_demo.png", frame.width,

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/artpaint/DotFont.h"
 #include "tools/artpaint/PngPaint.h"
 #include "tools/artpaint/Shapes.h"
 
@@ -148,23 +149,6 @@ Painter CardReflection(int w, int h, Rgba frame) {
   };
 }
 
-// A 5 x 7 dot font for the style names (capital letters; small ones are drawn as capitals).
-const uint8_t* Glyph(char c) {
-  static const uint8_t kLetters[26][7] = {
-      {14, 17, 17, 31, 17, 17, 17}, {30, 17, 17, 30, 17, 17, 30}, {14, 17, 16, 16, 16, 17, 14},
-      {30, 17, 17, 17, 17, 17, 30}, {31, 16, 16, 30, 16, 16, 31}, {31, 16, 16, 30, 16, 16, 16},
-      {14, 17, 16, 23, 17, 17, 15}, {17, 17, 17, 31, 17, 17, 17}, {14, 4, 4, 4, 4, 4, 14},
-      {7, 2, 2, 2, 2, 18, 12},      {17, 18, 20, 24, 20, 18, 17}, {16, 16, 16, 16, 16, 16, 31},
-      {17, 27, 21, 21, 17, 17, 17}, {17, 17, 25, 21, 19, 17, 17}, {14, 17, 17, 17, 17, 17, 14},
-      {30, 17, 17, 30, 16, 16, 16}, {14, 17, 17, 17, 21, 18, 13}, {30, 17, 17, 30, 20, 18, 17},
-      {15, 16, 16, 14, 1, 1, 30},   {31, 4, 4, 4, 4, 4, 4},       {17, 17, 17, 17, 17, 17, 14},
-      {17, 17, 17, 17, 17, 10, 4},  {17, 17, 17, 21, 21, 21, 10}, {17, 17, 10, 4, 10, 17, 17},
-      {17, 17, 10, 4, 4, 4, 4},     {31, 1, 2, 4, 8, 16, 31}};
-  static const uint8_t kBlank[7] = {0, 0, 0, 0, 0, 0, 0};
-  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return c >= 'A' && c <= 'Z' ? kLetters[c - 'A'] : kBlank;
-}
-
 // A style's name in rose dot capitals, each dot a square of the scale, on a clear ground.
 bool WriteName(const std::filesystem::path& path, const std::string& name, int scale) {
   const int w = static_cast<int>(name.size()) * 6 * scale + 2 * scale, h = 9 * scale;
@@ -174,7 +158,7 @@ bool WriteName(const std::filesystem::path& path, const std::string& name, int s
     const size_t letter = static_cast<size_t>(gx / 6);
     const int column = gx % 6;
     if (letter >= name.size() || column >= 5) return Rgba{0, 0, 0, 0};
-    const bool on = (Glyph(name[letter])[gy] >> (4 - column)) & 1;
+    const bool on = (artpaint::DotGlyph(name[letter])[gy] >> (4 - column)) & 1;
     return on ? Rgba{170, 40, 110, 255} : Rgba{0, 0, 0, 0};
   });
 }

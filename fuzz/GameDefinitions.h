@@ -3,6 +3,7 @@
 // Loads read the fuzzing folder directly, never a document the resource manager kept.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,11 +14,23 @@
 #include "data/catalog/ImageListFactory.h"
 #include "data/catalog/SpecialCaseTable.h"
 #include "framework/XmlData.h"
+#include "fuzz/FuzzFolder.h"
 #include "levels/LevelFactories.h"
 #include "levels/StageList.h"
 #include "levels/StyleRegistry.h"
 
 namespace zs::fuzz {
+
+// The demo's configuration and model looks, copied into the fuzzing folder once.
+inline void CopyDemoData() {
+  namespace fs = std::filesystem;
+  const fs::path assets = ZS_FUZZ_ASSETS;
+  const fs::path folder = Folder();
+  fs::copy(assets / "config", folder / "config", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::create_directories(folder / "xml");
+  fs::copy_file(assets / "xml" / "model_image_resources.xml", folder / "xml" / "model_image_resources.xml",
+                fs::copy_options::overwrite_existing);
+}
 
 inline void ResetDefinitions() {
   ZuvoResourceRegistry& registry = GetResourceRegistry();

@@ -54,22 +54,12 @@ bool SameProgress(PlayerProfile& a, PlayerProfile& b) {
          a.sweepstakesEntered == b.sweepstakesEntered && a.GetModelHolder().records == b.GetModelHolder().records;
 }
 
-void CopyDemoData() {
-  namespace fs = std::filesystem;
-  const fs::path assets = ZS_FUZZ_ASSETS;
-  const fs::path folder = zs::fuzz::Folder();
-  fs::copy(assets / "config", folder / "config", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  fs::create_directories(folder / "xml");
-  fs::copy_file(assets / "xml" / "model_image_resources.xml", folder / "xml" / "model_image_resources.xml",
-                fs::copy_options::overwrite_existing);
-  fs::create_directories(folder / "saves");
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   zs::fuzz::ProcessFixture<zs::fuzz::Screen>().Files().tinyMissingPictures = true;
-  CopyDemoData();
+  zs::fuzz::CopyDemoData();
+  std::filesystem::create_directories(std::filesystem::path(zs::fuzz::Folder()) / "saves");
   InstallDressedModelHooks();
   return 0;
 }

@@ -31,21 +31,10 @@ std::string FileFor(uint8_t pick, int& level) {
   return "config/levels/1 " + std::to_string(level + 1) + ".xml";
 }
 
-// The demo's configuration and model looks, copied into the fuzzing folder once.
-void CopyDemoData() {
-  namespace fs = std::filesystem;
-  const fs::path assets = ZS_FUZZ_ASSETS;
-  const fs::path folder = zs::fuzz::Folder();
-  fs::copy(assets / "config", folder / "config", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  fs::create_directories(folder / "xml");
-  fs::copy_file(assets / "xml" / "model_image_resources.xml", folder / "xml" / "model_image_resources.xml",
-                fs::copy_options::overwrite_existing);
-}
-
 struct Fixture {
   Fixture() {
     zs::fuzz::ProcessFixture<zs::fuzz::Screen>().Files().tinyMissingPictures = true;
-    CopyDemoData();
+    zs::fuzz::CopyDemoData();
     GameSoundDirector sound;
     sound.play = [](const std::wstring&, float, const std::wstring&) {};
     InstallGameSoundDirector(sound);

@@ -123,6 +123,16 @@ class ClothingEditorRun : public LevelRoad {
     ClothingEditorMode* editor = Editor();
     return editor ? editor->GetPiece(piece).categories[static_cast<size_t>(category)].selection : -2;
   }
+  // From the main menu through the map, the quote card and the scene's design button.
+  static std::vector<BootStep> ToChooseStyleForDesign() {
+    return {
+        {"the main menu comes up", [] { return MenuIdle(); }, [] { ClickItem(L"mainmenu_play_button"); }},
+        {"the map takes clicks", [] { return Interactive(L"LevelSelectionMode"); }, [] { ClickItem(L"ls_play_button"); }},
+        {"the quote card takes clicks", [] { return Interactive(L"CutsceneMode"); }, [] { PostClick(18001); }},
+        {"the scene takes clicks", [] { return Interactive(LevelIntroMode::kName); },
+         [] { PostClick(LevelIntroMode::kDesign); }},
+    };
+  }
   // Waits for the editor to take clicks with the selection made, then clicks the next item.
   static BootStep Pick(const std::string& what, std::function<bool()> done, const std::wstring& next) {
     return {what, [done] { return EditorTakesClicks() && done(); }, [next] { ClickItem(next); }};
@@ -139,12 +149,8 @@ TEST_F(ClothingEditorRun, ADesignPickedByClicksIsStoredInTheProgressFileOnFinish
   ClosetStyle stored;
   std::string progressFile;
   std::vector<std::wstring> onClosetRacks;
-  std::vector<BootStep> steps = {
-      {"the main menu comes up", [] { return MenuIdle(); }, [] { ClickItem(L"mainmenu_play_button"); }},
-      {"the map takes clicks", [] { return Interactive(L"LevelSelectionMode"); }, [] { ClickItem(L"ls_play_button"); }},
-      {"the quote card takes clicks", [] { return Interactive(L"CutsceneMode"); }, [] { PostClick(18001); }},
-      {"the scene takes clicks", [] { return Interactive(LevelIntroMode::kName); },
-       [] { PostClick(LevelIntroMode::kDesign); }},
+  std::vector<BootStep> steps = ToChooseStyleForDesign();
+  std::vector<BootStep> more = {
       {"the page takes clicks", [] { return Interactive(ChooseStyleMode::kName) && !GetLevelIntroMode(); },
        [&] {
          style = GetChooseStyleMode()->GetLevelRows().at(1).name;
@@ -212,6 +218,7 @@ TEST_F(ClothingEditorRun, ADesignPickedByClicksIsStoredInTheProgressFileOnFinish
        },
        2000},
   };
+  steps.insert(steps.end(), more.begin(), more.end());
   ASSERT_TRUE(RunSteps(steps)) << failedStep_;
   EXPECT_EQ(style, L"Female Glam");
   EXPECT_EQ(firstWarning, topWarning);
@@ -249,12 +256,8 @@ TEST_F(ClothingEditorRun, AShoeStyleCardShowsTheShoesWholeAndTheShoeThumbnailsSh
   fs::remove_all(bin_ / "images" / "menus" / "style_card" / "generated");
   std::vector<Picture> thumbnails, thumbnailBackgrounds;
   Picture shoeCard, cardBackground;
-  std::vector<BootStep> steps = {
-      {"the main menu comes up", [] { return MenuIdle(); }, [] { ClickItem(L"mainmenu_play_button"); }},
-      {"the map takes clicks", [] { return Interactive(L"LevelSelectionMode"); }, [] { ClickItem(L"ls_play_button"); }},
-      {"the quote card takes clicks", [] { return Interactive(L"CutsceneMode"); }, [] { PostClick(18001); }},
-      {"the scene takes clicks", [] { return Interactive(LevelIntroMode::kName); },
-       [] { PostClick(LevelIntroMode::kDesign); }},
+  std::vector<BootStep> steps = ToChooseStyleForDesign();
+  std::vector<BootStep> more = {
       {"the page takes clicks", [] { return Interactive(ChooseStyleMode::kName) && !GetLevelIntroMode(); },
        [] { ClickItem(L"choose_style_edit_outfit_button_1"); }},
       {"the editor takes clicks", [] { return EditorTakesClicks(); },
@@ -285,6 +288,7 @@ TEST_F(ClothingEditorRun, AShoeStyleCardShowsTheShoesWholeAndTheShoeThumbnailsSh
          Keep(shoeCard, "shoe_card.png");
        }},
   };
+  steps.insert(steps.end(), more.begin(), more.end());
   ASSERT_TRUE(RunSteps(steps)) << failedStep_;
   ASSERT_FALSE(thumbnails.empty());
   for (size_t i = 0; i < thumbnails.size(); ++i) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "BootFixture.h"
+#include "SoundRunFixture.h"
 #include "game/GameSoundDirector.h"
 #include "platform/audio/AudioTestHooks.h"
 #include "runway/FadeOutCrowdSounds.h"
@@ -18,35 +18,14 @@
 namespace {
 
 using zs::apptest::BootStep;
+using zs::apptest::EffectSlot;
 
 const wchar_t* const kCrowd[] = {L"sfx_ElationCheersCameras2", L"sfx_ApplauseExcitementCheers",
                                  L"sfx_ElationCheersCameras", L"sfx_StandingOvationCheersCamera",
                                  L"sfx_TerribleScoreAw1"};
 constexpr const wchar_t* kOther = L"sfx_pair_0";
 
-class CrowdSoundsRun : public zs::apptest::BootRun {
- protected:
-  void SetUp() override {
-    BootRun::SetUp();
-    QuickBoot();
-    // No render is asked for: a sound ends only when something stops it.
-    audiere::test::SetManualClock(true);
-  }
-  void TearDown() override {
-    audiere::test::ResetHooks();
-    BootRun::TearDown();
-  }
-};
-
-// The slot of the effects player that plays the id, or null.
-const zs::ChannelSlot* EffectSlot(const std::wstring& id) {
-  zs::SoundPlayer* sfx = zs::GetSfxPlayer();
-  if (!sfx) return nullptr;
-  for (const auto& slot : sfx->GetSlots()) {
-    if (slot->request && slot->request->id == id) return slot.get();
-  }
-  return nullptr;
-}
+class CrowdSoundsRun : public zs::apptest::SoundRun {};
 
 bool AnyCrowdPlays() {
   for (const wchar_t* id : kCrowd) {

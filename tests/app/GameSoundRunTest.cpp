@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "BootFixture.h"
+#include "SoundRunFixture.h"
 #include "game/GameSoundDirector.h"
 #include "platform/audio/AudioTestHooks.h"
 #include "shell/Clock.h"
@@ -17,30 +17,9 @@
 namespace {
 
 using zs::apptest::BootStep;
+using zs::apptest::EffectSlot;
 
-class GameSoundRun : public zs::apptest::BootRun {
- protected:
-  void SetUp() override {
-    BootRun::SetUp();
-    QuickBoot();
-    // No render is asked for: a sound ends only when something stops it.
-    audiere::test::SetManualClock(true);
-  }
-  void TearDown() override {
-    audiere::test::ResetHooks();
-    BootRun::TearDown();
-  }
-};
-
-// The slot of the effects player that plays the id, or null.
-const zs::ChannelSlot* EffectSlot(const std::wstring& id) {
-  zs::SoundPlayer* sfx = zs::GetSfxPlayer();
-  if (!sfx) return nullptr;
-  for (const auto& slot : sfx->GetSlots()) {
-    if (slot->request && slot->request->id == id) return slot.get();
-  }
-  return nullptr;
-}
+class GameSoundRun : public zs::apptest::SoundRun {};
 
 std::wstring FileName(const std::wstring& path) {
   const size_t cut = path.find_last_of(L"/\\");

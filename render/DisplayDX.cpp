@@ -333,8 +333,10 @@ void DisplayDX::StretchFit(int screenWidth, int screenHeight, int logicalWidth,
   scale = lw / lh >= sw / sh ? sw / lw : sh / lh;
   // Barely larger modes are shown unscaled: blurring the whole frame is worse than a border.
   if (scale < 1.1f) scale = 1.0f;
-  offsetX = std::floor((sw - scale * lw) * 0.5f);
-  offsetY = std::floor((sh - scale * lh) * 0.5f);
+  // The scaled size rounded first: 1.2f * 800 lies a hair above 960, which would shift the
+  // picture a whole pixel off the centre.
+  offsetX = std::floor((sw - std::round(scale * lw)) * 0.5f);
+  offsetY = std::floor((sh - std::round(scale * lh)) * 0.5f);
 }
 
 Matrix4 DisplayDX::GetStretchTransform() const {

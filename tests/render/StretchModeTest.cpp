@@ -55,6 +55,7 @@ TEST(StretchModeTest, FitFactorAndBars) {
   } cases[] = {
       {1280, 800, 800, 600, 1.3333334f, 106.0f, 0.0f},  // pillar-boxed: bars left and right
       {1920, 1200, 800, 600, 2.0f, 160.0f, 0.0f},
+      {1280, 720, 800, 600, 1.2f, 160.0f, 0.0f},  // 1.2f * 800 is a hair above 960: bars of one width
       {840, 630, 800, 600, 1.0f, 20.0f, 15.0f},  // fit 1.05: unscaled and centred
       {800, 600, 800, 600, 1.0f, 0.0f, 0.0f},
       {1280, 1024, 800, 600, 1.6f, 0.0f, 32.0f},  // letter-boxed

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "LevelRoadFixture.h"
+#include "framework/ItemTree.h"
 #include "framework/ResAnim.h"
 #include "framework/ResourceManager.h"
 #include "game/ClothingEditorAccess.h"
@@ -21,12 +22,17 @@
 #include "game/modes/ChooseStyleMode.h"
 #include "game/menus/Menu.h"
 #include "game/modes/LevelIntroMode.h"
+#include "data/catalog/ClothingItemRegistry.h"
+#include "data/catalog/ClothingKit.h"
 #include "levels/PlayerProfile.h"
+#include "levels/RunwayLevelData.h"
+#include "model/MakeDressedModelSnapshot.h"
 #include "game/RunwayAccess.h"
 #include "model/InspectableDressedModelActor.h"
 #include "runway/RunwayMode.h"
 #include "studio/AttList.h"
 #include "studio/ClothingEditorMode.h"
+#include "studio/EditorPiece.h"
 #include "render/PixelOps.h"
 #include "tests/support/SourceFolder.h"
 #include "tools/artpaint/PngPaint.h"
@@ -301,6 +307,88 @@ TEST_F(ClothingEditorRun, AShoeStyleCardShowsTheShoesWholeAndTheShoeThumbnailsSh
   EXPECT_GT(dark.top, 5);
   EXPECT_LT(dark.right, shoeCard.width - 6);
   EXPECT_LT(dark.bottom, shoeCard.height - 6);
+}
+
+// Each shape thumbnail is a window of its background's size cut out of a picture of the model
+// wearing the shape, at a place fixed per slot. The window must hold the garment the picture
+// shows, for every shape the closet offers either gender, in any slot: the garment is made green
+// and its pixels on the model's picture counted inside and outside the window. On the screen the
+// thumbnail, drawn smaller than its window, stays inside its frame.
+TEST_F(ClothingEditorRun, EveryShapeThumbnailHoldsItsGarmentAndFitsItsFrame) {
+  MakePlayer("Lea", "<curStage>0</curStage>");
+  struct Cut {
+    std::string what;
+    int inside = 0, outside = 0;
+  };
+  std::vector<Cut> cuts;
+  int windowWidth = 0, windowHeight = 0;
+  zs::Rect thumbnailOnScreen, frame;
+  std::vector<BootStep> steps = ToChooseStyleForDesign();
+  std::vector<BootStep> more = {
+      {"the page takes clicks", [] { return Interactive(ChooseStyleMode::kName) && !GetLevelIntroMode(); },
+       [] { ClickItem(L"choose_style_edit_outfit_button_1"); }},
+      {"the editor takes clicks", [] { return EditorTakesClicks(); },
+       [&] {
+         const EditorPiece& tops = Editor()->GetPiece(0);
+         if (tops.thumbnails.empty() || !tops.thumbnails[0]) return;
+         windowWidth = tops.thumbnails[0]->GetWidth();
+         windowHeight = tops.thumbnails[0]->GetHeight();
+         zs::Item* shown = Editor()->FindScreenItem(L"editor_bg_0_0");
+         zs::Item* button = Editor()->FindScreenItem(L"editor_button_0_0");
+         if (shown && button) thumbnailOnScreen = zs::GetSubtreeBounds(shown, false), frame = button->GetLocalBounds();
+         const TResourceHandle<RunwayLevelData> closet{istring(L"Closet Default")};
+         if (!closet) return;
+         for (int g = 0; g < 2; ++g) {
+           const istring gender(g == 0 ? L"female" : L"male");
+           for (int piece = 0; piece < 3; ++piece) {
+             const auto entry = closet->closetDesignerInfo.find(piece + 1);
+             if (entry == closet->closetDesignerInfo.end()) continue;
+             const auto kits = entry->second.kits.find(gender);
+             if (kits == entry->second.kits.end()) continue;
+             for (const std::wstring& kit : kits->second) {
+               const std::wstring green = DefineClothingItemAs(L"thumbnail_window_test", piece + 1, gender, kit,
+                                                               L"green", L"green", L"green", -1);
+               for (int slot = 0; slot < 5; ++slot) {
+                 DressedModelActor model;
+                 model.SetModelDescription(g == 0 ? L"xml/model_image_resources.xml:female_model1_description"
+                                                  : L"xml/model_image_resources.xml:male_model1_description");
+                 model.PutOn(green);
+                 zs::SurfacePtr snap;
+                 MakeDressedModelSnapshot(snap, model, g == 0 ? 0.6 : 0.5, EditorPiece::ThumbnailRotation(g, piece, slot),
+                                          1.0, 1.0);
+                 const Picture picture = ReadBack(snap);
+                 const zs::Point at = EditorPiece::ThumbnailOffset(g, piece, slot);
+                 Cut cut{std::string(kit.begin(), kit.end()) + " in slot " + std::to_string(slot)};
+                 for (int y = 0; y < picture.height; ++y) {
+                   for (int x = 0; x < picture.width; ++x) {
+                     const uint32_t c = picture.At(x, y);
+                     const int r = (c >> 16) & 0xff, gr = (c >> 8) & 0xff, b = c & 0xff;
+                     if ((c >> 24) < 128 || gr < r + 30 || gr < b + 30) continue;
+                     const bool in = x >= at.x && x < at.x + windowWidth && y >= at.y && y < at.y + windowHeight;
+                     ++(in ? cut.inside : cut.outside);
+                   }
+                 }
+                 cuts.push_back(cut);
+               }
+             }
+           }
+         }
+       }},
+  };
+  steps.insert(steps.end(), more.begin(), more.end());
+  ASSERT_TRUE(RunSteps(steps)) << failedStep_;
+  ASSERT_GE(cuts.size(), 20u) << "two kits per piece and gender in five slots";
+  for (const Cut& cut : cuts) {
+    EXPECT_GE(cut.inside, 100) << cut.what << ": the garment shows on the model's picture";
+    // The window's corner is fixed per slot: a tilted man's waistband may rise a few pixels above
+    // it (7% of his trousers); no sleeve, leg or shoe falls out.
+    EXPECT_LE(cut.outside, (cut.inside + cut.outside) / 10) << cut.what << ": " << cut.inside << " inside, "
+                                                             << cut.outside << " outside";
+  }
+  // Drawn smaller than the window it is cut from, within the frame's ring.
+  EXPECT_GT(thumbnailOnScreen.width, 0);
+  EXPECT_LE(thumbnailOnScreen.x + thumbnailOnScreen.width, frame.width - 5);
+  EXPECT_LE(thumbnailOnScreen.y + thumbnailOnScreen.height, frame.height - 5);
 }
 
 }  // namespace

@@ -83,9 +83,9 @@ Painter Arrow(int celWidth, int height, bool right, Rgba base) {
 }
 
 // An opaque card of one colour with a soft top light.
-Painter Card(int w, int h, Rgba base) {
+Painter Card(int w, int h, Rgba base, double radius = 6) {
   return [=](int x, int y) {
-    const double cover = RoundedCoverage(x + 0.5, y + 0.5, w, h, 6);
+    const double cover = RoundedCoverage(x + 0.5, y + 0.5, w, h, radius);
     if (cover <= 0.0) return kNone;
     Rgba c = Blend(Blend(base, kWhite, 0.35), base, (y + 0.5) / h);
     c.a = static_cast<uint8_t>(255 * cover);
@@ -174,7 +174,9 @@ int main(int argc, char** argv) {
                               {244, 236, 250, 255}};
   for (int i = 1; i <= 5; ++i) {
     write("editor_photoFrame_button_" + std::to_string(i), 288, 96, PickerFrame(72, 96, kRose));
-    write("editor_photoBG" + std::to_string(i), 60, 84, Card(60, 84, photoTints[i - 1]));
+    // The thumbnail backgrounds are the windows the editor cuts out of its model pictures: made
+    // large enough to hold a whole garment on the 200 x 600 model, and shown at 0.4 (60 x 84).
+    write("editor_photoBG" + std::to_string(i), 150, 210, Card(150, 210, photoTints[i - 1], 15));
   }
   for (int i = 0; i <= 5; ++i) {
     write("editor_pattern_button_" + std::to_string(i), 192, 48, PickerFrame(48, 48, kTeal));

@@ -21,7 +21,7 @@ void BM_RunwayFrame(benchmark::State& state) {
   enum Phase { kPickingUp, kMeasuring } phase = kPickingUp;
   int frames = 0;
   boot.Game().beforeUpdate = [&] {
-    RunwayMode* runway = RunwayMode::GetCurrent();
+    RunwayMode* runway = dynamic_cast<RunwayMode*>(GetRunwayMode());
     if (phase == kMeasuring && boot.Settled() && runway) {
       // The carried garment sweeps the screen on a slow loop, over rooms and racks alike.
       ++frames;
@@ -32,7 +32,7 @@ void BM_RunwayFrame(benchmark::State& state) {
   };
   boot.Game().afterDraw = [&](double seconds) {
     if (!boot.Advance()) return;
-    RunwayMode* runway = RunwayMode::GetCurrent();
+    RunwayMode* runway = dynamic_cast<RunwayMode*>(GetRunwayMode());
     switch (phase) {
       case kPickingUp:
         runway->DispatchManagerEvent(zs::kEventButtonDown, zs::Point(2 * 59 + 30, 560));

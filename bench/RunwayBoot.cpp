@@ -16,7 +16,7 @@ RunwayBoot::RunwayBoot(int level, int settleFrames) : folders_(ZS_BIN_DIR), leve
 
 bool RunwayBoot::Advance() {
   Velas3Script* flow = GetGameScript();
-  RunwayMode* runway = RunwayMode::GetCurrent();
+  RunwayMode* runway = dynamic_cast<RunwayMode*>(GetRunwayMode());
   switch (phase_) {
     case kBooting:
       if (flow && flow->GetState() == Velas3Script::kMainMenu && GetCurrentProfile()) {

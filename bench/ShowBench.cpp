@@ -40,7 +40,7 @@ void BM_ScoringShowFrame(benchmark::State& state) {
   int secondModelFrames = 0;
   boot.Game().afterDraw = [&](double seconds) {
     if (!boot.Advance()) return;
-    RunwayMode* runway = RunwayMode::GetCurrent();
+    RunwayMode* runway = dynamic_cast<RunwayMode*>(GetRunwayMode());
     ScoringMode2* show = GetScoringMode2();
     switch (phase) {
       case kSending:

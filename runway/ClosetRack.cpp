@@ -11,10 +11,8 @@ namespace {
 
 const zs::Rect kPanelRect{0, 494, 800, 107};
 
-void RunClosetScript(const wchar_t* label) {
-  if (RunwayMode* runway = RunwayMode::GetCurrent()) {
-    runway->RunScript(std::wstring(RunwayMode::kScript) + L":" + label, std::wstring());
-  }
+void RunClosetScript(RunwayMode& runway, const wchar_t* label) {
+  runway.RunScript(std::wstring(RunwayMode::kScript) + L":" + label, std::wstring());
 }
 
 }  // namespace
@@ -26,14 +24,12 @@ void ClosetRack::Reset() {
 
 void ClosetRack::ToggleCloset() {
   open_ = !open_;
-  RunClosetScript(open_ ? L"show_closet" : L"hide_closet");
+  RunClosetScript(runway_, open_ ? L"show_closet" : L"hide_closet");
 }
 
 void ClosetRack::UpdateReminder() {
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  if (!runway) return;
-  const int inUse = runway->GetRacks().ClosetRacksInUse();
-  if (auto* reminder = dynamic_cast<zs::Actor*>(runway->FindItem(L"runway_closet_remember"))) {
+  const int inUse = runway_.GetRacks().ClosetRacksInUse();
+  if (auto* reminder = dynamic_cast<zs::Actor*>(runway_.FindItem(L"runway_closet_remember"))) {
     reminder->SetAlpha(inUse > 0 ? 0 : 255);
   }
   // The panel's x leaves that many closet racks on the 800-pixel screen. Kept up to date after
@@ -46,11 +42,10 @@ void ClosetRack::UpdateReminder() {
   if (zs::ResourceManager* resources = zs::GetResourceManager()) {
     resources->DefineString(L"_CLOSET_RACKS_SHOW_", std::to_wstring(x) + L"," + std::to_wstring(kPanelTop));
   }
-  if (open_ && moved) RunClosetScript(L"show_closet");
+  if (open_ && moved) RunClosetScript(runway_, L"show_closet");
 }
 
 bool ClosetRack::HandleEvent(int32_t, zs::Point point) {
-  const RunwayMode* runway = RunwayMode::GetCurrent();
-  if ((runway && runway->targetPowerUpPending) || !open_) return false;
+  if (runway_.targetPowerUpPending || !open_) return false;
   return HitTest(point);
 }

@@ -8,12 +8,16 @@
 #include "runway/RunwayManagerHitTest.h"
 #include "shell/Point.h"
 
+class RunwayMode;
+
 class ClosetRack : public RunwayManagerHitTest {
  public:
   // The panel's left edge with all four closet racks on the screen; each rack is this wide.
   static constexpr int kPanelLeft = 20;
   static constexpr int kRackWidth = 189;
   static constexpr int kPanelTop = 481;
+
+  explicit ClosetRack(RunwayMode& runway) : runway_(runway) {}
 
   // Level start: closed.
   void Reset();
@@ -32,6 +36,7 @@ class ClosetRack : public RunwayManagerHitTest {
   int GetPanelX() const { return panelX_; }
 
  private:
+  RunwayMode& runway_;  // the owner
   bool open_ = false;
   int panelX_ = kPanelLeft + kRackWidth * 3;
 };

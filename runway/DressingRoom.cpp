@@ -133,7 +133,7 @@ void Place(zs::Item& parent, zs::Item& piece, int x, int y, int priority) {
 
 }  // namespace
 
-DressingRoom::DressingRoom() {
+DressingRoom::DressingRoom(RunwayMode& runway) : runway_(runway) {
   const TResourceHandle<bool> modelsMode(L"VOHintsIsModelsMode");
   modelsMode_ = modelsMode ? *modelsMode : true;
 }
@@ -183,8 +183,7 @@ void DressingRoom::Setup(int index, int x, int y) {
   model_->SetVisible(false);
   Place(roomItem_, *model_, 0, 43, 200);
   // 8. and 9.
-  std::wstring folder;
-  if (RunwayMode* runway = RunwayMode::GetCurrent()) folder = runway->GetLevel().GetImageFolder();
+  const std::wstring folder = runway_.GetLevel().GetImageFolder();
   ShowCityPicture(platform_, folder + L"platform_panel.png");
   Place(roomItem_, platform_, 10, 435, 100);
   ShowCityPicture(platformShadow_, folder + L"platform_panel_shadow.png");
@@ -208,39 +207,34 @@ void DressingRoom::AttachTo(zs::Item* parent) {
 void DressingRoom::StoreStyleEntry(const StyleEntry& entry) { styleEntry_ = entry; }
 
 void DressingRoom::SetStyleEntry(const StyleEntry& entry) {
-  RunwayMode* runway = RunwayMode::GetCurrent();
   // 1.
-  if (runway) runway->GetScoreAndResults().TrackStyleSection(styleEntry_, entry);
+  runway_.GetScoreAndResults().TrackStyleSection(styleEntry_, entry);
   // 2. and 3. A style list still shown belongs to the entry that goes: a click on it would give
   // the new (or empty) entry a style.
   ClearStyleChoice();
   styleEntry_ = entry;
   styleLabel_.SetText(StripStyleGenderPrefix(entry.style.GetText()));
   // 4. An index no power-up has leaves the icon hidden.
-  const std::unique_ptr<PowerUpInterface> powerUp = CreatePowerUp(entry.powerUp);
+  const std::unique_ptr<PowerUpInterface> powerUp = CreatePowerUp(entry.powerUp, &runway_);
   if (powerUp) powerUpIcon_.SetAnimById(powerUp->GetImageName(), -1, -1);
   powerUpIcon_.SetVisible(powerUp != nullptr);
   // 5.
   if (!entry.style.empty()) TakeNextModel(entry.gender);
   // 6.
-  if (runway) {
-    ScoreAndResults& board = runway->GetScoreAndResults();
-    if (entry.pairs > 0) board.StartSpecialRun(SpecialRun::kModelPairs, entry.pairs * 1000);
-    if (entry.climax > 0) board.StartSpecialRun(SpecialRun::kClimax, entry.climax * 1000);
-    if (entry.doubleTime > 0) board.StartSpecialRun(SpecialRun::kDoubleTime, entry.doubleTime * 1000);
-  }
+  ScoreAndResults& board = runway_.GetScoreAndResults();
+  if (entry.pairs > 0) board.StartSpecialRun(SpecialRun::kModelPairs, entry.pairs * 1000);
+  if (entry.climax > 0) board.StartSpecialRun(SpecialRun::kClimax, entry.climax * 1000);
+  if (entry.doubleTime > 0) board.StartSpecialRun(SpecialRun::kDoubleTime, entry.doubleTime * 1000);
   // 7.
   if (model_) model_->SetVisible(!entry.style.empty());
 }
 
 void DressingRoom::TakeNextModel(const istring&) {
   std::wstring description;
-  if (RunwayMode* runway = RunwayMode::GetCurrent()) {
-    auto& queue = runway->modelDescriptionQueue;
-    if (!queue.empty()) {
-      description = queue.front();
-      queue.pop_front();
-    }
+  auto& queue = runway_.modelDescriptionQueue;
+  if (!queue.empty()) {
+    description = queue.front();
+    queue.pop_front();
   }
   if (!model_) return;
   model_->SetStyle(styleEntry_.style.GetText());
@@ -256,55 +250,48 @@ bool DressingRoom::IsModelDressedForRunway() const {
 }
 
 void DressingRoom::UpdateReadiness() {
-  RunwayMode* runway = RunwayMode::GetCurrent();
   // 1. and 2.
   ready_ = IsOccupied() && IsModelDressedForRunway();
   dressedToWalk_ = ready_;
-  if (ready_ && runway) {
-    ScoreAndResults& board = runway->GetScoreAndResults();
+  if (ready_) {
+    ScoreAndResults& board = runway_.GetScoreAndResults();
     if (board.IsSpecialRunActive(SpecialRun::kModelPairs) &&
-        RoomRules::PairsHoldSingleModels(board.ModelsRemaining(), runway->GetDressingRooms().Count())) {
+        RoomRules::PairsHoldSingleModels(board.ModelsRemaining(), runway_.GetDressingRooms().Count())) {
       ready_ = false;
     }
   }
   // 3. and 4.
   if (sendButton_) sendButton_->SetEnabled(ready_);
-  if (runway) runway->GetScoreAndResults().UpdateSendAllButtons();
+  runway_.GetScoreAndResults().UpdateSendAllButtons();
   // 5.
   if (ready_) {
     ShowSendTip();
     if (lastPlacedPiece_ && modelsMode_) WearItem(*lastPlacedPiece_);
   }
   // 6. Which room wears which signature outfit is worked out anew.
-  if (runway) {
-    runway->GetScoreAndResults().GetSignatureOutfits().UpdateMatches();
-  } else {
-    SetSignatureOutfit(-1);
-  }
+  runway_.GetScoreAndResults().GetSignatureOutfits().UpdateMatches();
 }
 
 void DressingRoom::ShowSendTip() {
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  if (!runway || !sendButton_) return;
+  if (!sendButton_) return;
   const zs::Point at{roomItem_.GetX() + sendButton_->GetX() + kSendTipOffset.x,
                      roomItem_.GetY() + sendButton_->GetY() + kSendTipOffset.y};
-  runway->GetTutorialManager().Trigger(2, at, true, false, runway->IsSignatureShowcaseUp());
+  runway_.GetTutorialManager().Trigger(2, at, true, false, runway_.IsSignatureShowcaseUp());
 }
 
 void DressingRoom::OnScored(int32_t score) {
-  RunwayMode* runway = RunwayMode::GetCurrent();
   // 1.
   SetSuperModel(false);
   wearsSignatureOutfit_ = false;
   signatureOutfitIndex_ = -1;
   // 2.
-  if (runway && styleEntry_.powerUp != -1 && runway->GetLevel().OutfitStarsForScore(score) >= 3) {
-    runway->GetPowerUpSlots().Add(styleEntry_.powerUp);
+  if (styleEntry_.powerUp != -1 && runway_.GetLevel().OutfitStarsForScore(score) >= 3) {
+    runway_.GetPowerUpSlots().Add(styleEntry_.powerUp);
   }
   // 3. The newer show keeps the chain itself.
   const TResourceHandle<bool> scoringMode2(L"WIP_ScoringMode2");
-  if (runway && !(scoringMode2 && *scoringMode2)) {
-    runway->GetScoreAndResults().UpdateStyleChain(GetStyleName(), score);
+  if (!(scoringMode2 && *scoringMode2)) {
+    runway_.GetScoreAndResults().UpdateStyleChain(GetStyleName(), score);
   }
   // 4. The scored outfit leaves with the model, and its garments leave the racks for good.
   for (int type = 0; type < WearingRules::kTypes; ++type) {
@@ -313,12 +300,12 @@ void DressingRoom::OnScored(int32_t score) {
     const int rack = worn.rackIndex;
     const int slot = worn.slot;
     ReturnPiece(type);
-    if (!runway || !worn.empty) {
+    if (!worn.empty) {
       // No rack takes it back: its pictures go here.
       if (!worn.empty) worn.Clear();
       continue;
     }
-    runway->GetRacks().GetItem(rack, slot).Clear();
+    runway_.GetRacks().GetItem(rack, slot).Clear();
   }
   if (model_) model_->Undress();
   // 5. and 6.
@@ -354,9 +341,7 @@ void DressingRoom::StartHurryFlash() {
   zs::Color faded = color;
   faded.a = 0;
   spotlight_.AddModifier(new zs::FlashingModifier(kHurryFlashMs, color, faded, 1.0f, false, true, false), nullptr);
-  if (RunwayMode* runway = RunwayMode::GetCurrent()) {
-    runway->GetTutorialManager().Trigger(5, zs::Point{136, 77}, true, false, runway->IsSignatureShowcaseUp());
-  }
+  runway_.GetTutorialManager().Trigger(5, zs::Point{136, 77}, true, false, runway_.IsSignatureShowcaseUp());
 }
 
 void DressingRoom::EndHurryFlash() {
@@ -417,14 +402,12 @@ void DressingRoom::FillModelRecord(ModelRecord& record) const {
 
 bool DressingRoom::HandleEvent(int32_t kind, zs::Point point) {
   if (!area_.Contains(point)) return false;
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  if (!runway) return false;
   if (kind == zs::kEventButtonDown) {
-    if (runway->targetPowerUpPending) {
+    if (runway_.targetPowerUpPending) {
       // Part of the room only while its model shows; otherwise the runway decides.
       if (!model_ || !model_->IsVisible()) return false;
       PlaySound(L"sfx_powerUp_received");
-      switch (runway->pendingPowerUpType) {
+      switch (runway_.pendingPowerUpType) {
         case PowerUpInterface::kMatchPieces:
           ApplyMatchPieces();
           break;
@@ -437,19 +420,19 @@ bool DressingRoom::HandleEvent(int32_t kind, zs::Point point) {
         default:
           break;
       }
-      runway->pendingPowerUpType = -1;
-      runway->SetPendingPowerUp(false, std::wstring());
+      runway_.pendingPowerUpType = -1;
+      runway_.SetPendingPowerUp(false, std::wstring());
       return true;
     }
     if (styleChoicePending_) return ChooseStyleAt(point - zs::Point(area_.x, area_.y));
-    MouseDrugger& drag = runway->GetMouseDrugger();
+    MouseDrugger& drag = runway_.GetMouseDrugger();
     if (!drag.IsDragging()) {
       if (!IsOccupied()) return false;
       const zs::Point p = point - zs::Point(area_.x, area_.y);
       if (p.y > WearingRules::kBannerHeight) {
         TakeOffAt(p);
       } else {
-        runway->styleCardQueue.push_back(GetStyleName());
+        runway_.styleCardQueue.push_back(GetStyleName());
       }
       return true;
     }
@@ -466,16 +449,14 @@ bool DressingRoom::HandleEvent(int32_t kind, zs::Point point) {
     for (int type = 0; type < WearingRules::kTypes; ++type) worn[type] = !GetWornPiece(type).empty;
     const int type = WearingRules::PieceAtHeight(point.y, worn);
     const KitViewActor* view = type != 0 ? GetWornPiece(type).garmentView.Get() : nullptr;
-    runway->GetMouseDrugger().ShowItemScores(view ? view->GetItem() : std::wstring());
+    runway_.GetMouseDrugger().ShowItemScores(view ? view->GetItem() : std::wstring());
   }
   return true;
 }
 
 void DressingRoom::PutOnDraggedItems() {
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  if (!runway) return;
-  MouseDrugger& drag = runway->GetMouseDrugger();
-  Racks& racks = runway->GetRacks();
+  MouseDrugger& drag = runway_.GetMouseDrugger();
+  Racks& racks = runway_.GetRacks();
   // 1.
   std::vector<RackItem>& group = drag.GetCarriedGroup();
   const bool carriedGroup = !group.empty();
@@ -502,7 +483,7 @@ void DressingRoom::PutOnDraggedItems() {
       if (!racks.ReturnItem(worn)) worn.Clear();
     }
     ShowPieceOnModel(record->garmentView.Get(), false);
-    if (zs::Item* button = runway->FindItem(L"runway_signatures_button")) button->SetPressed(false);
+    if (zs::Item* button = runway_.FindItem(L"runway_signatures_button")) button->SetPressed(false);
   }
   // 3.
   drag.EndDrag(false);
@@ -530,8 +511,6 @@ void DressingRoom::PutOnDraggedItems() {
 }
 
 void DressingRoom::TakeOffAt(zs::Point p) {
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  if (!runway) return;
   // 1. and 2. The highest value wins; on a tie the lowest type.
   int values[WearingRules::kTypes];
   zs::Point offsets[WearingRules::kTypes];
@@ -549,7 +528,7 @@ void DressingRoom::TakeOffAt(zs::Point p) {
   }
   if (chosen < 0) return;
   // 3.
-  MouseDrugger& drag = runway->GetMouseDrugger();
+  MouseDrugger& drag = runway_.GetMouseDrugger();
   RackItem& worn = GetWornPiece(chosen);
   ShowPieceOnModel(worn.garmentView.Get(), true);
   RackItem& carried = drag.GetCarriedItem();
@@ -567,7 +546,7 @@ void DressingRoom::TakeOffAt(zs::Point p) {
   // 4.
   UpdateReadiness();
   PlaySound(L"sfx_unuse_clothes");
-  if (zs::Item* button = runway->FindItem(L"runway_signatures_button")) button->SetPressed(false);
+  if (zs::Item* button = runway_.FindItem(L"runway_signatures_button")) button->SetPressed(false);
 }
 
 KitViewActor* DressingRoom::WornView(int type) {
@@ -635,31 +614,29 @@ void DressingRoom::ShowPieceOnModel(const KitViewActor* view, bool remove) {
 void DressingRoom::ReturnPiece(int type) {
   RackItem& worn = GetWornPiece(type);
   ShowPieceOnModel(worn.garmentView.Get(), true);
-  if (RunwayMode* runway = RunwayMode::GetCurrent()) runway->GetRacks().ReturnItem(worn);
+  runway_.GetRacks().ReturnItem(worn);
 }
 
 void DressingRoom::WearItem(const PlacedPiece& garment) {
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  if (!runway) return;
   // 1.
   const int n = IntConstant(modelsMode_ ? L"VOHintsEveryNthModelDressed" : L"VOHintsItemsRandomUpperLimit", 4);
   const int matched = IntConstant(L"VOHintsMatchedScoreLimit", 200);
   const int mismatched = IntConstant(L"VOHintsMismatchedScoreLimit", 50);
   // 2.
-  int& countdown = modelsMode_ ? runway->voHintCounter : voHintCountdown_;
+  int& countdown = modelsMode_ ? runway_.voHintCounter : voHintCountdown_;
   const int c = countdown;
   countdown = c - 1;
   if (c > 0) return;
   // 3.
   if (!modelsMode_) {
     const int leastCards = IntConstant(L"VOHintsMinStylesOnLevel", 2);
-    const RunwayLevelData* level = runway->GetLevel().Data();
+    const RunwayLevelData* level = runway_.GetLevel().Data();
     const int cards = level ? static_cast<int>(level->showCardEntries.size()) : 0;
     if (cards < leastCards) return;
     voHintCountdown_ = n != 0 ? crt_rand() % n : 0;
     if (voHintCountdown_ == 0) voHintCountdown_ = 1;
   } else {
-    runway->voHintCounter = n != 0 ? n : 1;
+    runway_.voHintCounter = n != 0 ? n : 1;
   }
   // 4. and 5.
   if (garment.rackIndex == Racks::kAccessoryRack) return;
@@ -690,9 +667,7 @@ void DressingRoom::PutOnFromRack(RackItem& slot, int type) {
 }
 
 void DressingRoom::ApplyMatchPieces() {
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  if (!runway) return;
-  Racks& racks = runway->GetRacks();
+  Racks& racks = runway_.GetRacks();
   const istring& gender = GetGender();
   auto scoreOf = [this](const RackItem& item) {
     const auto result = GetScoringEngine().ScoreItem(item.GetItemName(), styleEntry_.style, 1.0f);
@@ -750,12 +725,11 @@ void DressingRoom::ApplyMatchPieces() {
 }
 
 void DressingRoom::ApplySwapStyle() {
-  RunwayMode* runway = RunwayMode::GetCurrent();
   // 1. A list still shown goes first, so that none of its pieces is left behind.
   ClearStyleChoice();
   styleChoicePending_ = true;
   // 2. Every style of the level, of either gender.
-  const RunwayLevelData* level = runway ? runway->GetLevel().Data() : nullptr;
+  const RunwayLevelData* level = runway_.GetLevel().Data();
   if (!level) return;
   std::wstring font;
   if (zs::ResourceManager* resources = zs::GetResourceManager()) font = resources->ResolveText(L"#STYLE_BANNER_FONT");

@@ -23,6 +23,7 @@
 class DressedModelActor;
 class KitViewActor;
 class ModelRecord;
+class RunwayMode;
 
 namespace zs {
 class Button;
@@ -46,7 +47,7 @@ class DressingRoom : public RunwayManagerEvent {
   // The tip that teaches sending shows this far into the send button.
   static constexpr zs::Point kSendTipOffset{25, 25};
 
-  DressingRoom();
+  explicit DressingRoom(RunwayMode& runway);
   ~DressingRoom();
   DressingRoom(const DressingRoom&) = delete;
   DressingRoom& operator=(const DressingRoom&) = delete;
@@ -160,6 +161,7 @@ class DressingRoom : public RunwayManagerEvent {
   // The garment view a click tests for a worn type; null when there is none.
   KitViewActor* WornView(int type);
 
+  RunwayMode& runway_;  // the owner
   zs::Rect area_;
   bool modelsMode_ = true;
   zs::Item roomItem_;

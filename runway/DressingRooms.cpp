@@ -12,22 +12,19 @@
 
 void DressingRooms::Init() {
   hurryRoom_ = -1;
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  const RunwayLevelData* data = runway ? runway->GetLevel().Data() : nullptr;
-  const int count = RoomRules::ClampRoomCount(data ? data->numDressingRooms : 0, runway ? runway->GetLevelName() : L"");
+  const RunwayLevelData* data = runway_.GetLevel().Data();
+  const int count = RoomRules::ClampRoomCount(data ? data->numDressingRooms : 0, runway_.GetLevelName());
   rooms_.clear();
   const std::vector<int> places = RoomRules::RoomPlaces(count);
   for (int i = 0; i < count; ++i) {
-    rooms_.push_back(std::make_unique<DressingRoom>());
+    rooms_.push_back(std::make_unique<DressingRoom>(runway_));
     rooms_.back()->Setup(i, places[static_cast<size_t>(i)], 0);
   }
   PresetEntries();
 }
 
 void DressingRooms::PresetEntries() {
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  if (!runway) return;
-  const RunwayLevel& level = runway->GetLevel();
+  const RunwayLevel& level = runway_.GetLevel();
   if (level.StyleEntryCount() < 3) return;
   for (int i = 0; i < Count(); ++i) {
     const StyleEntry entry = level.GetStyleEntry(i);
@@ -44,11 +41,9 @@ void DressingRooms::ClearEntries() {
 }
 
 void DressingRooms::FillEmptyRooms() {
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  if (!runway) return;
   for (auto& room : rooms_) {
     if (room->IsOccupied()) continue;
-    const StyleEntry entry = runway->GetScoreAndResults().NextStyleEntry();
+    const StyleEntry entry = runway_.GetScoreAndResults().NextStyleEntry();
     room->StopModelAnimations();
     room->SetStyleEntry(entry);
     room->StartModelEntrance();
@@ -74,9 +69,7 @@ void DressingRooms::CollectReadyRooms(std::vector<int>& rooms) const {
     // A pairs run holds single models back, not the send-all buttons that send them together.
     styles.push_back(room->IsDressedToWalk() ? std::optional<std::wstring>(room->GetStyleName()) : std::nullopt);
   }
-  std::wstring chain;
-  if (RunwayMode* runway = RunwayMode::GetCurrent()) chain = runway->GetScoreAndResults().GetChainStyle();
-  rooms = RoomRules::WalkingOrder(styles, chain);
+  rooms = RoomRules::WalkingOrder(styles, runway_.GetScoreAndResults().GetChainStyle());
 }
 
 void DressingRooms::PrepareForScoring(const std::vector<int>& rooms) {

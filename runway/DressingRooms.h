@@ -16,9 +16,11 @@ namespace zs {
 class Item;
 }
 
+class RunwayMode;
+
 class DressingRooms : public RunwayManagerEvent {
  public:
-  DressingRooms() = default;
+  explicit DressingRooms(RunwayMode& runway) : runway_(runway) {}
   DressingRooms(const DressingRooms&) = delete;
   DressingRooms& operator=(const DressingRooms&) = delete;
   ~DressingRooms() = default;
@@ -63,6 +65,7 @@ class DressingRooms : public RunwayManagerEvent {
  private:
   void PresetEntries();
 
+  RunwayMode& runway_;  // the owner
   std::vector<std::unique_ptr<DressingRoom>> rooms_;
   int hurryRoom_ = -1;
 };

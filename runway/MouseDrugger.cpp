@@ -46,7 +46,7 @@ void DeleteRecord(RackItem& item) {
 
 }  // namespace
 
-MouseDrugger::MouseDrugger() : dragLayer_(std::make_unique<zs::Item>()) {
+MouseDrugger::MouseDrugger(RunwayMode& runway) : runway_(runway), dragLayer_(std::make_unique<zs::Item>()) {
   dragLayer_->SetPriority(kDragLayerPriority);
 }
 
@@ -91,8 +91,7 @@ void MouseDrugger::AttachTo(zs::Item* parent) {
     return;
   }
   parent->AddChild(dragLayer_.get());
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  zs::Item* screen = runway ? static_cast<zs::Item*>(runway) : parent;
+  zs::Item* screen = &runway_;
   for (auto [ref, name] : {std::pair{&leftTag_, L"highlightTag_left"}, std::pair{&rightTag_, L"highlightTag_right"}}) {
     zs::Item* tag = screen->FindItem(name);
     if (!tag) {
@@ -142,9 +141,8 @@ void MouseDrugger::ShowHighlightTags(int32_t kind, zs::Point point) {
 }
 
 void MouseDrugger::StartDrag(int rack, int slot, zs::Point offset, zs::Point point, bool single) {
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  if (!runway || rack < 0 || rack >= Racks::kRackCount) return;
-  Rack& source = runway->GetRacks().GetRack(rack);
+  if (rack < 0 || rack >= Racks::kRackCount) return;
+  Rack& source = runway_.GetRacks().GetRack(rack);
   if (slot < 0 || slot >= source.SlotCount()) return;
   grabOffset_ = offset;
   dragLayer_->SetPosition(point - offset);
@@ -182,12 +180,11 @@ void MouseDrugger::EndDrag(bool returnToRack) {
     Play(L"sfx_use_clothes");
     CountUsedGarment();
   }
-  RunwayMode* runway = RunwayMode::GetCurrent();
   if (!carriedGroup_.empty()) {
     for (RackItem& item : carriedGroup_) item.DetachRoot();
     if (!returnToRack) return;  // the dressing room takes the group
     for (RackItem& item : carriedGroup_) {
-      if (!runway || !runway->GetRacks().ReturnItem(item)) DeleteRecord(item);
+      if (!runway_.GetRacks().ReturnItem(item)) DeleteRecord(item);
       item = RackItem();
     }
     if (groupFrame_) groupFrame_->SetVisible(false);
@@ -196,7 +193,7 @@ void MouseDrugger::EndDrag(bool returnToRack) {
   }
   carriedItem_.DetachRoot();
   if (!returnToRack) return;
-  if (!carriedItem_.empty && (!runway || !runway->GetRacks().ReturnItem(carriedItem_))) DeleteRecord(carriedItem_);
+  if (!carriedItem_.empty && !runway_.GetRacks().ReturnItem(carriedItem_)) DeleteRecord(carriedItem_);
   carriedItem_ = RackItem();
 }
 
@@ -210,17 +207,15 @@ istring MouseDrugger::GetCarriedGender() const {
 }
 
 void MouseDrugger::CountUsedGarment() {
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  if (!runway) return;
-  runway->tutorialItemsUsed += 1;
-  if (runway->GetLevelName() != kHintLevel) return;
-  if (runway->tutorialItemsUsed <= 0 || runway->tutorialItemsUsed % 3 != 0) return;
-  const int step = runway->tutorialHintStep;
+  runway_.tutorialItemsUsed += 1;
+  if (runway_.GetLevelName() != kHintLevel) return;
+  if (runway_.tutorialItemsUsed <= 0 || runway_.tutorialItemsUsed % 3 != 0) return;
+  const int step = runway_.tutorialHintStep;
   if (step >= 0 && step < static_cast<int>(std::size(kGarmentHints))) {
     const GarmentHint& hint = kGarmentHints[step];
-    runway->GetTutorialManager().Trigger(hint.trigger, hint.at, true, false, runway->IsSignatureShowcaseUp());
+    runway_.GetTutorialManager().Trigger(hint.trigger, hint.at, true, false, runway_.IsSignatureShowcaseUp());
   }
-  runway->tutorialHintStep += 1;
+  runway_.tutorialHintStep += 1;
 }
 
 void MouseDrugger::SetHighlightMode(bool on) {
@@ -235,8 +230,7 @@ void MouseDrugger::ShowItemScores(const std::wstring& name) {
   // 1. and 2.
   tagPending_ = !name.empty();
   if (name.empty()) return;
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  const RunwayLevelData* level = runway ? runway->GetLevel().Data() : nullptr;
+  const RunwayLevelData* level = runway_.GetLevel().Data();
   if (!level) return;
   const istring gender = GetClothingItemGender(name);
   // 3. Highest score first; a later style with an equal score takes the entry.

@@ -21,13 +21,15 @@ class Button;
 class Item;
 }  // namespace zs
 
+class RunwayMode;
+
 class MouseDrugger : public RunwayManagerEvent {
  public:
   static constexpr int32_t kDragLayerPriority = 10000;
   // Pointer columns from here on show the right tag.
   static constexpr int kRightTagFromX = 549;
 
-  MouseDrugger();
+  explicit MouseDrugger(RunwayMode& runway);
   // Frees whatever is carried, a single garment or a closet group alike, so leaving a level
   // mid-carry loses nothing.
   ~MouseDrugger();
@@ -78,6 +80,7 @@ class MouseDrugger : public RunwayManagerEvent {
   // Lets go of the screen's tags before the layer goes.
   void ReleaseTags();
 
+  RunwayMode& runway_;  // the owner
   std::unique_ptr<zs::Item> dragLayer_;
   RackItem carriedItem_;
   std::vector<RackItem> carriedGroup_;

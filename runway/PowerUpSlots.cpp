@@ -36,7 +36,7 @@ zs::Point SlotPosition(int slot) { return {slot % 3 * 31 + 9, slot / 3 * 33 + 9}
 
 }  // namespace
 
-PowerUpSlots::PowerUpSlots() {
+PowerUpSlots::PowerUpSlots(RunwayMode& runway) : runway_(runway) {
   // Nothing is held before the level starts.
   for (zs::Button& button : buttons_) button.SetVisible(false);
 }
@@ -62,8 +62,7 @@ void PowerUpSlots::Reset() {
     back.SetAnimById(kSlotBackImage, -1, -1);
   }
   // 3.
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  const RunwayLevelData* level = runway ? runway->GetLevel().Data() : nullptr;
+  const RunwayLevelData* level = runway_.GetLevel().Data();
   if (!level) return;
   for (int type : level->initialPowerUps) Add(type);
 }
@@ -82,13 +81,12 @@ void PowerUpSlots::AttachTo(zs::Item* content) {
 
 void PowerUpSlots::Add(int type) {
   // 1.
-  std::unique_ptr<PowerUpInterface> powerUp = CreatePowerUp(type);
+  std::unique_ptr<PowerUpInterface> powerUp = CreatePowerUp(type, &runway_);
   if (!powerUp) return;
-  RunwayMode* runway = RunwayMode::GetCurrent();
   // 2. The seventh is lost.
   if (HeldCount() >= kSlotCount) {
-    if (runway && runway->GetScoreAndResults().ModelsRemaining() > 1) {
-      runway->GetTutorialManager().Trigger(kTooManyTrigger, kTooManyTip, true, false, runway->IsSignatureShowcaseUp());
+    if (runway_.GetScoreAndResults().ModelsRemaining() > 1) {
+      runway_.GetTutorialManager().Trigger(kTooManyTrigger, kTooManyTip, true, false, runway_.IsSignatureShowcaseUp());
     }
     return;
   }
@@ -112,7 +110,6 @@ void PowerUpSlots::Use(int slot) {
 }
 
 void PowerUpSlots::Layout() {
-  RunwayMode* runway = RunwayMode::GetCurrent();
   for (int i = 0; i < kSlotCount; ++i) {
     zs::Button& button = GetButton(i);
     if (i >= HeldCount()) {
@@ -123,9 +120,9 @@ void PowerUpSlots::Layout() {
     button.SetVisible(true);
     button.SetAnimById(held.GetImageName(), -1, -1);
     const int tip = TipOf(held.GetTypeId());
-    if (runway && tip >= 0) {
-      runway->GetTutorialManager().Trigger(tip, kTipOrigin + button.GetPosition() + kTipIntoButton, true, true,
-                                           runway->IsSignatureShowcaseUp());
+    if (tip >= 0) {
+      runway_.GetTutorialManager().Trigger(tip, kTipOrigin + button.GetPosition() + kTipIntoButton, true, true,
+                                           runway_.IsSignatureShowcaseUp());
     }
   }
 }

@@ -14,6 +14,8 @@ namespace zs {
 class Item;
 }
 
+class RunwayMode;
+
 class PowerUpSlots {
  public:
   static constexpr int kSlotCount = 6;
@@ -23,7 +25,7 @@ class PowerUpSlots {
   static constexpr const wchar_t* kPanelName = L"runway_power_ups_panel";
   static constexpr const wchar_t* kSlotBackImage = L"runway_power_ups_slot";
 
-  PowerUpSlots();
+  explicit PowerUpSlots(RunwayMode& runway);
   PowerUpSlots(const PowerUpSlots&) = delete;
   PowerUpSlots& operator=(const PowerUpSlots&) = delete;
 
@@ -47,6 +49,7 @@ class PowerUpSlots {
   zs::Actor& GetSlotBack(int slot) { return backs_[static_cast<size_t>(slot)]; }
 
  private:
+  RunwayMode& runway_;  // the owner
   std::array<zs::Actor, kSlotCount> backs_;
   std::array<zs::Button, kSlotCount> buttons_;
   std::vector<std::unique_ptr<PowerUpInterface>> held_;

@@ -41,24 +41,15 @@ constexpr int kShapeByRack[Racks::kRackCount] = {0, 2, 1, 3, 3, 3, 3};
 // The forced lists by gender and category 1 to 3.
 constexpr const wchar_t* kForcedFemale[] = {L"FORCE_female_top", L"FORCE_female_bottom", L"FORCE_female_shoes"};
 constexpr const wchar_t* kForcedMale[] = {L"FORCE_male_top", L"FORCE_male_bottom", L"FORCE_male_shoes"};
+// The tip on the first accessories, over the accessory rack.
+constexpr int kAccessoriesTrigger = 4;
+const zs::Point kAccessoriesTip{695, 290};
 // A slot keeps trying other accessories than the ones already on the rack this often.
 constexpr int kAccessoryPasses = 20;
 
-RunwayMode* Runway() { return RunwayMode::GetCurrent(); }
-
-// The gender of a randomly chosen occupied room, for whom the racks deal.
-istring DealGender() {
-  RunwayMode* runway = Runway();
-  return runway ? runway->GetDressingRooms().RandomRoomGender() : istring(L"female");
-}
-
-void RefreshSignaturePieces() {
-  if (RunwayMode* runway = Runway()) runway->GetScoreAndResults().GetSignatureOutfits().RefreshRackPieces();
-}
-
 }  // namespace
 
-Rack::Rack() : rackItem_(std::make_unique<zs::Item>()) { rackItem_->SetPriority(kRackItemPriority); }
+Rack::Rack(RunwayMode& runway) : runway_(runway), rackItem_(std::make_unique<zs::Item>()) { rackItem_->SetPriority(kRackItemPriority); }
 
 Rack::~Rack() {
   for (RackItem& item : slots_) {
@@ -90,7 +81,7 @@ void Rack::Init(int index, bool horizontal, int slots, int x, int y, int spacing
     if (index == Racks::kAccessoryRack) continue;  // it starts empty
     const std::wstring name = DrawForSlot(kAnyCategory);
     if (name.empty()) continue;
-    item.ShowOnBust(name);
+    item.ShowOnBust(name, runway_.GetLevel().GetCity());
     item.AttachTo(rackItem_.get());
   }
   if (IsClosetRack() && !selectionFrame_) {
@@ -201,9 +192,7 @@ bool Rack::HitsGarment(int slot, zs::Point point) const {
 }
 
 bool Rack::HandleEvent(int32_t kind, zs::Point point) {
-  RunwayMode* runway = Runway();
-  if (!runway) return false;
-  const bool closetOpen = runway->GetClosetRack().IsOpen();
+  const bool closetOpen = runway_.GetClosetRack().IsOpen();
   if (index_ == Racks::kMainRack && closetOpen) return false;
   if (IsClosetRack() && (!closetOpen || point.x >= kClosetPanelRightEdge)) return false;
   if (!HitTest(point) || SlotCount() == 0) return false;
@@ -216,8 +205,7 @@ bool Rack::HandleEvent(int32_t kind, zs::Point point) {
 }
 
 void Rack::OnButtonDown(zs::Point point) {
-  RunwayMode* runway = Runway();
-  MouseDrugger& drag = runway->GetMouseDrugger();
+  MouseDrugger& drag = runway_.GetMouseDrugger();
   if (drag.IsDragging()) {
     drag.EndDrag(true);
     return;
@@ -236,26 +224,25 @@ void Rack::OnButtonDown(zs::Point point) {
     // The pictures keep their place on the open panel when the closet closes under them.
     offset.y += ToSpace(zs::Point(0, 0)).y;
     // By the place the closet's scripts gave the open panel, which follows every refill.
-    offset.x -= runway->GetClosetRack().GetPanelX() - ClosetRack::kPanelLeft;
-    runway->GetClosetRack().ToggleCloset();
+    offset.x -= runway_.GetClosetRack().GetPanelX() - ClosetRack::kPanelLeft;
+    runway_.GetClosetRack().ToggleCloset();
   }
   drag.StartDrag(index_, slot, offset, point, single);
   if (index_ == Racks::kOnePieceRack) {
-    if (zs::Item* button = runway->FindItem(L"runway_signatures_button")) button->SetPressed(false);
+    if (zs::Item* button = runway_.FindItem(L"runway_signatures_button")) button->SetPressed(false);
     PlayerProfile* profile = GetCurrentProfile();
     if (profile && profile->GetTutorTrigger(kSuitsTrigger)) {
       profile->SetTutorTrigger(kSuitsTrigger, false);
       // The suits hint is due next: it is skipped, the next one comes a garment sooner.
-      if (runway->tutorialHintStep == 1) {
-        runway->tutorialItemsUsed += 3;
-        runway->tutorialHintStep = 2;
+      if (runway_.tutorialHintStep == 1) {
+        runway_.tutorialItemsUsed += 3;
+        runway_.tutorialHintStep = 2;
       }
     }
   }
 }
 
 void Rack::OnMotion(zs::Point point) {
-  RunwayMode* runway = Runway();
   const int slot = SlotAt(point, nullptr);
   if (IsClosetRack()) {
     if (HitsGarment(slot, point)) {
@@ -266,27 +253,26 @@ void Rack::OnMotion(zs::Point point) {
   } else {
     HighlightItem(slot);
   }
-  MouseDrugger& drag = runway->GetMouseDrugger();
+  MouseDrugger& drag = runway_.GetMouseDrugger();
   if (index_ != Racks::kAccessoryRack && drag.IsHighlightMode()) {
     const RackItem& item = GetSlot(slot);
     drag.ShowItemScores(item.garmentView && !item.empty ? item.GetItemName() : std::wstring());
   }
   if (index_ == Racks::kOnePieceRack) {
-    if (zs::Item* button = runway->FindItem(L"runway_signatures_button")) button->SetPressed(false);
+    if (zs::Item* button = runway_.FindItem(L"runway_signatures_button")) button->SetPressed(false);
   }
 }
 
 // --- The draw --------------------------------------------------------------------------------------
 
 bool Rack::TakeNextClosetStyle(std::vector<std::pair<std::wstring, int>>& entries) {
-  RunwayMode* runway = Runway();
   PlayerProfile* profile = GetCurrentProfile();
-  const RunwayLevelData* level = runway ? runway->GetLevel().Data() : nullptr;
+  const RunwayLevelData* level = runway_.GetLevel().Data();
   if (!profile || !level) return false;
   for (const istring& style : level->boardStyles) {
-    if (runway->usedClosetStyles.count(style) != 0) continue;
+    if (runway_.usedClosetStyles.count(style) != 0) continue;
     if (!profile->HasClosetStyle(style.GetText())) continue;
-    runway->usedClosetStyles[style] = true;
+    runway_.usedClosetStyles[style] = true;
     for (const ClosetStylePiece& piece : profile->GetClosetStyle(style.GetText())) {
       if (IsClothingItemName(piece.generatedName)) entries.emplace_back(piece.generatedName, 1);
     }
@@ -301,8 +287,7 @@ bool Rack::TakeNextClosetStyle(std::vector<std::pair<std::wstring, int>>& entrie
 void Rack::BuildDistribution() {
   master_.Clear();
   std::vector<std::pair<std::wstring, int>> entries;
-  RunwayMode* runway = Runway();
-  const RunwayLevelData* level = runway ? runway->GetLevel().Data() : nullptr;
+  const RunwayLevelData* level = runway_.GetLevel().Data();
   const RackDefinition* definition = nullptr;
   if (level && index_ >= 0 && index_ < Racks::kRackCount) {
     for (const RackDefinition& rack : level->racks) {
@@ -340,7 +325,8 @@ std::wstring Rack::DrawItemName(const istring& gender, int category) {
 }
 
 std::wstring Rack::DrawForSlot(int category) {
-  const istring gender = DealGender();
+  // For a randomly chosen occupied room's model.
+  const istring gender = runway_.GetDressingRooms().RandomRoomGender();
   return DrawItemName(gender, category == kAnyCategory ? ChooseCategory() : category);
 }
 
@@ -376,18 +362,19 @@ void Rack::Hang(int slot, const std::wstring& name) {
   RackItem& item = GetSlot(slot);
   if (index_ == Racks::kAccessoryRack) {
     item.ShowAsPhoto(name);
+    runway_.GetTutorialManager().Trigger(kAccessoriesTrigger, kAccessoriesTip, true, false,
+                                         runway_.IsSignatureShowcaseUp());
   } else {
-    item.ShowOnBust(name);
+    item.ShowOnBust(name, runway_.GetLevel().GetCity());
   }
   item.AttachTo(rackItem_.get());
 }
 
 void Rack::Refill(bool one, int category) {
-  RunwayMode* runway = Runway();
   if (IsClosetRack()) {
-    const RunwayLevelData* level = runway ? runway->GetLevel().Data() : nullptr;
+    const RunwayLevelData* level = runway_.GetLevel().Data();
     const size_t styles = level ? level->boardStyles.size() : 0;
-    const bool moreStyles = styles >= 5 && runway->usedClosetStyles.size() < styles;
+    const bool moreStyles = styles >= 5 && runway_.usedClosetStyles.size() < styles;
     // A slot with pictures hangs, is carried or is worn: the rack keeps its style meanwhile.
     const bool bare = std::none_of(slots_.begin(), slots_.end(), [](const RackItem& item) { return item.HasGarment(); });
     if (!moreStyles || !bare) return;
@@ -420,11 +407,10 @@ void Rack::Refill(bool one, int category) {
     }
     if (one) break;
   }
-  if (dealt) RefreshSignaturePieces();
+  if (dealt) runway_.GetScoreAndResults().GetSignatureOutfits().RefreshRackPieces();
 }
 
 void Rack::Compact() {
-  RunwayMode* runway = Runway();
   for (int i = 0; i < SlotCount(); ++i) {
     if (GetSlot(i).HasGarment()) continue;
     int j = i + 1;
@@ -437,9 +423,8 @@ void Rack::Compact() {
     // A carried or worn garment takes its new place when it comes back to the rack.
     if (!moved.empty && moved.root) moved.root->SetPosition(SlotPosition(i));
     moved.PlacePhoto();
-    if (!runway) continue;
-    if (RackItem* worn = runway->GetDressingRooms().FindWornRackItem(index_, j)) worn->slot = i;
-    RackItem& carried = runway->GetMouseDrugger().GetCarriedItem();
+    if (RackItem* worn = runway_.GetDressingRooms().FindWornRackItem(index_, j)) worn->slot = i;
+    RackItem& carried = runway_.GetMouseDrugger().GetCarriedItem();
     if (!carried.empty && carried.rackIndex == index_ && carried.slot == j) {
       carried.slot = i;
       carried.PlacePhoto();

@@ -20,13 +20,15 @@ class Actor;
 class Item;
 }  // namespace zs
 
+class RunwayMode;
+
 class Rack : public RunwayManagerHitTest {
  public:
   // The category that lets the rack choose by its smallest count.
   static constexpr int kAnyCategory = 15;
   static constexpr int kHoverAlpha = 224;
 
-  Rack();
+  explicit Rack(RunwayMode& runway);
   // Frees the pictures of the garments hanging here; reserved slots belong to whoever carries or
   // wears their garment.
   virtual ~Rack();
@@ -94,6 +96,7 @@ class Rack : public RunwayManagerHitTest {
   // Hangs the name in the slot (as a photo on the accessory rack).
   void Hang(int slot, const std::wstring& name);
 
+  RunwayMode& runway_;  // the owner
   ClothingBag master_;
   ClothingBag bags_;
   std::unique_ptr<zs::Item> rackItem_;

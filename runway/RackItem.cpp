@@ -6,7 +6,6 @@
 #include "model/DressedModelActor.h"
 #include "model/KitViewActor.h"
 #include "runway/Racks.h"
-#include "runway/RunwayMode.h"
 #include "shell/ByteBuffer.h"
 #include "shell/FileSystem.h"
 #include "shell/Random.h"
@@ -17,8 +16,6 @@ constexpr int kTypes = 15;
 constexpr const wchar_t* kCityFolder = L"images/modes/runway/cities/";
 constexpr const wchar_t* kLosAngeles = L"LosAngeles";
 constexpr int kLosAngelesBusts = 5;
-constexpr int kAccessoriesTrigger = 4;
-const zs::Point kAccessoriesTip{695, 290};
 const zs::Point kClosetOffset{20, 20};
 constexpr int32_t kGarmentViewPriority = 100;
 constexpr int32_t kPhotoPriority = 20;
@@ -143,11 +140,6 @@ void RackItem::NewRoot() {
   root = made;
 }
 
-void RackItem::ShowOnBust(const std::wstring& name) {
-  const RunwayMode* runway = RunwayMode::GetCurrent();
-  ShowOnBust(name, runway ? runway->GetLevel().GetCity() : std::wstring());
-}
-
 void RackItem::ShowOnBust(const std::wstring& name, const std::wstring& city) {
   NewRoot();
   zs::Actor* r = root.Get();
@@ -239,11 +231,6 @@ void RackItem::ShowAsPhoto(const std::wstring& name) {
     r->AddChild(view);
   }
   r->SetPosition(Racks::SlotPositionOf(rackIndex, slot));
-
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  if (runway && rackIndex == Racks::kAccessoryRack) {
-    runway->GetTutorialManager().Trigger(kAccessoriesTrigger, kAccessoriesTip, true, false, runway->IsSignatureShowcaseUp());
-  }
 }
 
 void RackItem::PlacePhoto() {

@@ -40,9 +40,7 @@ class RackItem {
   // The garment's item name; empty without a garment.
   std::wstring GetItemName() const;
 
-  // The garment on a mannequin bust (main, one-piece and closet racks), in the current runway's
-  // city; the second form names the city.
-  void ShowOnBust(const std::wstring& name);
+  // The garment on a mannequin bust (main, one-piece and closet racks), in the city's look.
   void ShowOnBust(const std::wstring& name, const std::wstring& city);
   // The accessory as its photo, when the data have one, else as itself (the accessory rack).
   void ShowAsPhoto(const std::wstring& name);

@@ -28,13 +28,17 @@ zs::Point Racks::SlotPositionOf(int rack, int slot) {
   return layout.horizontal ? zs::Point(layout.spacing * slot, 0) : zs::Point(0, layout.spacing * slot);
 }
 
+Racks::Racks(RunwayMode& runway)
+    : runway_(runway),
+      racks_{{Rack(runway), Rack(runway), Rack(runway), Rack(runway), Rack(runway), Rack(runway), Rack(runway)}} {}
+
 Racks::~Racks() = default;
 
 void Racks::Init() {
   for (int rack = 0; rack < kRackCount; ++rack) {
     // The closet racks share the styles not yet on one, from the level's start on.
     if (rack == kFirstClosetRack) {
-      if (RunwayMode* runway = RunwayMode::GetCurrent()) runway->usedClosetStyles.clear();
+      runway_.usedClosetStyles.clear();
     }
     const Layout& layout = kLayouts[rack];
     Rack& target = racks_[static_cast<size_t>(rack)];
@@ -42,9 +46,7 @@ void Racks::Init() {
                 layout.types);
     target.SetRect(layout.rect);
   }
-  if (RunwayMode* runway = RunwayMode::GetCurrent()) {
-    runway->GetScoreAndResults().GetSignatureOutfits().RefreshRackPieces();
-  }
+  runway_.GetScoreAndResults().GetSignatureOutfits().RefreshRackPieces();
 }
 
 void Racks::AttachTo(zs::Item* content) {
@@ -66,8 +68,7 @@ void Racks::AttachTo(zs::Item* content) {
 }
 
 bool Racks::HandleEvent(int32_t kind, zs::Point point) {
-  const RunwayMode* runway = RunwayMode::GetCurrent();
-  if (runway && runway->targetPowerUpPending) return false;
+  if (runway_.targetPowerUpPending) return false;
   for (Rack& rack : racks_) {
     if (rack.HandleEvent(kind, point)) return true;
   }

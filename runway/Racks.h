@@ -16,6 +16,8 @@ namespace zs {
 class Item;
 }
 
+class RunwayMode;
+
 class Racks : public RunwayManagerEvent {
  public:
   static constexpr int kRackCount = 7;
@@ -38,7 +40,7 @@ class Racks : public RunwayManagerEvent {
   // A slot's place in its rack's item; (0, 0) for a rack index outside 0 to 6.
   static zs::Point SlotPositionOf(int rack, int slot);
 
-  Racks() = default;
+  explicit Racks(RunwayMode& runway);
   // Rack 6 goes first, rack 0 last.
   ~Racks();
   Racks(const Racks&) = delete;
@@ -70,5 +72,6 @@ class Racks : public RunwayManagerEvent {
   void CompactAccessoryRack();
 
  private:
+  RunwayMode& runway_;  // the owner
   std::array<Rack, kRackCount> racks_;
 };

@@ -59,7 +59,6 @@ constexpr const wchar_t* kFemaleSignatureModel = L"xml/model_image_resources.xml
 constexpr const wchar_t* kMaleSignatureModel = L"xml/model_image_resources.xml:male_signature_model_description";
 
 std::atomic<int> gRunwayCounter{0};
-RunwayMode* gCurrent = nullptr;
 
 // Filled by the loaders, emptied by the shutdown phases; the two never overlap, the lock only
 // keeps readers honest.
@@ -79,8 +78,6 @@ void ReleaseIfLoaded(zs::ResourceManager& resources, const std::wstring& id) {
 
 }  // namespace
 
-RunwayMode* RunwayMode::GetCurrent() { return gCurrent; }
-
 std::vector<std::wstring> RunwayMode::GetPreloadedKitImages() {
   std::lock_guard<std::mutex> lock(gPreloadedLock);
   return gPreloadedKitImages;
@@ -88,7 +85,6 @@ std::vector<std::wstring> RunwayMode::GetPreloadedKitImages() {
 
 RunwayMode::RunwayMode() {
   SetName(L"RunwayMode" + std::to_wstring(gRunwayCounter.fetch_add(1)));
-  gCurrent = this;
   SetCurrentRunway(this);
   const TResourceHandle<int> frequency{istring(L"OnePieceRackRefillFrequency")};
   if (!frequency) zs::DebugStream() << L"RunwayMode: OnePieceRackRefillFrequency is not defined, refilling after every scoring";
@@ -105,7 +101,6 @@ RunwayMode::RunwayMode() {
 
 // The loader reads the level and the description queue: it stops before they go.
 RunwayMode::~RunwayMode() {
-  if (gCurrent == this) gCurrent = nullptr;
   ClearCurrentRunway(this);
   StopAndWait();
   if (tutorialManager.GetParent()) tutorialManager.GetParent()->RemoveChild(&tutorialManager);

@@ -48,9 +48,6 @@ class RunwayMode : public GameMode, public zs::Thread, public RunwayAccess {
     kPowerUpSlotLast = 4005,
   };
 
-  // The live runway as the runway objects know it, or null.
-  static RunwayMode* GetCurrent();
-
   RunwayMode();
   ~RunwayMode() override;
   RunwayMode(const RunwayMode&) = delete;
@@ -185,12 +182,13 @@ class RunwayMode : public GameMode, public zs::Thread, public RunwayAccess {
   TutorialManager tutorialManager;
   std::wstring levelName;
   RunwayLevel level;
-  ScoreAndResults scoreAndResults;
-  DressingRooms dressingRooms;
-  Racks racks;
-  ClosetRack closetRack;
-  PowerUpSlots powerUpSlots;
-  MouseDrugger mouseDrugger;
+  // The runway objects reach this runway, not whichever was made last.
+  ScoreAndResults scoreAndResults{*this};
+  DressingRooms dressingRooms{*this};
+  Racks racks{*this};
+  ClosetRack closetRack{*this};
+  PowerUpSlots powerUpSlots{*this};
+  MouseDrugger mouseDrugger{*this};
   std::vector<int> sentRooms;
   bool targetPowerUpPending = false;
   int pendingPowerUpType = -1;

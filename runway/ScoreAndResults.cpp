@@ -48,9 +48,8 @@ void PlaySound(const std::wstring& id) {
 
 ScoreAndResults::~ScoreAndResults() { delete dazzleParticles_; }
 
-int32_t ScoreAndResults::Now() {
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  return runway ? runway->GetTicks() : 0;
+int32_t ScoreAndResults::Now() const {
+  return runway_.GetTicks();
 }
 
 void ScoreAndResults::Reset() {
@@ -63,12 +62,11 @@ void ScoreAndResults::Reset() {
   sectionMessage_ = nullptr;
   sectionBonus_ = nullptr;
   // 2. to 5.
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  levelClockMs_ = runway ? runway->GetLevel().StartTimeMs() : 0;
+  levelClockMs_ = runway_.GetLevel().StartTimeMs();
   accessoryPoints_ = 0;
   chain_.ForgetStyle();
   run_.Reset();
-  if (const RunwayLevelData* data = runway ? runway->GetLevel().Data() : nullptr) {
+  if (const RunwayLevelData* data = runway_.GetLevel().Data()) {
     for (const istring& attribute : data->outroAttributes) outroCounts_[attribute] = 0;
   }
   // 6.
@@ -116,19 +114,16 @@ void ScoreAndResults::ShowClock() {
 }
 
 void ScoreAndResults::AddModelTimeBonus() {
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  if (!runway) return;
-  const RunwayLevel& level = runway->GetLevel();
+  const RunwayLevel& level = runway_.GetLevel();
   levelClockMs_ += level.ModelTimeBonusMs();
   const int32_t maxTime = level.MaxTimeMs(IsSpecialRunActive(SpecialRun::kDoubleTime));
   if (maxTime < levelClockMs_) levelClockMs_ = maxTime;
-  runway->GetDressingRooms().ClearHurryUp();
+  runway_.GetDressingRooms().ClearHurryUp();
 }
 
 void ScoreAndResults::AddModelResult(int32_t score, const std::shared_ptr<OutfitScoringResult>& outfit, int room) {
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  DressingRooms* rooms = runway ? &runway->GetDressingRooms() : nullptr;
-  DressingRoom* scored = rooms && room >= 0 && room < rooms->Count() ? &rooms->GetRoom(room) : nullptr;
+  DressingRooms& rooms = runway_.GetDressingRooms();
+  DressingRoom* scored = room >= 0 && room < rooms.Count() ? &rooms.GetRoom(room) : nullptr;
   // The outfit counts as completed; the room forgets its mark when it takes its score.
   if (scored && scored->WearsSignatureOutfit()) signatureOutfits_.Check(scored->GetSignatureOutfitIndex(), room, L"");
   // Counts of the level's outro attributes among the attributes the pieces scored for.
@@ -151,13 +146,12 @@ void ScoreAndResults::AddModelResult(int32_t score, const std::shared_ptr<Outfit
 void ScoreAndResults::AddAccessoryPoints(int32_t score) {
   if (score < 1) return;
   accessoryPoints_ += score;
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  const RunwayLevelData* level = runway ? runway->GetLevel().Data() : nullptr;
+  const RunwayLevelData* level = runway_.GetLevel().Data();
   const int32_t step = level ? level->accessoryAppearPt : 0;
   if (step <= 0) return;
   while (accessoryPoints_ >= step) {
     accessoryPoints_ -= step;
-    runway->GetRacks().AddAccessory();
+    runway_.GetRacks().AddAccessory();
   }
 }
 
@@ -169,9 +163,7 @@ void ScoreAndResults::RefreshPanel() {
 }
 
 void ScoreAndResults::RefreshCounters() {
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  if (!runway) return;
-  const RunwayLevel& level = runway->GetLevel();
+  const RunwayLevel& level = runway_.GetLevel();
   // 1. and 2.
   if (zs::Label* counter = modelCounter_.Get()) counter->SetText(zs::IntToText(level.StyleEntryCount() - queuePosition_));
   if (zs::TextBlock* counter = scoreCounter_.Get()) counter->SetText(zs::FormatThousands(levelScore_, nullptr, nullptr));
@@ -193,12 +185,10 @@ void ScoreAndResults::RefreshCounters() {
 void ScoreAndResults::UpdateSendAllButtons() {
   zs::Button* buttons[3] = {sendAll_[0].Get(), sendAll_[1].Get(), sendAll_[2].Get()};
   if (!buttons[0] || !buttons[1] || !buttons[2]) return;
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  if (!runway) return;
   std::vector<int> ready;
-  runway->GetDressingRooms().CollectReadyRooms(ready);
+  runway_.GetDressingRooms().CollectReadyRooms(ready);
   const BoardRules::SendAllLook look =
-      BoardRules::SendAllButtons(runway->GetDressingRooms().Count(), static_cast<int>(ready.size()));
+      BoardRules::SendAllButtons(runway_.GetDressingRooms().Count(), static_cast<int>(ready.size()));
   for (int i = 0; i < 3; ++i) {
     buttons[i]->SetVisible(look.visible[i]);
     if (look.visible[i]) buttons[i]->SetEnabled(look.enabled[i]);
@@ -207,19 +197,16 @@ void ScoreAndResults::UpdateSendAllButtons() {
 
 void ScoreAndResults::ShowChainLook() {
   if (chain_.GetStyle().empty()) return;
-  if (RunwayMode* runway = RunwayMode::GetCurrent()) runway->GetDressingRooms().ShowChainLook(chain_.GetStyle());
+  runway_.GetDressingRooms().ShowChainLook(chain_.GetStyle());
 }
 
 StyleEntry ScoreAndResults::NextStyleEntry() {
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  if (!runway || queuePosition_ >= runway->GetLevel().StyleEntryCount()) return StyleEntry();
-  return runway->GetLevel().GetStyleEntry(queuePosition_++);
+  if (queuePosition_ >= runway_.GetLevel().StyleEntryCount()) return StyleEntry();
+  return runway_.GetLevel().GetStyleEntry(queuePosition_++);
 }
 
 int ScoreAndResults::ModelsRemaining() const {
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  if (!runway) return 0;
-  return runway->GetDressingRooms().CountOccupied() + (runway->GetLevel().StyleEntryCount() - queuePosition_);
+  return runway_.GetDressingRooms().CountOccupied() + (runway_.GetLevel().StyleEntryCount() - queuePosition_);
 }
 
 void ScoreAndResults::StartSpecialRun(int32_t type, int32_t ms) {
@@ -227,21 +214,17 @@ void ScoreAndResults::StartSpecialRun(int32_t type, int32_t ms) {
   // 1.
   if (run_.EndRunning(now)) UpdateSpecialRun();
   // 3. The tip of the run's kind.
-  if (RunwayMode* runway = RunwayMode::GetCurrent()) {
-    const bool deferred = runway->IsSignatureShowcaseUp();
-    TutorialManager& tips = runway->GetTutorialManager();
-    if (type == SpecialRun::kModelPairs) tips.Trigger(20, zs::Point{740, 140}, true, true, deferred);
-    if (type == SpecialRun::kClimax) tips.Trigger(19, zs::Point{400, 300}, false, true, deferred);
-    if (type == SpecialRun::kDoubleTime) tips.Trigger(22, zs::Point{145, 80}, true, false, deferred);
-  }
+  const bool deferred = runway_.IsSignatureShowcaseUp();
+  TutorialManager& tips = runway_.GetTutorialManager();
+  if (type == SpecialRun::kModelPairs) tips.Trigger(20, zs::Point{740, 140}, true, true, deferred);
+  if (type == SpecialRun::kClimax) tips.Trigger(19, zs::Point{400, 300}, false, true, deferred);
+  if (type == SpecialRun::kDoubleTime) tips.Trigger(22, zs::Point{145, 80}, true, false, deferred);
   // 2. and 4.
   run_.Begin(type, ms, now);
   // 5. Double time halves the level's maximum time, which caps the clock at once.
   if (type == SpecialRun::kDoubleTime) {
-    if (RunwayMode* runway = RunwayMode::GetCurrent()) {
-      const int32_t maxTime = runway->GetLevel().MaxTimeMs(IsSpecialRunActive(SpecialRun::kDoubleTime));
-      if (maxTime < levelClockMs_) levelClockMs_ = maxTime;
-    }
+    const int32_t maxTime = runway_.GetLevel().MaxTimeMs(IsSpecialRunActive(SpecialRun::kDoubleTime));
+    if (maxTime < levelClockMs_) levelClockMs_ = maxTime;
   }
 }
 
@@ -277,10 +260,8 @@ void ScoreAndResults::UpdateSpecialRun() {
       }
       // The pairs rule no longer holds back single models.
       if (type == SpecialRun::kModelPairs) {
-        if (RunwayMode* runway = RunwayMode::GetCurrent()) {
-          DressingRooms& rooms = runway->GetDressingRooms();
-          for (int i = 0; i < rooms.Count(); ++i) rooms.GetRoom(i).UpdateReadiness();
-        }
+        DressingRooms& rooms = runway_.GetDressingRooms();
+        for (int i = 0; i < rooms.Count(); ++i) rooms.GetRoom(i).UpdateReadiness();
       }
       break;
     case SpecialRun::Change::kNothing:
@@ -291,9 +272,7 @@ void ScoreAndResults::UpdateSpecialRun() {
 void ScoreAndResults::UpdateStyleChain(const std::wstring& style, int32_t score) { chain_.Update(style, score); }
 
 void ScoreAndResults::RunScript(const wchar_t* label) {
-  if (RunwayMode* runway = RunwayMode::GetCurrent()) {
-    runway->RunScript(std::wstring(RunwayMode::kScript) + L":" + label, std::wstring());
-  }
+  runway_.RunScript(std::wstring(RunwayMode::kScript) + L":" + label, std::wstring());
 }
 
 void ScoreAndResults::TrackStyleSection(const StyleEntry& old, const StyleEntry& now) {

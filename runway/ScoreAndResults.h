@@ -32,13 +32,15 @@ class ParticleRect;
 class TextBlock;
 }  // namespace zs
 
+class RunwayMode;
+
 class ScoreAndResults : public RunwayManagerEvent {
  public:
   static constexpr int kStars = 5;
   static constexpr int kSequenceLabels = 2;
   static constexpr int kHurryUpMs = 10000;
 
-  ScoreAndResults() = default;
+  explicit ScoreAndResults(RunwayMode& runway) : runway_(runway), signatureOutfits_(runway) {}
   ~ScoreAndResults();
   ScoreAndResults(const ScoreAndResults&) = delete;
   ScoreAndResults& operator=(const ScoreAndResults&) = delete;
@@ -110,11 +112,12 @@ class ScoreAndResults : public RunwayManagerEvent {
 
  private:
   // The runway's own clock, which stands while the runway is paused.
-  static int32_t Now();
+  int32_t Now() const;
   bool BannersBound() const;
   void ShowChainLook();
   void RunScript(const wchar_t* label);
 
+  RunwayMode& runway_;  // the owner
   std::map<istring, int32_t, IStringLessOp> outroCounts_;
   int queuePosition_ = 0;
   int32_t levelScore_ = 0;

@@ -76,7 +76,7 @@ zs::Actor* FindActor(zs::Item* parent, const std::wstring& name) {
 
 }  // namespace
 
-SignatureOutfitEntry::SignatureOutfitEntry() : bigPicture_(std::make_unique<zs::Actor>()) {}
+SignatureOutfitEntry::SignatureOutfitEntry(RunwayMode* runway) : runway_(runway), bigPicture_(std::make_unique<zs::Actor>()) {}
 
 SignatureOutfitEntry::~SignatureOutfitEntry() {
   mannequin_.reset();
@@ -93,7 +93,7 @@ void SignatureOutfitEntry::Init(int row) {
   record_ = ModelRecord();
   gender_ = istring();
   // 2.
-  RunwayMode* runway = RunwayMode::GetCurrent();
+  RunwayMode* runway = runway_.Get();
   const RunwayLevelData* level = runway ? runway->GetLevel().Data() : nullptr;
   const SpecialOutfit* outfit = nullptr;
   if (level && row >= 0 && static_cast<size_t>(row) < level->specialOutfits.size()) {
@@ -130,7 +130,7 @@ void SignatureOutfitEntry::Init(int row) {
 }
 
 void SignatureOutfitEntry::Layout(zs::Item* panel, zs::Item* poster) {
-  RunwayMode* runway = RunwayMode::GetCurrent();
+  RunwayMode* runway = runway_.Get();
   const std::wstring folder = runway ? runway->GetLevel().GetImageFolder() : std::wstring();
   const std::wstring city = runway ? runway->GetLevel().GetCity() : std::wstring();
   const bool male = IsMale(gender_);
@@ -180,7 +180,7 @@ void SignatureOutfitEntry::Layout(zs::Item* panel, zs::Item* poster) {
 }
 
 bool SignatureOutfitEntry::Matches(int room) {
-  RunwayMode* runway = RunwayMode::GetCurrent();
+  RunwayMode* runway = runway_.Get();
   if (!runway || !mannequin_ || !posterModel_ || room < 0 || room >= runway->GetDressingRooms().Count()) return false;
   DressedModelActor* model = runway->GetDressingRooms().GetRoom(room).GetModel();
   if (!model) return false;
@@ -229,7 +229,7 @@ void SignatureOutfitEntry::ResetMannequinColors() {
 }
 
 void SignatureOutfitEntry::DressModel(int room) {
-  RunwayMode* runway = RunwayMode::GetCurrent();
+  RunwayMode* runway = runway_.Get();
   if (!runway || !mannequin_ || room < 0 || room >= runway->GetDressingRooms().Count()) return;
   DressedModelActor* model = runway->GetDressingRooms().GetRoom(room).GetModel();
   if (!model) return;

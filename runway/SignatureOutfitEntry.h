@@ -8,9 +8,11 @@
 
 #include "data/istring.h"
 #include "framework/Actor.h"
+#include "framework/ItemRef.h"
 #include "levels/ModelRecord.h"
 
 class DressedModelActor;
+class RunwayMode;
 
 namespace zs {
 class Item;
@@ -18,7 +20,8 @@ class Item;
 
 class SignatureOutfitEntry : public zs::Actor {
  public:
-  SignatureOutfitEntry();
+  // The entry reads the level and the rooms of the runway given.
+  explicit SignatureOutfitEntry(RunwayMode* runway);
   // Both models and the big picture go with the entry.
   ~SignatureOutfitEntry() override;
   SignatureOutfitEntry(const SignatureOutfitEntry&) = delete;
@@ -51,6 +54,7 @@ class SignatureOutfitEntry : public zs::Actor {
   zs::Actor* GetBigPicture() const { return bigPicture_.get(); }
 
  private:
+  zs::ItemRef<RunwayMode> runway_;
   std::unique_ptr<DressedModelActor> mannequin_;
   int index_ = -1;
   ModelRecord record_;

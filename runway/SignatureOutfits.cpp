@@ -37,14 +37,13 @@ void SignatureOutfits::Reset() {
   entries_.clear();
   entries_.resize(kCount);
   for (int j = 0; j < kCount; ++j) {
-    entries_[static_cast<size_t>(j)] = std::make_unique<SignatureOutfitEntry>();
+    entries_[static_cast<size_t>(j)] = std::make_unique<SignatureOutfitEntry>(&runway_);
     entries_[static_cast<size_t>(j)]->Init(j);
   }
 }
 
 void SignatureOutfits::AttachTo(zs::Item* content) {
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  const std::wstring folder = runway ? runway->GetLevel().GetImageFolder() : std::wstring();
+  const std::wstring folder = runway_.GetLevel().GetImageFolder();
   // 1.
   panel_ = content ? content->FindChild(L"runway_signatures") : nullptr;
   poster_ = content ? dynamic_cast<zs::Actor*>(content->FindChild(L"runway_signature_poster")) : nullptr;
@@ -68,7 +67,7 @@ void SignatureOutfits::AttachTo(zs::Item* content) {
   button_ = panel ? dynamic_cast<zs::Button*>(panel->FindChild(L"runway_signatures_button")) : nullptr;
   if (zs::Button* button = button_.Get()) {
     if (zs::ResAnim* picture = CityImage(folder + L"poster_button.png", 4)) button->SetAnim(picture, -1, -1);
-    const std::wstring city = runway ? runway->GetLevel().GetCity() : std::wstring();
+    const std::wstring city = runway_.GetLevel().GetCity();
     for (const CityShift& shift : kButtonShifts) {
       if (city == shift.city) button->SetPosition(button->GetPosition() + shift.by);
     }
@@ -79,9 +78,7 @@ void SignatureOutfits::AttachTo(zs::Item* content) {
 bool SignatureOutfits::HandleEvent(int32_t, zs::Point) { return false; }
 
 void SignatureOutfits::UpdateMatches() {
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  if (!runway) return;
-  DressingRooms& rooms = runway->GetDressingRooms();
+  DressingRooms& rooms = runway_.GetDressingRooms();
   // 1. and 2.
   for (int r = 0; r < rooms.Count(); ++r) rooms.GetRoom(r).SetSignatureOutfit(-1);
   for (auto& entry : entries_) {
@@ -109,9 +106,8 @@ void SignatureOutfits::Check(int entry, int room, const std::wstring& recordText
   // 2. to 4.
   ModelRecord& record = completed->GetRecord();
   record.score = 1;
-  RunwayMode* runway = RunwayMode::GetCurrent();
-  if (runway && room >= 0 && room < runway->GetDressingRooms().Count()) {
-    runway->GetDressingRooms().GetRoom(room).FillModelRecord(record);
+  if (room >= 0 && room < runway_.GetDressingRooms().Count()) {
+    runway_.GetDressingRooms().GetRoom(room).FillModelRecord(record);
   }
   if (!recordText.empty()) record.FromString(recordText);
 }

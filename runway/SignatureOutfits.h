@@ -22,11 +22,13 @@ class Button;
 class Item;
 }  // namespace zs
 
+class RunwayMode;
+
 class SignatureOutfits : public RunwayManagerEvent {
  public:
   static constexpr int kCount = 3;
 
-  SignatureOutfits() = default;
+  explicit SignatureOutfits(RunwayMode& runway) : runway_(runway) {}
   ~SignatureOutfits();
   SignatureOutfits(const SignatureOutfits&) = delete;
   SignatureOutfits& operator=(const SignatureOutfits&) = delete;
@@ -60,6 +62,7 @@ class SignatureOutfits : public RunwayManagerEvent {
   zs::Button* GetButton() const { return button_.Get(); }
 
  private:
+  RunwayMode& runway_;  // the owner
   zs::ItemRef<zs::Item> panel_;
   zs::ItemRef<zs::Actor> poster_;
   std::vector<std::unique_ptr<SignatureOutfitEntry>> entries_;

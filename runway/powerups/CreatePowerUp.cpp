@@ -10,26 +10,26 @@
 #include "runway/powerups/SuperModelPowerUp.h"
 #include "runway/powerups/SwapStylePowerUp.h"
 
-std::unique_ptr<PowerUpInterface> CreatePowerUp(int typeId) {
+std::unique_ptr<PowerUpInterface> CreatePowerUp(int typeId, RunwayMode* runway) {
   switch (typeId) {
     case PowerUpInterface::kDazzle:
-      return std::make_unique<DazzlePowerUp>();
+      return std::make_unique<DazzlePowerUp>(runway);
     case PowerUpInterface::kShuffleAll:
-      return std::make_unique<ShuffleAllPowerUp>();
+      return std::make_unique<ShuffleAllPowerUp>(runway);
     case PowerUpInterface::kShuffleTops:
-      return std::make_unique<ShuffleTopsPowerUp>();
+      return std::make_unique<ShuffleTopsPowerUp>(runway);
     case PowerUpInterface::kShuffleBottoms:
-      return std::make_unique<ShuffleBottomsPowerUp>();
+      return std::make_unique<ShuffleBottomsPowerUp>(runway);
     case PowerUpInterface::kShuffleShoes:
-      return std::make_unique<ShuffleShoesPowerUp>();
+      return std::make_unique<ShuffleShoesPowerUp>(runway);
     case PowerUpInterface::kMatchPieces:
-      return std::make_unique<MatchPiecesPowerUp>();
+      return std::make_unique<MatchPiecesPowerUp>(runway);
     case PowerUpInterface::kSwapStyle:
-      return std::make_unique<SwapStylePowerUp>();
+      return std::make_unique<SwapStylePowerUp>(runway);
     case PowerUpInterface::kSuperModel:
-      return std::make_unique<SuperModelPowerUp>();
+      return std::make_unique<SuperModelPowerUp>(runway);
     case PowerUpInterface::kHighlight:
-      return std::make_unique<HighlightPowerUp>();
+      return std::make_unique<HighlightPowerUp>(runway);
     default:
       return nullptr;
   }

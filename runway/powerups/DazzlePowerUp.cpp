@@ -3,5 +3,5 @@
 #include "runway/RunwayMode.h"
 
 void DazzlePowerUp::Use() {
-  if (RunwayMode* runway = RunwayMode::GetCurrent()) runway->Dazzle();
+  if (RunwayMode* runway = Runway()) runway->Dazzle();
 }

@@ -5,6 +5,8 @@
 
 class DazzlePowerUp : public PowerUpInterface {
  public:
+  using PowerUpInterface::PowerUpInterface;
+
   void Use() override;
   int GetTypeId() const override { return kDazzle; }
   std::wstring GetImageName() const override { return L"runway_powerUp_dazzle"; }

@@ -3,7 +3,7 @@
 #include "runway/RunwayMode.h"
 
 void HighlightPowerUp::Use() {
-  RunwayMode* runway = RunwayMode::GetCurrent();
+  RunwayMode* runway = Runway();
   if (!runway) return;
   MouseDrugger& drag = runway->GetMouseDrugger();
   drag.SetHighlightMode(true);

@@ -6,6 +6,8 @@
 
 class HighlightPowerUp : public PowerUpInterface {
  public:
+  using PowerUpInterface::PowerUpInterface;
+
   void Use() override;
   int GetTypeId() const override { return kHighlight; }
   std::wstring GetImageName() const override { return L"runway_powerUp_highlight"; }

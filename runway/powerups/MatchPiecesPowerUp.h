@@ -5,6 +5,8 @@
 
 class MatchPiecesPowerUp : public PowerUpInterface {
  public:
+  using PowerUpInterface::PowerUpInterface;
+
   // Makes the power-up pending: its picture follows the pointer until a room takes it.
   void Use() override;
   int GetTypeId() const override { return kMatchPieces; }

@@ -5,6 +5,10 @@
 
 #include <string>
 
+#include "framework/ItemRef.h"
+
+class RunwayMode;
+
 class PowerUpInterface {
  public:
   // The type ids (indices in PowerUpNames); the names past kHighlight have no power-up.
@@ -20,16 +24,23 @@ class PowerUpInterface {
     kHighlight = 8,
   };
 
-  PowerUpInterface() = default;
+  // The power-up acts on the runway given (null: one made only to read its picture).
+  explicit PowerUpInterface(RunwayMode* runway);
   PowerUpInterface(const PowerUpInterface&) = delete;
   PowerUpInterface& operator=(const PowerUpInterface&) = delete;
   virtual ~PowerUpInterface() = default;
 
-  // Applies the power-up on the current runway; without one it does nothing.
+  // Applies the power-up on its runway; without one (or once it is gone) it does nothing.
   virtual void Use() = 0;
   virtual int GetTypeId() const = 0;
   // The resource id of the slot picture.
   virtual std::wstring GetImageName() const = 0;
   // The sound id played as it is used.
   virtual std::wstring GetSoundName() const = 0;
+
+ protected:
+  RunwayMode* Runway() const { return runway_.Get(); }
+
+ private:
+  zs::ItemRef<RunwayMode> runway_;
 };

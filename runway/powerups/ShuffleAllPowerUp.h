@@ -5,7 +5,7 @@
 
 class ShuffleAllPowerUp : public ShufflePowerUp {
  public:
-  ShuffleAllPowerUp() : ShufflePowerUp(15) {}
+  explicit ShuffleAllPowerUp(RunwayMode* runway) : ShufflePowerUp(runway, 15) {}
 
   int GetTypeId() const override { return kShuffleAll; }
   std::wstring GetImageName() const override { return L"runway_powerUp_shuffleAll"; }

@@ -5,7 +5,7 @@
 
 class ShuffleBottomsPowerUp : public ShufflePowerUp {
  public:
-  ShuffleBottomsPowerUp() : ShufflePowerUp(2) {}
+  explicit ShuffleBottomsPowerUp(RunwayMode* runway) : ShufflePowerUp(runway, 2) {}
 
   int GetTypeId() const override { return kShuffleBottoms; }
   std::wstring GetImageName() const override { return L"runway_powerUp_shuffleBottoms"; }

@@ -6,7 +6,7 @@
 #include "runway/RunwayMode.h"
 
 void ShufflePowerUp::Use() {
-  RunwayMode* runway = RunwayMode::GetCurrent();
+  RunwayMode* runway = Runway();
   if (!runway) return;
   // 1. Only these two racks; carried and worn garments keep their reserved slots (they are
   // marked empty there and are not touched).

@@ -6,7 +6,7 @@
 
 class ShufflePowerUp : public PowerUpInterface {
  public:
-  explicit ShufflePowerUp(int category) : category_(category) {}
+  ShufflePowerUp(RunwayMode* runway, int category) : PowerUpInterface(runway), category_(category) {}
 
   void Use() override;
   std::wstring GetSoundName() const override { return L"sfx_powerUp_Shuffle"; }

@@ -6,9 +6,9 @@
 
 class ShuffleShoesPowerUp : public ShufflePowerUp {
  public:
-  ShuffleShoesPowerUp() : ShufflePowerUp(3) {}
+  explicit ShuffleShoesPowerUp(RunwayMode* runway) : ShufflePowerUp(runway, 3) {}
 
   int GetTypeId() const override { return kShuffleShoes; }
-  // Asks the current runway each time.
+  // Asks its runway each time.
   std::wstring GetImageName() const override;
 };

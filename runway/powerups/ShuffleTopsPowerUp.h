@@ -5,7 +5,7 @@
 
 class ShuffleTopsPowerUp : public ShufflePowerUp {
  public:
-  ShuffleTopsPowerUp() : ShufflePowerUp(1) {}
+  explicit ShuffleTopsPowerUp(RunwayMode* runway) : ShufflePowerUp(runway, 1) {}
 
   int GetTypeId() const override { return kShuffleTops; }
   std::wstring GetImageName() const override { return L"runway_powerUp_shuffleTops"; }

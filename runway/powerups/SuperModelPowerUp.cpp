@@ -3,5 +3,5 @@
 #include "runway/RunwayMode.h"
 
 void SuperModelPowerUp::Use() {
-  if (RunwayMode* runway = RunwayMode::GetCurrent()) runway->MakePowerUpPending(GetTypeId(), GetImageName());
+  if (RunwayMode* runway = Runway()) runway->MakePowerUpPending(GetTypeId(), GetImageName());
 }

@@ -5,6 +5,8 @@
 
 class SuperModelPowerUp : public PowerUpInterface {
  public:
+  using PowerUpInterface::PowerUpInterface;
+
   // Makes the power-up pending: its picture follows the pointer until a room takes it.
   void Use() override;
   int GetTypeId() const override { return kSuperModel; }

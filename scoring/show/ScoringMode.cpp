@@ -63,8 +63,8 @@ void StopVoices() {
 }
 
 // The slot picture of a power-up type; empty for a type that makes no power-up.
-std::wstring PowerUpImage(int32_t type) {
-  const std::unique_ptr<PowerUpInterface> powerUp = CreatePowerUp(type);
+std::wstring PowerUpImage(int32_t type, RunwayMode* runway) {
+  const std::unique_ptr<PowerUpInterface> powerUp = CreatePowerUp(type, runway);
   return powerUp ? powerUp->GetImageName() : std::wstring();
 }
 
@@ -143,7 +143,7 @@ void ScoringMode::DoubleItemPart(OutfitScoringResult& result) {
 
 void ScoringMode::SetupDone() {
   rooms_.clear();
-  if (RunwayMode* runway = RunwayMode::GetCurrent()) {
+  if (RunwayMode* runway = runway_.Get()) {
     std::vector<int> sent;
     runway->GetModelsForScoring(sent);
     DressingRooms& rooms = runway->GetDressingRooms();
@@ -185,7 +185,7 @@ void ScoringMode::DoState() {
       break;
     case kReturnToRunway:
       if (!quitting_) {
-        if (RunwayMode* runway = RunwayMode::GetCurrent()) runway->ReturnFromScoring();
+        if (RunwayMode* runway = runway_.Get()) runway->ReturnFromScoring();
       }
       RunScript(GetScriptId(L"returnToRunwaySlide"), GetName());
       break;
@@ -229,6 +229,8 @@ bool ScoringMode::HandleEvent(zs::Event& event) {
   return GameMode::HandleEvent(event);
 }
 
+void ScoringMode::SetRunway(RunwayMode* runway) { runway_ = runway; }
+
 void ScoringMode::Quit() {
   // The steps stop first: none of them may touch what is released below.
   showStep_ = 0;
@@ -241,7 +243,7 @@ void ScoringMode::Quit() {
 // --- One model -------------------------------------------------------------------------------------
 
 DressingRoom* ScoringMode::CurrentRoom() const {
-  RunwayMode* runway = RunwayMode::GetCurrent();
+  RunwayMode* runway = runway_.Get();
   if (!runway || modelIndex_ < 0 || static_cast<size_t>(modelIndex_) >= rooms_.size()) return nullptr;
   const int index = rooms_[static_cast<size_t>(modelIndex_)];
   DressingRooms& rooms = runway->GetDressingRooms();
@@ -380,7 +382,7 @@ void ScoringMode::NextItem() {
 void ScoringMode::RefreshModelScore() {
   refresh_ = false;
   if (zs::Label* score = FindLabel(L"scoring_score")) score->SetText(PrintInt(shownScore_));
-  RunwayMode* runway = RunwayMode::GetCurrent();
+  RunwayMode* runway = runway_.Get();
   const int stars = runway ? runway->GetLevel().OutfitStarsForScore(shownScore_) : 0;
   if (stars >= 3 && awardState_ == 0) awardState_ = 1;
   if (auto* fill = dynamic_cast<zs::Actor*>(FindShowItem(L"scoring_score_thermFill"))) {
@@ -391,7 +393,7 @@ void ScoringMode::RefreshModelScore() {
 }
 
 void ScoringMode::UpdateScoreboard(bool withShownScore) {
-  RunwayMode* runway = RunwayMode::GetCurrent();
+  RunwayMode* runway = runway_.Get();
   auto* board = dynamic_cast<zs::ProgressBar*>(FindShowItem(L"scoring_scoreBoard"));
   if (!runway || !board) return;
   const int32_t own = withShownScore ? shownScore_ : (result_ ? result_->totalScore : 0);
@@ -426,7 +428,7 @@ void ScoringMode::Cycle() {
 
 void ScoringMode::AwardPowerUp() {
   DressingRoom* room = CurrentRoom();
-  const std::wstring image = room ? PowerUpImage(room->GetPowerUp()) : std::wstring();
+  const std::wstring image = room ? PowerUpImage(room->GetPowerUp(), runway_.Get()) : std::wstring();
   if (!image.empty()) {
     Run(L"win_powerUp");
     if (auto* picture = dynamic_cast<zs::Actor*>(FindShowItem(L"scoring_powerUpImg"))) {
@@ -695,7 +697,7 @@ void ScoringMode::RunBonusStep() {
       bonusStep_ = 1;
       break;
     case 1: {
-      RunwayMode* runway = RunwayMode::GetCurrent();
+      RunwayMode* runway = runway_.Get();
       const ScoreAndResults* board = runway ? &runway->GetScoreAndResults() : nullptr;
       if (board && board->GetChainLength() > 0 && EqualsIgnoringCase(board->GetChainStyle(), room->GetStyleName())) {
         GrantBonus(L"sfx_style_chain", L"style_chain_bonus", L"scoring_style_chain_bonus",
@@ -721,7 +723,7 @@ void ScoringMode::RunBonusStep() {
 }
 
 void ScoringMode::FinalScore() {
-  RunwayMode* runway = RunwayMode::GetCurrent();
+  RunwayMode* runway = runway_.Get();
   const int32_t total = result_ ? result_->totalScore : 0;
   const int stars = runway ? runway->GetLevel().OutfitStarsForScore(total) : 0;
   PlaySound(stars >= 3 ? L"sfx_get_star_major" : L"sfx_get_star_minor");

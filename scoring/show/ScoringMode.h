@@ -20,6 +20,7 @@ class Label;
 
 class DressedModelActor;
 class DressingRoom;
+class RunwayMode;
 
 class ScoringMode : public GameMode {
  public:
@@ -56,6 +57,9 @@ class ScoringMode : public GameMode {
 
   // The in-game menu's quit: the show stops at once and nothing more goes to the runway.
   void Quit();
+  // The runway that sent the models, which takes their scores back; called right after the show
+  // was started.
+  void SetRunway(RunwayMode* runway);
 
   // The bonus of a style chain of the length (0 for none) and of the model at the index of a run.
   static int32_t StyleChainBonus(int32_t length);
@@ -117,6 +121,7 @@ class ScoringMode : public GameMode {
   zs::Label* FindLabel(const std::wstring& name);
   DressingRoom* CurrentRoom() const;
 
+  zs::ItemRef<RunwayMode> runway_;
   std::vector<int> rooms_;
   int modelIndex_ = 0;
   std::shared_ptr<OutfitScoringResult> result_;

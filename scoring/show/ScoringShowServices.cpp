@@ -35,10 +35,15 @@ void InstallScoringShowServices() {
     if (ScoringMode2* show = GetScoringMode2(); show && show->IsRunning()) show->Quit();
   };
   services.startOlderScoringShow = [](GameMode& runway, int32_t priority) -> GameMode* {
-    if (Velas3Script* flow = GetGameScript()) return flow->StartMode<ScoringMode>(priority);
-    auto* show = new ScoringMode();
-    show->SetPriority(priority);
-    show->StartInParent(runway.GetParent(), std::wstring());
+    ScoringMode* show = nullptr;
+    if (Velas3Script* flow = GetGameScript()) {
+      show = flow->StartMode<ScoringMode>(priority);
+    } else {
+      show = new ScoringMode();
+      show->SetPriority(priority);
+      show->StartInParent(runway.GetParent(), std::wstring());
+    }
+    show->SetRunway(dynamic_cast<RunwayMode*>(&runway));
     return show;
   };
   services.olderScoringShow = []() -> GameMode* { return GetScoringMode(); };

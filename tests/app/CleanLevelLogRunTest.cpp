@@ -68,7 +68,7 @@ TEST_F(CleanLevelLogRun, ABootAndAFewSecondsOfALevelLogNoChannelClash) {
   ASSERT_TRUE(capture.Capturing());
   const bool ran = RunSteps({
       {"the main menu comes up", [] { return MenuIdle(); }, [] { StartRunwayAt(0, 0, true); }},
-      {"the runway plays", [] { return RunwayPlays(); }, [] { RunwayMode::GetCurrent()->StyleCardQueue().clear(); }},
+      {"the runway plays", [] { return RunwayPlays(); }, [] { GetRunwayMode()->StyleCardQueue().clear(); }},
       {"three seconds of the level", [&] { return ++playFrames > 180; }, {}, 400},
   });
   const std::string log = capture.Finish();

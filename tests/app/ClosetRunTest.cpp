@@ -36,7 +36,7 @@ class ClosetRun : public zs::apptest::RunwayGame {
   }
   // Writes the presented frame next to the test program, for a human look.
   static void SaveScreen(const std::string& name) { SaveFrame(zs::test::BinFolder().parent_path() / "tests" / name); }
-  static RunwayMode& Runway() { return *RunwayMode::GetCurrent(); }
+  static RunwayMode& Runway() { return *dynamic_cast<RunwayMode*>(GetRunwayMode()); }
   static bool OutroPage(const std::wstring& page) {
     zs::Item* item = Find(page);
     return GetLevelOutroMode() && item && item->IsVisible() && AlphaOf(page) == 255;

@@ -25,7 +25,7 @@ using zs::apptest::BootStep;
 
 class DressingRun : public zs::apptest::RunwayGame {
  protected:
-  static RunwayMode& Runway() { return *RunwayMode::GetCurrent(); }
+  static RunwayMode& Runway() { return *dynamic_cast<RunwayMode*>(GetRunwayMode()); }
 
   // A main-rack slot holding a garment of the type for the gender, free to be taken; one is hung
   // over a free garment of the type when the deal gave none.

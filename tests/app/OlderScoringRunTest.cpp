@@ -49,7 +49,7 @@ class OlderScoringRun : public zs::apptest::RunwayGame {
     RunwayGame::TearDown();
   }
 
-  static RunwayMode& Runway() { return *RunwayMode::GetCurrent(); }
+  static RunwayMode& Runway() { return *dynamic_cast<RunwayMode*>(GetRunwayMode()); }
   static bool Playing() {
     return RunwayPlays() && !GetScoringMode();
   }

@@ -22,7 +22,7 @@ constexpr int kLevelWithEightPowerUps = 3;  // "1 4"
 
 class PowerUpsRun : public zs::apptest::RunwayGame {
  protected:
-  static RunwayMode* Runway() { return RunwayMode::GetCurrent(); }
+  static RunwayMode* Runway() { return dynamic_cast<RunwayMode*>(GetRunwayMode()); }
   // The middle of slot i's picture on screen.
   static zs::Point SlotCentre(int i) { return kPanel + zs::Point(i % 3 * 31 + 9 + 15, i / 3 * 33 + 9 + 15); }
   // The presented frame's pixel near the bottom of slot i's round picture, off its glyph, as RGB.

@@ -16,7 +16,7 @@ using zs::apptest::BootStep;
 
 class RacksRun : public zs::apptest::RunwayGame {
  protected:
-  static RunwayMode* Runway() { return RunwayMode::GetCurrent(); }
+  static RunwayMode* Runway() { return dynamic_cast<RunwayMode*>(GetRunwayMode()); }
   static Rack& MainRack() { return Runway()->GetRacks().GetRack(Racks::kMainRack); }
   // The root-space place of an item's own origin.
   static zs::Point OnScreen(const zs::Item* item) {

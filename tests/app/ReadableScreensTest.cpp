@@ -108,7 +108,7 @@ class ReadableScreens : public zs::apptest::ScreenLook {
   }
   // A click where no button lies closes a tip.
   static void CloseTip() {
-    if (RunwayMode::GetCurrent()) {
+    if (dynamic_cast<RunwayMode*>(GetRunwayMode())) {
       Click(150, 200);  // the runway's floor between the racks and the rooms
     } else {
       Click(400, 4);
@@ -132,7 +132,7 @@ class ReadableScreens : public zs::apptest::ScreenLook {
       steps.push_back({"the tip goes", [frames = 0]() mutable { return ++frames > 10; }, {}});
     }
   }
-  static RunwayMode* Runway() { return RunwayMode::GetCurrent(); }
+  static RunwayMode* Runway() { return dynamic_cast<RunwayMode*>(GetRunwayMode()); }
   static bool Playing() {
     RunwayMode* runway = Runway();
     return runway && runway->GetState() == RunwayAccess::kPlaying && !runway->IsPaused() && !GetScoringMode2() &&
@@ -295,7 +295,7 @@ TEST_F(ReadableScreens, ALevelFromTheMapToItsOutro) {
                    {}, 1200});
   Append(steps, Look("runway", [] { return Playing() && !TipUp(); }));
   // The runway under the modal screens is covered and takes no clicks.
-  const std::function<zs::Item*()> runway = []() -> zs::Item* { return RunwayMode::GetCurrent(); };
+  const std::function<zs::Item*()> runway = []() -> zs::Item* { return dynamic_cast<RunwayMode*>(GetRunwayMode()); };
   steps.push_back(Then("pause", [this, runway] {
     behind_ = runway;
     ClickItem(L"runway_pause_button");
@@ -361,7 +361,7 @@ TEST_F(ReadableScreens, ALevelFromTheMapToItsOutro) {
   // The results' panel hides the runway under it (its own words, beside it in the screen, were
   // looked at above).
   Append(steps, Look("outro results over the runway", outro(L"level_outro_page_2"), L"level_outro_panel",
-                     []() -> zs::Item* { return RunwayMode::GetCurrent(); }));
+                     []() -> zs::Item* { return dynamic_cast<RunwayMode*>(GetRunwayMode()); }));
   steps.push_back(Then("Escape", [] { PressKey(0x01); }));
   steps.push_back({"the failed level leads back", [] { return !GetLevelOutroMode() && !GetRunwayMode(); }, {}, 600});
 

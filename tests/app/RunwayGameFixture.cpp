@@ -59,7 +59,9 @@ std::wstring RunwayGame::TimerText() {
   return timer ? timer->GetText() : L"(no timer)";
 }
 
-DressingRoom& RunwayGame::Room(int room) { return RunwayMode::GetCurrent()->GetDressingRooms().GetRoom(room); }
+DressingRoom& RunwayGame::Room(int room) {
+  return dynamic_cast<RunwayMode*>(GetRunwayMode())->GetDressingRooms().GetRoom(room);
+}
 
 Point RunwayGame::RoomPoint(int room) {
   const Rect& area = Room(room).GetArea();
@@ -67,12 +69,13 @@ Point RunwayGame::RoomPoint(int room) {
 }
 
 int RunwayGame::HangDemoGarment(int slot, const istring& gender, int type) {
-  Rack& rack = RunwayMode::GetCurrent()->GetRacks().GetRack(Racks::kMainRack);
+  RunwayMode& runway = *dynamic_cast<RunwayMode*>(GetRunwayMode());
+  Rack& rack = runway.GetRacks().GetRack(Racks::kMainRack);
   RackItem& item = rack.GetSlot(slot);
   item.Clear();
   item = RackItem();
   item.SetPlace(Racks::kMainRack, slot);
-  item.ShowOnBust((gender == istring(L"male") ? kMale : kFemale)[type]);
+  item.ShowOnBust((gender == istring(L"male") ? kMale : kFemale)[type], runway.GetLevel().GetCity());
   item.AttachTo(rack.GetRackItem());
   return slot;
 }

@@ -33,7 +33,7 @@ TEST_F(RunwayRoomsRun, TheRoomsHoldTheFirstModelsAndTheTimerRunsUntilTheMenuOpen
        [] { StartRunwayAt(0, 0, true); }},
       {"the runway plays", [] { return RunwayPlays(); },
        [&] {
-         RunwayMode* runway = RunwayMode::GetCurrent();
+         RunwayMode* runway = dynamic_cast<RunwayMode*>(GetRunwayMode());
          // Every style of the board has its card made at the start, queued or not.
          cardStyles = runway->StyleCardQueue();
          for (int i = 0; i < runway->StyleEntryCount(); ++i) {
@@ -64,7 +64,8 @@ TEST_F(RunwayRoomsRun, TheRoomsHoldTheFirstModelsAndTheTimerRunsUntilTheMenuOpen
   };
   const bool ran = RunSteps(steps, [&](int) {
     // The queue as the runway drew it, before the rooms take from it.
-    if (drawn.empty() && RunwayMode::GetCurrent()) drawn = RunwayMode::GetCurrent()->GetModelDescriptionQueue();
+    const auto* runway = dynamic_cast<RunwayMode*>(GetRunwayMode());
+    if (drawn.empty() && runway) drawn = runway->GetModelDescriptionQueue();
   });
   ASSERT_TRUE(ran) << failedStep_;
   ASSERT_EQ(styles.size(), 2u) << "the first level has two rooms";

@@ -56,7 +56,7 @@ class RunwayRun : public zs::apptest::LevelRoad {
            levelName_ = GetRunwayMode()->GetLevelName();
            screenBuilt_ = Find(L"rwm_content") && Find(L"runway_pause_button") && Find(L"fadeBackground_rw");
            cityShown_ = HasPicture(L"runway_bg") && HasPicture(L"runway_accessories_panel");
-           const RunwayMode* runway = RunwayMode::GetCurrent();
+           const RunwayMode* runway = dynamic_cast<RunwayMode*>(GetRunwayMode());
            lists_ = runway->BuildLoadLists();
            entries_ = static_cast<int>(runway->GetModelDescriptionQueue().size());
          },

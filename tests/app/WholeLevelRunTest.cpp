@@ -59,7 +59,7 @@ class WholeLevel : public zs::apptest::LevelRoad {
     LevelRoad::TearDown();
   }
 
-  static RunwayMode* Runway() { return RunwayMode::GetCurrent(); }
+  static RunwayMode* Runway() { return dynamic_cast<RunwayMode*>(GetRunwayMode()); }
   static bool TipShowing() { return Runway() && Runway()->GetTutorialManager().IsShowing(); }
   static bool Playing() {
     RunwayMode* runway = Runway();

@@ -129,7 +129,7 @@ void DressingTest::Hang(int slot, const std::wstring& name) {
   if (rack == Racks::kAccessoryRack) {
     item.ShowAsPhoto(name);
   } else {
-    item.ShowOnBust(name);
+    item.ShowOnBust(name, runway_->GetLevel().GetCity());
   }
   item.AttachTo(TheRacks().GetRack(rack).GetRackItem());
 }

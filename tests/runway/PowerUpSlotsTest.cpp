@@ -30,7 +30,7 @@ TEST(CreatePowerUp, MakesTheNineKindsByTypeIdAndNothingForAnyOtherId) {
       {8, L"runway_powerUp_highlight", L"sfx_powerUp_highlight"},
   };
   for (const auto& kind : kinds) {
-    const auto powerUp = CreatePowerUp(kind.id);
+    const auto powerUp = CreatePowerUp(kind.id, nullptr);
     ASSERT_NE(powerUp, nullptr) << kind.id;
     EXPECT_EQ(powerUp->GetTypeId(), kind.id);
     EXPECT_EQ(powerUp->GetImageName(), kind.image);
@@ -38,7 +38,7 @@ TEST(CreatePowerUp, MakesTheNineKindsByTypeIdAndNothingForAnyOtherId) {
     // Without a runway there is nothing to act on.
     powerUp->Use();
   }
-  for (int id : {-1, 9, 10, 11, 12, 1000}) EXPECT_EQ(CreatePowerUp(id), nullptr) << id;
+  for (int id : {-1, 9, 10, 11, 12, 1000}) EXPECT_EQ(CreatePowerUp(id, nullptr), nullptr) << id;
 }
 
 TEST_F(PowerUpsTest, EightInitialPowerUpsLeaveSixInTheSlotsAndUnknownNamesAddNothing) {

@@ -31,15 +31,12 @@ TEST_F(RunwayModeTest, TheLiveRunwayIsTheNewestAndAnOlderOneGoingLeavesItAlone) 
   EXPECT_EQ(GetRunwayMode(), nullptr);
   auto* first = new RunwayMode();
   EXPECT_EQ(GetRunwayMode(), first);
-  EXPECT_EQ(RunwayMode::GetCurrent(), first);
   auto* second = new RunwayMode();
   EXPECT_NE(first->GetName(), second->GetName());
   delete first;
   EXPECT_EQ(GetRunwayMode(), second);
-  EXPECT_EQ(RunwayMode::GetCurrent(), second);
   delete second;
   EXPECT_EQ(GetRunwayMode(), nullptr);
-  EXPECT_EQ(RunwayMode::GetCurrent(), nullptr);
 }
 
 TEST_F(RunwayModeTest, WaysOutOfALevel) {

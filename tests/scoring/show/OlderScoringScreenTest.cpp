@@ -209,6 +209,17 @@ TEST_F(OlderShow, TheRunwayWaitsForItsTransitionsAndTakesEachModelsScoreBack) {
   EXPECT_FALSE(runway_->IsPaused());
 }
 
+TEST_F(OlderShow, ScoresGoBackToTheRunwayThatSentTheModelsWhileANewerOneLives) {
+  StartRunway(L"older");
+  DressRoom(0, false);
+  // A runway made since (a test's, or the designer's) takes no part in this show.
+  const auto newer = std::make_unique<RunwayMode>();
+  ASSERT_NE(Send({0}), nullptr);
+  ASSERT_TRUE(RunShow(120000));
+  EXPECT_EQ(applied_, std::vector<int32_t>{300});
+  EXPECT_EQ(newer->GetLevelScore(), 0);
+}
+
 TEST_F(OlderShow, PanelsCountTheCardLightsAndTheAccessoriesShareOneSet) {
   StartRunway(L"older");
   DressRoom(0, true);

@@ -71,8 +71,8 @@ class ReadableScreens : public zs::apptest::ScreenLook {
     };
     if (zs::Item* root = zs::GetRootItem()) walk(*root);
     if (!tip || !tip->GetTextBlock()) return {};
-    const zs::Rect text = tip->GetTextBlock()->GetBoundsInRoot();
-    const zs::Rect box(text.x - 8, text.y - 8, text.width + 16, text.height + 16);
+    // The words fill the whole frame; the arrow reaches the item it points at.
+    const zs::Rect box = tip->GetTextBlock()->GetBoundsInRoot();
     const zs::Point at = tip->GetAnchor();
     const auto contains = [](const zs::Rect& r, const zs::Point& p) {
       return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height;
@@ -116,15 +116,15 @@ class ReadableScreens : public zs::apptest::ScreenLook {
   }
   // Looks at each of the tips the screen raises, closing it.
   void LookAtTips(std::vector<BootStep>& steps, const std::string& screen, std::function<bool()> ready, int count,
-                  bool pointsAtSomething = true, bool clearOfButtons = true) {
+                  bool pointsAtSomething = true) {
     for (int i = 1; i <= count; ++i) {
       // A tip that does not come within a second and a half is not waited for.
       Append(steps, Look(screen + " tip " + std::to_string(i), [ready, waited = 0]() mutable {
                return ready() && ((TipUp() && TipSettled()) || ++waited > 90);
              }));
-      steps.push_back(Then("close the tip", [this, screen, i, pointsAtSomething, clearOfButtons] {
+      steps.push_back(Then("close the tip", [this, screen, i, pointsAtSomething] {
         if (!TipUp()) return;
-        const std::string problem = clearOfButtons ? TipProblem(pointsAtSomething) : std::string();
+        const std::string problem = TipProblem(pointsAtSomething);
         if (!problem.empty()) problems_.push_back(screen + " tip " + std::to_string(i) + ": " + problem);
         CloseTip();
       }));
@@ -272,10 +272,9 @@ TEST_F(ReadableScreens, ALevelFromTheMapToItsOutro) {
   Append(steps, Look("choose style", choosing));
   steps.push_back(Then("edit a style", [] { ClickItem(L"choose_style_edit_outfit_button_1"); }));
   const auto editing = [] { return Interactive(ClothingEditorMode::kName) && !GetChooseStyleMode(); };
-  // The editor's three tips point at fixed places, each tip's box over the tab another points at:
-  // they are looked at for their texts only. Its shape and pattern slots are drawn by the
-  // editor's own art tool.
-  LookAtTips(steps, "clothing editor", editing, 3, false, false);
+  // The editor's three tips point at the Top tab, the Bottom tab and a shape slot. Its shape and
+  // pattern slots are drawn by the editor's own art tool.
+  LookAtTips(steps, "clothing editor", editing, 3);
   Append(steps, Look("clothing editor", editing));
   steps.push_back(Then("leave the editor", [] { ClickItem(L"editor_cancel_button"); }));
   Append(steps, Look("editor's leave question", [] { return AlphaOf(L"ce_skip") == 255; }, L"ce_skip"));

@@ -172,9 +172,10 @@ int main(int argc, char** argv) {
   }
   const Rgba photoTints[5] = {{250, 236, 240, 255}, {236, 244, 250, 255}, {240, 250, 236, 255}, {250, 246, 230, 255},
                               {244, 236, 250, 255}};
+  // The shape slots are low enough that the tips above and below the row leave them free.
   for (int i = 1; i <= 5; ++i) {
-    write("editor_photoFrame_button_" + std::to_string(i), 288, 96, PickerFrame(72, 96, kRose));
-    write("editor_photoBG" + std::to_string(i), 60, 84, Card(60, 84, photoTints[i - 1]));
+    write("editor_photoFrame_button_" + std::to_string(i), 288, 76, PickerFrame(72, 76, kRose));
+    write("editor_photoBG" + std::to_string(i), 60, 64, Card(60, 64, photoTints[i - 1]));
   }
   for (int i = 0; i <= 5; ++i) {
     write("editor_pattern_button_" + std::to_string(i), 192, 48, PickerFrame(48, 48, kTeal));

@@ -1,7 +1,7 @@
 // Every screen and panel of the demo game, walked through the real game loop and looked at from
 // its pixels as a player sees it: texts readable and inside their boxes, buttons telling what
 // they do, panels over panels opaque. One game walks the main menu and its panels; one walks a
-// level from the map to its outro.
+// level from the map through the scoring show to its outro and the closing ceremony.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +23,7 @@
 #include "game/menus/Menu.h"
 #include "game/modes/ChooseStyleMode.h"
 #include "game/modes/CutsceneMode.h"
+#include "game/modes/EndGameMode.h"
 #include "game/modes/LevelIntroMode.h"
 #include "game/modes/LevelOutroMode.h"
 #include "runway/RunwayMode.h"
@@ -131,6 +132,30 @@ class ReadableScreens : public zs::apptest::ScreenLook {
       // The next tip, if any, slides in behind it.
       steps.push_back({"the tip goes", [frames = 0]() mutable { return ++frames > 10; }, {}});
     }
+  }
+  // The show's items of these names are shown, opaque and at rest for a few frames running: its
+  // panels have slid and faded in.
+  static std::function<bool()> AtRest(std::vector<std::wstring> names) {
+    return [names, last = std::vector<zs::Rect>(), still = 0]() mutable {
+      std::vector<zs::Rect> now;
+      for (const std::wstring& name : names) {
+        if (!GetScoringMode2() || !Visible(name) || AlphaOf(name) != 255) {
+          still = 0;
+          last.clear();
+          return false;
+        }
+        now.push_back(Find(name)->GetBoundsInRoot());
+      }
+      still = now == last ? still + 1 : 0;
+      last = now;
+      return still >= 6;
+    };
+  }
+  // Pauses the show where it stands, once the items are at rest, and looks at it.
+  void LookAtShow(std::vector<BootStep>& steps, const std::string& screen, std::vector<std::wstring> items) {
+    steps.push_back({"the show brings " + screen, AtRest(std::move(items)), [] { GetScoringMode2()->PauseShow(); }, 3000});
+    Append(steps, Look("scoring show, " + screen, [] { return GetScoringMode2() && GetScoringMode2()->IsPaused(); }));
+    steps.push_back(Then("resume the show", [] { PostClick(ScoringMode2::kResumeClick); }));
   }
   static RunwayMode* Runway() { return RunwayMode::GetCurrent(); }
   static bool Playing() {
@@ -338,6 +363,10 @@ TEST_F(ReadableScreens, ALevelFromTheMapToItsOutro) {
                      return false;
                    },
                    {}, 900});
+  // The show's panels as they come, each looked at with the show paused.
+  LookAtShow(steps, "garment panels",
+             {L"ScoringStylePanel", L"TopScorePanel", L"BottomScorePanel", L"ShoesScorePanel", L"s2_level_panel"});
+  LookAtShow(steps, "outfit panel", {L"OutfitScorePanel", L"s2_level_panel"});
   // The show is paused to be looked at once the garments' panels are up: they stand still.
   steps.push_back({"the show judges the model", [] {
                      ScoringMode2* show = GetScoringMode2();
@@ -361,8 +390,23 @@ TEST_F(ReadableScreens, ALevelFromTheMapToItsOutro) {
   // looked at above).
   Append(steps, Look("outro results over the runway", outro(L"level_outro_page_2"), L"level_outro_panel",
                      []() -> zs::Item* { return RunwayMode::GetCurrent(); }));
-  steps.push_back(Then("Escape", [] { PressKey(0x01); }));
-  steps.push_back({"the failed level leads back", [] { return !GetLevelOutroMode() && !GetRunwayMode(); }, {}, 600});
+  // The first time every level has a score, leaving the outro leads to the closing ceremony.
+  steps.push_back(Then("Escape, every level scored", [] {
+    for (int stage = 0; stage < PlayerProfile::kStages; ++stage) {
+      for (int level = 0; level < PlayerProfile::kLevels; ++level) Profile()->RecordLevelScore(stage, level, 1000);
+    }
+    PressKey(0x01);
+  }));
+  Append(steps, Look("end-game ceremony", [] {
+           EndGameMode* ceremony = GetEndGameMode();
+           return ceremony && ceremony->GetWinnerEffectFront() && AlphaOf(L"score_label_8") == 255 &&
+                  !Script()->IsMenuInputLocked();
+         }));
+  steps.push_back(Then("on from the ceremony", [] { ClickItem(L"endgame_continue_button"); }));
+  steps.push_back({"the failed level leads back", [] {
+                     return !GetLevelOutroMode() && !GetRunwayMode() && !GetEndGameMode() && Interactive(L"LevelSelectionMode");
+                   },
+                   {}, 900});
 
   EXPECT_TRUE(RunSteps(steps)) << failedStep_;
   ExpectNoProblems();

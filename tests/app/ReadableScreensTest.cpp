@@ -4,6 +4,7 @@
 // level from the map through the scoring show to its outro and the closing ceremony.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -163,17 +164,31 @@ class ReadableScreens : public zs::apptest::ScreenLook {
     return runway && runway->GetState() == RunwayAccess::kPlaying && !runway->IsPaused() && !GetScoringMode2() &&
            Script()->GetState() == Velas3Script::kInMode;
   }
-  // The main-rack slot with a garment of the type for the room's gender, or a demo one hung there.
-  static int SlotFor(int room, int type) {
-    Rack& rack = Runway()->GetRacks().GetRack(Racks::kMainRack);
-    int spare = -1;
-    for (int slot = 0; slot < rack.SlotCount(); ++slot) {
-      const RackItem& item = rack.GetSlot(slot);
-      if (item.empty || !item.garmentView || item.garmentView->GetClothingType() != type) continue;
-      if (item.garmentView->GetGender() == Room(room).GetGender()) return slot;
-      spare = slot;
+  // How many points of the box, every third pixel, the item's drawn pixels cover.
+  static int CoveredPoints(zs::Item& item, const zs::Rect& box) {
+    std::vector<zs::Actor*> actors;
+    std::function<void(zs::Item&)> walk = [&](zs::Item& at) {
+      if (!at.IsVisible()) return;
+      if (auto* actor = dynamic_cast<zs::Actor*>(&at)) actors.push_back(actor);
+      for (zs::Item* child : at.GetChildren()) {
+        if (child) walk(*child);
+      }
+    };
+    walk(item);
+    int covered = 0;
+    for (int y = box.y; y < box.y + box.height; y += 3) {
+      for (int x = box.x; x < box.x + box.width; x += 3) {
+        const zs::Point p(x, y);
+        covered += std::any_of(actors.begin(), actors.end(), [&p](zs::Actor* a) { return a->GetPixelAlpha(p) > 0; });
+      }
     }
-    return spare < 0 ? -1 : HangDemoGarment(spare, Room(room).GetGender(), type);
+    return covered;
+  }
+  // The first model wears Glam: a red top, a black skirt and gold heels meet its combo of glam
+  // and formal, so that the show brings its combo message. The slot of the type, hung so.
+  static int RedCarpetSlot(int type) {
+    static const wchar_t* const kOutfit[4] = {nullptr, L"f_blouse_red_item", L"f_skirt_black_item", L"f_heels_gold_item"};
+    return HangGarment(type - 1, kOutfit[type]);
   }
   void ExpectNoProblems() {
     std::string all;
@@ -345,7 +360,7 @@ TEST_F(ReadableScreens, ALevelFromTheMapToItsOutro) {
                          CloseTip();
                        } else if (Runway()->GetMouseDrugger().IsDragging()) {
                          Click(RoomPoint(0).x, RoomPoint(0).y);
-                       } else if (const int slot = SlotFor(0, type); slot >= 0) {
+                       } else if (const int slot = RedCarpetSlot(type); slot >= 0) {
                          Click(SlotPoint(slot).x, SlotPoint(slot).y);
                        }
                        return false;
@@ -367,6 +382,17 @@ TEST_F(ReadableScreens, ALevelFromTheMapToItsOutro) {
   LookAtShow(steps, "garment panels",
              {L"ScoringStylePanel", L"TopScorePanel", L"BottomScorePanel", L"ShoesScorePanel", L"s2_level_panel"});
   LookAtShow(steps, "outfit panel", {L"OutfitScorePanel", L"s2_level_panel"});
+  LookAtShow(steps, "combo message", {L"s2_bonus_display"});
+  steps.push_back(Then("the combo message names the combo, in front", [this] {
+    auto* words = dynamic_cast<zs::TextBlock*>(Find(L"s2_combo_text"));
+    if (!words || words->GetLines().empty()) problems_.push_back("scoring show, combo message: it shows no words");
+    // The model stands in front of the show's panels: her drawn pixels must leave the words free.
+    ScoringMode2* show = GetScoringMode2();
+    zs::Item* model = show ? show->GetCurrentModel() : nullptr;
+    if (words && model && CoveredPoints(*model, words->GetBoundsInRoot()) > 0) {
+      problems_.push_back("scoring show, combo message: the model hides its words");
+    }
+  }));
   // The show is paused to be looked at once the garments' panels are up: they stand still.
   steps.push_back({"the show judges the model", [] {
                      ScoringMode2* show = GetScoringMode2();

@@ -67,12 +67,16 @@ Point RunwayGame::RoomPoint(int room) {
 }
 
 int RunwayGame::HangDemoGarment(int slot, const istring& gender, int type) {
+  return HangGarment(slot, (gender == istring(L"male") ? kMale : kFemale)[type]);
+}
+
+int RunwayGame::HangGarment(int slot, const wchar_t* garment) {
   Rack& rack = RunwayMode::GetCurrent()->GetRacks().GetRack(Racks::kMainRack);
   RackItem& item = rack.GetSlot(slot);
   item.Clear();
   item = RackItem();
   item.SetPlace(Racks::kMainRack, slot);
-  item.ShowOnBust((gender == istring(L"male") ? kMale : kFemale)[type]);
+  item.ShowOnBust(garment);
   item.AttachTo(rack.GetRackItem());
   return slot;
 }

@@ -1,9 +1,10 @@
 // Every screen and panel of the demo game, walked through the real game loop and looked at from
 // its pixels as a player sees it: texts readable and inside their boxes, buttons telling what
 // they do, panels over panels opaque. One game walks the main menu and its panels; one walks a
-// level from the map to its outro.
+// level from the map through the scoring show to its outro and the closing ceremony.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "game/menus/Menu.h"
 #include "game/modes/ChooseStyleMode.h"
 #include "game/modes/CutsceneMode.h"
+#include "game/modes/EndGameMode.h"
 #include "game/modes/LevelIntroMode.h"
 #include "game/modes/LevelOutroMode.h"
 #include "runway/RunwayMode.h"
@@ -71,8 +73,8 @@ class ReadableScreens : public zs::apptest::ScreenLook {
     };
     if (zs::Item* root = zs::GetRootItem()) walk(*root);
     if (!tip || !tip->GetTextBlock()) return {};
-    const zs::Rect text = tip->GetTextBlock()->GetBoundsInRoot();
-    const zs::Rect box(text.x - 8, text.y - 8, text.width + 16, text.height + 16);
+    // The words fill the whole frame; the arrow reaches the item it points at.
+    const zs::Rect box = tip->GetTextBlock()->GetBoundsInRoot();
     const zs::Point at = tip->GetAnchor();
     const auto contains = [](const zs::Rect& r, const zs::Point& p) {
       return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height;
@@ -116,15 +118,15 @@ class ReadableScreens : public zs::apptest::ScreenLook {
   }
   // Looks at each of the tips the screen raises, closing it.
   void LookAtTips(std::vector<BootStep>& steps, const std::string& screen, std::function<bool()> ready, int count,
-                  bool pointsAtSomething = true, bool clearOfButtons = true) {
+                  bool pointsAtSomething = true) {
     for (int i = 1; i <= count; ++i) {
       // A tip that does not come within a second and a half is not waited for.
       Append(steps, Look(screen + " tip " + std::to_string(i), [ready, waited = 0]() mutable {
                return ready() && ((TipUp() && TipSettled()) || ++waited > 90);
              }));
-      steps.push_back(Then("close the tip", [this, screen, i, pointsAtSomething, clearOfButtons] {
+      steps.push_back(Then("close the tip", [this, screen, i, pointsAtSomething] {
         if (!TipUp()) return;
-        const std::string problem = clearOfButtons ? TipProblem(pointsAtSomething) : std::string();
+        const std::string problem = TipProblem(pointsAtSomething);
         if (!problem.empty()) problems_.push_back(screen + " tip " + std::to_string(i) + ": " + problem);
         CloseTip();
       }));
@@ -132,23 +134,61 @@ class ReadableScreens : public zs::apptest::ScreenLook {
       steps.push_back({"the tip goes", [frames = 0]() mutable { return ++frames > 10; }, {}});
     }
   }
+  // The show's items of these names are shown, opaque and at rest for a few frames running: its
+  // panels have slid and faded in.
+  static std::function<bool()> AtRest(std::vector<std::wstring> names) {
+    return [names, last = std::vector<zs::Rect>(), still = 0]() mutable {
+      std::vector<zs::Rect> now;
+      for (const std::wstring& name : names) {
+        if (!GetScoringMode2() || !Visible(name) || AlphaOf(name) != 255) {
+          still = 0;
+          last.clear();
+          return false;
+        }
+        now.push_back(Find(name)->GetBoundsInRoot());
+      }
+      still = now == last ? still + 1 : 0;
+      last = now;
+      return still >= 6;
+    };
+  }
+  // Pauses the show where it stands, once the items are at rest, and looks at it.
+  void LookAtShow(std::vector<BootStep>& steps, const std::string& screen, std::vector<std::wstring> items) {
+    steps.push_back({"the show brings " + screen, AtRest(std::move(items)), [] { GetScoringMode2()->PauseShow(); }, 3000});
+    Append(steps, Look("scoring show, " + screen, [] { return GetScoringMode2() && GetScoringMode2()->IsPaused(); }));
+    steps.push_back(Then("resume the show", [] { PostClick(ScoringMode2::kResumeClick); }));
+  }
   static RunwayMode* Runway() { return dynamic_cast<RunwayMode*>(GetRunwayMode()); }
   static bool Playing() {
     RunwayMode* runway = Runway();
     return runway && runway->GetState() == RunwayAccess::kPlaying && !runway->IsPaused() && !GetScoringMode2() &&
            Script()->GetState() == Velas3Script::kInMode;
   }
-  // The main-rack slot with a garment of the type for the room's gender, or a demo one hung there.
-  static int SlotFor(int room, int type) {
-    Rack& rack = Runway()->GetRacks().GetRack(Racks::kMainRack);
-    int spare = -1;
-    for (int slot = 0; slot < rack.SlotCount(); ++slot) {
-      const RackItem& item = rack.GetSlot(slot);
-      if (item.empty || !item.garmentView || item.garmentView->GetClothingType() != type) continue;
-      if (item.garmentView->GetGender() == Room(room).GetGender()) return slot;
-      spare = slot;
+  // How many points of the box, every third pixel, the item's drawn pixels cover.
+  static int CoveredPoints(zs::Item& item, const zs::Rect& box) {
+    std::vector<zs::Actor*> actors;
+    std::function<void(zs::Item&)> walk = [&](zs::Item& at) {
+      if (!at.IsVisible()) return;
+      if (auto* actor = dynamic_cast<zs::Actor*>(&at)) actors.push_back(actor);
+      for (zs::Item* child : at.GetChildren()) {
+        if (child) walk(*child);
+      }
+    };
+    walk(item);
+    int covered = 0;
+    for (int y = box.y; y < box.y + box.height; y += 3) {
+      for (int x = box.x; x < box.x + box.width; x += 3) {
+        const zs::Point p(x, y);
+        covered += std::any_of(actors.begin(), actors.end(), [&p](zs::Actor* a) { return a->GetPixelAlpha(p) > 0; });
+      }
     }
-    return spare < 0 ? -1 : HangDemoGarment(spare, Room(room).GetGender(), type);
+    return covered;
+  }
+  // The first model wears Glam: a red top, a black skirt and gold heels meet its combo of glam
+  // and formal, so that the show brings its combo message. The slot of the type, hung so.
+  static int RedCarpetSlot(int type) {
+    static const wchar_t* const kOutfit[4] = {nullptr, L"f_blouse_red_item", L"f_skirt_black_item", L"f_heels_gold_item"};
+    return HangGarment(type - 1, kOutfit[type]);
   }
   void ExpectNoProblems() {
     std::string all;
@@ -272,10 +312,9 @@ TEST_F(ReadableScreens, ALevelFromTheMapToItsOutro) {
   Append(steps, Look("choose style", choosing));
   steps.push_back(Then("edit a style", [] { ClickItem(L"choose_style_edit_outfit_button_1"); }));
   const auto editing = [] { return Interactive(ClothingEditorMode::kName) && !GetChooseStyleMode(); };
-  // The editor's three tips point at fixed places, each tip's box over the tab another points at:
-  // they are looked at for their texts only. Its shape and pattern slots are drawn by the
-  // editor's own art tool.
-  LookAtTips(steps, "clothing editor", editing, 3, false, false);
+  // The editor's three tips point at the Top tab, the Bottom tab and a shape slot. Its shape and
+  // pattern slots are drawn by the editor's own art tool.
+  LookAtTips(steps, "clothing editor", editing, 3);
   Append(steps, Look("clothing editor", editing));
   steps.push_back(Then("leave the editor", [] { ClickItem(L"editor_cancel_button"); }));
   Append(steps, Look("editor's leave question", [] { return AlphaOf(L"ce_skip") == 255; }, L"ce_skip"));
@@ -321,7 +360,7 @@ TEST_F(ReadableScreens, ALevelFromTheMapToItsOutro) {
                          CloseTip();
                        } else if (Runway()->GetMouseDrugger().IsDragging()) {
                          Click(RoomPoint(0).x, RoomPoint(0).y);
-                       } else if (const int slot = SlotFor(0, type); slot >= 0) {
+                       } else if (const int slot = RedCarpetSlot(type); slot >= 0) {
                          Click(SlotPoint(slot).x, SlotPoint(slot).y);
                        }
                        return false;
@@ -339,6 +378,21 @@ TEST_F(ReadableScreens, ALevelFromTheMapToItsOutro) {
                      return false;
                    },
                    {}, 900});
+  // The show's panels as they come, each looked at with the show paused.
+  LookAtShow(steps, "garment panels",
+             {L"ScoringStylePanel", L"TopScorePanel", L"BottomScorePanel", L"ShoesScorePanel", L"s2_level_panel"});
+  LookAtShow(steps, "outfit panel", {L"OutfitScorePanel", L"s2_level_panel"});
+  LookAtShow(steps, "combo message", {L"s2_bonus_display"});
+  steps.push_back(Then("the combo message names the combo, in front", [this] {
+    auto* words = dynamic_cast<zs::TextBlock*>(Find(L"s2_combo_text"));
+    if (!words || words->GetLines().empty()) problems_.push_back("scoring show, combo message: it shows no words");
+    // The model stands in front of the show's panels: her drawn pixels must leave the words free.
+    ScoringMode2* show = GetScoringMode2();
+    zs::Item* model = show ? show->GetCurrentModel() : nullptr;
+    if (words && model && CoveredPoints(*model, words->GetBoundsInRoot()) > 0) {
+      problems_.push_back("scoring show, combo message: the model hides its words");
+    }
+  }));
   // The show is paused to be looked at once the garments' panels are up: they stand still.
   steps.push_back({"the show judges the model", [] {
                      ScoringMode2* show = GetScoringMode2();
@@ -362,8 +416,23 @@ TEST_F(ReadableScreens, ALevelFromTheMapToItsOutro) {
   // looked at above).
   Append(steps, Look("outro results over the runway", outro(L"level_outro_page_2"), L"level_outro_panel",
                      []() -> zs::Item* { return dynamic_cast<RunwayMode*>(GetRunwayMode()); }));
-  steps.push_back(Then("Escape", [] { PressKey(0x01); }));
-  steps.push_back({"the failed level leads back", [] { return !GetLevelOutroMode() && !GetRunwayMode(); }, {}, 600});
+  // The first time every level has a score, leaving the outro leads to the closing ceremony.
+  steps.push_back(Then("Escape, every level scored", [] {
+    for (int stage = 0; stage < PlayerProfile::kStages; ++stage) {
+      for (int level = 0; level < PlayerProfile::kLevels; ++level) Profile()->RecordLevelScore(stage, level, 1000);
+    }
+    PressKey(0x01);
+  }));
+  Append(steps, Look("end-game ceremony", [] {
+           EndGameMode* ceremony = GetEndGameMode();
+           return ceremony && ceremony->GetWinnerEffectFront() && AlphaOf(L"score_label_8") == 255 &&
+                  !Script()->IsMenuInputLocked();
+         }));
+  steps.push_back(Then("on from the ceremony", [] { ClickItem(L"endgame_continue_button"); }));
+  steps.push_back({"the failed level leads back", [] {
+                     return !GetLevelOutroMode() && !GetRunwayMode() && !GetEndGameMode() && Interactive(L"LevelSelectionMode");
+                   },
+                   {}, 900});
 
   EXPECT_TRUE(RunSteps(steps)) << failedStep_;
   ExpectNoProblems();

@@ -69,13 +69,17 @@ Point RunwayGame::RoomPoint(int room) {
 }
 
 int RunwayGame::HangDemoGarment(int slot, const istring& gender, int type) {
+  return HangGarment(slot, (gender == istring(L"male") ? kMale : kFemale)[type]);
+}
+
+int RunwayGame::HangGarment(int slot, const wchar_t* garment) {
   RunwayMode& runway = *dynamic_cast<RunwayMode*>(GetRunwayMode());
   Rack& rack = runway.GetRacks().GetRack(Racks::kMainRack);
   RackItem& item = rack.GetSlot(slot);
   item.Clear();
   item = RackItem();
   item.SetPlace(Racks::kMainRack, slot);
-  item.ShowOnBust((gender == istring(L"male") ? kMale : kFemale)[type], runway.GetLevel().GetCity());
+  item.ShowOnBust(garment, runway.GetLevel().GetCity());
   item.AttachTo(rack.GetRackItem());
   return slot;
 }

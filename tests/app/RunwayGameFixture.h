@@ -39,6 +39,8 @@ class RunwayGame : public BootRun {
   // Hangs the demo's own garment of the type for the gender on the main-rack slot, over what
   // hangs there: for a room the deal left no garment of a kind it needs. Returns the slot.
   static int HangDemoGarment(int slot, const istring& gender, int type);
+  // Hangs the named garment of the catalogue on the main-rack slot, over what hangs there.
+  static int HangGarment(int slot, const wchar_t* garment);
 };
 
 }  // namespace zs::apptest

@@ -183,7 +183,7 @@ TEST_F(ScoringShowRun, TheShowsScreenCountsFillsFlashesAndDraws) {
   // The panels are dark enough for white words: a deep rose and a deep blue.
   EXPECT_GT(topPanel >> 16 & 255, 120u) << std::hex << topPanel;
   EXPECT_LT(topPanel >> 8 & 255, 80u) << std::hex << topPanel;
-  const uint32_t thermometerEnd = frame.At(270 + 20 + 185, 300 + 104 + 16);
+  const uint32_t thermometerEnd = frame.At(96 + 20 + 185, 446 + 104 + 16);  // the outfit panel beside the model
   EXPECT_TRUE(Near(thermometerEnd, 230, 40, 60, 60)) << std::hex << thermometerEnd;
   const uint32_t stylePanel = frame.At(484 + 150, 110 + 160);
   EXPECT_GT(stylePanel & 255, 130u) << std::hex << stylePanel;

@@ -179,11 +179,12 @@ TEST_F(CutsceneShotTest, TheDemoSceneShowsCharactersBalloonsAndATutorialPopup) {
 
 TEST_F(CutsceneShotTest, TutorialFramesGrowInCellsAroundTheirText) {
   ASSERT_TRUE(OpenGameFolder()) << "the demo data, the cutscene art or the font is missing";
-  constexpr int kCell = 16;  // the demo frame cells
+  constexpr int kCell = 8;  // the demo frame cells
   auto* manager = new TutorialManager();
   root_->AddChild(manager);
   root_->AddOwnedItem(manager);
-  Tutorial shortText(L"short", L"Hi", Point(400, 300), false, false);
+  // No words: the least frame.
+  Tutorial shortText(L"short", L"", Point(400, 300), false, false);
   shortText.Show(manager, 0);
   EXPECT_EQ(shortText.GetColumns(), 3);
   EXPECT_EQ(shortText.GetRows(), 3);

@@ -1,5 +1,5 @@
 // Writes the tutorial and cutscene images of the demo data (PNG, 32-bit with alpha) into the
-// given folder: the nine 16-pixel frame cells and four arrows of the tutorial popups, three talk
+// given folder: the nine 8-pixel frame cells and four arrows of the tutorial popups, three talk
 // balloon sizes (and their "_a" variants), the tails and the thought dot, two characters with
 // three emotions each, and the stage background.
 #include <algorithm>
@@ -18,7 +18,9 @@ using artpaint::Rgba;
 using artpaint::WritePng;
 namespace fs = std::filesystem;
 
-constexpr int kCell = 16;
+// Small cells keep a tip's frame close around its words, so that it covers little beside what it
+// points at.
+constexpr int kCell = 8;
 constexpr Rgba kClear{0, 0, 0, 0};
 constexpr Rgba kInk{30, 30, 40, 255};
 constexpr Rgba kPaper{255, 250, 225, 255};
@@ -28,11 +30,12 @@ constexpr Rgba kPaper{255, 250, 225, 255};
 Rgba FrameCell(int col, int row, int x, int y) {
   const int gx = col * kCell + x;  // position in a 3 x 3 cell box
   const int gy = row * kCell + y;
-  const double dx = std::max(0.0, std::abs(gx - 23.5) - 15.5);
-  const double dy = std::max(0.0, std::abs(gy - 23.5) - 15.5);
+  constexpr double kRadius = kCell / 2.0, kMiddle = 1.5 * kCell - 0.5;
+  const double dx = std::max(0.0, std::abs(gx - kMiddle) - (kMiddle - kRadius));
+  const double dy = std::max(0.0, std::abs(gy - kMiddle) - (kMiddle - kRadius));
   const double d = std::sqrt(dx * dx + dy * dy);
-  if (d > 8.0) return kClear;
-  if (d > 6.0) return kInk;
+  if (d > kRadius) return kClear;
+  if (d > kRadius - 2.0) return kInk;
   return kPaper;
 }
 
@@ -131,8 +134,9 @@ int main(int argc, char** argv) {
   }
   static const char* const kArrows[] = {"up", "down", "left", "right"};
   for (int d = 0; d < 4; ++d) {
-    const int w = d < 2 ? 24 : 16;
-    const int h = d < 2 ? 16 : 24;
+    // The last 7 pixels of a side or down arrow lie on the frame.
+    const int w = d < 2 ? 20 : 14;
+    const int h = d < 2 ? 14 : 20;
     ok = ok && WritePng(tutor / (std::string("tutor_arrow_") + kArrows[d] + ".png"), w, h,
                         [d, w, h](int x, int y) { return Arrow(d, w, h, x, y); });
   }

@@ -172,11 +172,12 @@ int main(int argc, char** argv) {
   }
   const Rgba photoTints[5] = {{250, 236, 240, 255}, {236, 244, 250, 255}, {240, 250, 236, 255}, {250, 246, 230, 255},
                               {244, 236, 250, 255}};
+  // The shape slots are low enough that the tips above and below the row leave them free.
   for (int i = 1; i <= 5; ++i) {
-    write("editor_photoFrame_button_" + std::to_string(i), 288, 96, PickerFrame(72, 96, kRose));
+    write("editor_photoFrame_button_" + std::to_string(i), 288, 76, PickerFrame(72, 76, kRose));
     // The thumbnail backgrounds are the windows the editor cuts out of its model pictures: made
-    // large enough to hold a whole garment on the 200 x 600 model, and shown at 0.4 (60 x 84).
-    write("editor_photoBG" + std::to_string(i), 150, 210, Card(150, 210, photoTints[i - 1], 15));
+    // large enough to hold a whole garment on the 200 x 600 model, and shown at 0.3 (60 x 64).
+    write("editor_photoBG" + std::to_string(i), 200, 213, Card(200, 213, photoTints[i - 1], 20));
   }
   for (int i = 0; i <= 5; ++i) {
     write("editor_pattern_button_" + std::to_string(i), 192, 48, PickerFrame(48, 48, kTeal));

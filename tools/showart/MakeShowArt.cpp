@@ -215,7 +215,8 @@ int main(int argc, char** argv) {
   ok = WritePng(out / "s2_commentator.png", 96, 130, Commentator(96, 130)) && ok;
   ok = WritePng(out / "s2_item_panel.png", 170, 64, Panel(170, 64, rose, plum)) && ok;
   ok = WritePng(out / "s2_item_panel_glow.png", 170 + 2 * 10, 64 + 2 * 10, Glow(170, 64, 10, gold)) && ok;
-  ok = WritePng(out / "s2_outfit_panel.png", 260, 150, Panel(260, 150, {160, 50, 110, 255}, plum)) && ok;
+  // Deep enough under its light title.
+  ok = WritePng(out / "s2_outfit_panel.png", 260, 150, Panel(260, 150, {110, 30, 78, 255}, plum)) && ok;
   ok = WritePng(out / "s2_style_panel.png", 300, 170, Panel(300, 170, {80, 50, 150, 255}, {50, 30, 90, 255})) && ok;
   ok = WritePng(out / "s2_level_panel.png", 300, 64, Panel(300, 64, {70, 60, 120, 255}, {30, 20, 50, 255})) && ok;
   ok = WritePng(out / "s2_bonus_display.png", 200, 56, Panel(200, 56, gold, {150, 90, 20, 255})) && ok;

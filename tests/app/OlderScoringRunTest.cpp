@@ -43,6 +43,8 @@ class OlderScoringRun : public zs::apptest::RunwayGame {
   void SetUp() override {
     RunwayGame::SetUp();
     InstallScoringShowServices();
+    // The older screen's slides and count-ups are waits for game time.
+    UseFrameClock(kWaitingFrameRate);
   }
   void TearDown() override {
     InstallGameServices({});

@@ -45,14 +45,15 @@ class SteppedGame : public Velas3 {
   void Release() override {}
 };
 
-// Over the game's own filter: the time is where the clock stood when installed plus a sixtieth
-// of a second for each Advance, plus the game's time offset.
+// Over the game's own filter: the time is where the clock stood when installed plus a frame's
+// time for each Advance, plus the game's time offset.
 class FrameStepClock : public GameTimeFilter {
  public:
-  explicit FrameStepClock(SemiFixedCycleGameTimeFilter* game) : game_(game), start_(game->GetFrameStart()) {}
+  FrameStepClock(SemiFixedCycleGameTimeFilter* game, int framesPerSecond)
+      : game_(game), start_(game->GetFrameStart()), framesPerSecond_(framesPerSecond) {}
   uint32_t Filter(uint32_t milliseconds) override {
     game_->Filter(milliseconds);  // the game's filter still takes its frame stamps
-    return start_ + static_cast<uint32_t>(int64_t{steps_.load()} * 1000 / 60) +
+    return start_ + static_cast<uint32_t>(int64_t{steps_.load()} * 1000 / framesPerSecond_) +
            static_cast<uint32_t>(game_->GetTimeOffset());
   }
   void Advance() { ++steps_; }
@@ -60,6 +61,7 @@ class FrameStepClock : public GameTimeFilter {
  private:
   RefPtr<SemiFixedCycleGameTimeFilter> game_;
   const uint32_t start_;
+  const int framesPerSecond_;
   // Loader threads read the clock too.
   std::atomic<int32_t> steps_{0};
 };
@@ -99,11 +101,11 @@ bool BootRun::RunSteps(const std::vector<BootStep>& steps, std::function<void(in
   RefPtr<FrameStepClock> clock;
   game.onFrame = [&] {
     ++frames_;
-    if (frameClock_) {
+    if (framesPerSecond_ > 0) {
       // The game installs its filter on its first update.
       if (!clock) {
         if (auto* gameFilter = dynamic_cast<SemiFixedCycleGameTimeFilter*>(GetInstalledTimeFilter())) {
-          clock = new FrameStepClock(gameFilter);
+          clock = new FrameStepClock(gameFilter, framesPerSecond_);
           InstallTimeFilter(clock.Get());
         }
       } else {

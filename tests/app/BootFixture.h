@@ -35,10 +35,14 @@ class BootRun : public GameRun {
 
   // A quick boot: no splash list and no least boot time.
   void QuickBoot();
-  // From the first update on, the game's clock moves a sixtieth of a second an update whatever
-  // the wall time: the steps' frame counts are then game time, which a loaded machine or a slow
-  // build cannot stretch. Loader threads still run in wall time.
-  void UseFrameClock() { frameClock_ = true; }
+  // From the first update on, the game's clock moves 1/framesPerSecond of a second an update
+  // whatever the wall time: the steps' frame counts are then game time, which a loaded machine or
+  // a slow build cannot stretch. Loader threads still run in wall time. A run that mostly waits
+  // for the game's time to pass takes fewer frames at a lower rate, as a slow machine would.
+  void UseFrameClock(int framesPerSecond = 60) { framesPerSecond_ = framesPerSecond; }
+  // The rate for runs that mostly wait for shows, fades and loads: each frame of the sanitized
+  // build costs far more than a sixtieth of a second of game time.
+  static constexpr int kWaitingFrameRate = 10;
   // While the game runs: the player becomes the current one of the game's player list, with a
   // progress file holding progress (elements of the player's record), and the flow loads it.
   void MakeCurrentPlayer(const std::wstring& name, const std::string& progress);
@@ -84,7 +88,7 @@ class BootRun : public GameRun {
   int frames_ = 0;
 
  private:
-  bool frameClock_ = false;
+  int framesPerSecond_ = 0;  // 0: the game's own clock
 };
 
 }  // namespace zs::apptest

@@ -33,6 +33,11 @@ struct Target {
 
 class ChooseStyle : public LevelRoad {
  protected:
+  void SetUp() override {
+    LevelRoad::SetUp();
+    // The road's fades and scenes are waits for game time.
+    UseFrameClock(kWaitingFrameRate);
+  }
   void TearDown() override {
     InstallGameSoundDirector({});
     LevelRoad::TearDown();

@@ -63,13 +63,15 @@ using CleanLevelLogRun = zs::apptest::RunwayGame;
 
 TEST_F(CleanLevelLogRun, ABootAndAFewSecondsOfALevelLogNoChannelClash) {
   QuickBoot();
+  // Seconds of game time, whatever a frame costs.
+  UseFrameClock(kWaitingFrameRate);
   int playFrames = 0;
   StderrCapture capture(std::filesystem::path(user_) / "stderr.txt");
   ASSERT_TRUE(capture.Capturing());
   const bool ran = RunSteps({
       {"the main menu comes up", [] { return MenuIdle(); }, [] { StartRunwayAt(0, 0, true); }},
       {"the runway plays", [] { return RunwayPlays(); }, [] { GetRunwayMode()->StyleCardQueue().clear(); }},
-      {"three seconds of the level", [&] { return ++playFrames > 180; }, {}, 400},
+      {"three seconds of the level", [&] { return ++playFrames > 3 * kWaitingFrameRate; }, {}, 400},
   });
   const std::string log = capture.Finish();
   ASSERT_TRUE(ran) << failedStep_;

@@ -33,6 +33,8 @@ class ClosetRun : public zs::apptest::RunwayGame {
   void SetUp() override {
     RunwayGame::SetUp();
     InstallScoringShowServices();
+    // The showcase's hold and the show are waits for game time.
+    UseFrameClock(kWaitingFrameRate);
   }
   // Writes the presented frame next to the test program, for a human look.
   static void SaveScreen(const std::string& name) { SaveFrame(zs::test::BinFolder().parent_path() / "tests" / name); }

@@ -123,6 +123,11 @@ int OverBareGrey(const Picture& thumbnail, const Picture& background) {
 
 class ClothingEditorRun : public LevelRoad {
  protected:
+  void SetUp() override {
+    LevelRoad::SetUp();
+    // The road's fades and scenes are waits for game time.
+    UseFrameClock(kWaitingFrameRate);
+  }
   static ClothingEditorMode* Editor() { return GetLiveClothingEditor(); }
   static bool EditorTakesClicks() { return Interactive(ClothingEditorMode::kName) && Editor(); }
   static int Selection(int piece, int category) {

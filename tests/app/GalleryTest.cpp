@@ -157,7 +157,8 @@ TEST_F(GalleryRun, ShowsEveryItemAnimatesAndAnswersInput) {
       if (zs::Item* box = root->FindItem(L"arrangerBox")) {
         if (box->GetChildren().size() == 3) arrangedSecond = box->GetChildren()[1]->GetPosition();
       }
-    } else if (frame >= 200 && !backPressed && states.size() >= 4) {
+    } else if (frame > 90 && !backPressed && states.size() >= 4) {
+      // Every look above has been taken; the gallery goes once its machine has stepped round.
       backPressed = true;
       PressF2(window);
     } else if (backPressed && !gallery->IsShowing() && !quitPosted) {

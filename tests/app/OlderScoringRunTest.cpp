@@ -43,6 +43,9 @@ class OlderScoringRun : public zs::apptest::RunwayGame {
   void SetUp() override {
     RunwayGame::SetUp();
     InstallScoringShowServices();
+    // The older screen mostly pauses for seconds of game time: five frames a second, where each
+    // 50 ms step of its count-ups still gets a frame of its own.
+    UseFrameClock(5);
   }
   void TearDown() override {
     InstallGameServices({});

@@ -38,11 +38,11 @@ TEST_F(PowerUpsRun, SixOfEightPowerUpsShowAndADazzleAndASuperModelWorkFromTheirP
   QuickBoot();
   // The Dazzle holds the clock for 30 s of game time, which the two seconds' frames must not
   // outlast on a loaded machine.
-  UseFrameClock();
+  UseFrameClock(kWaitingFrameRate);
   std::vector<int> heldAtStart, heldAfterDazzle, heldAtEnd;
   uint32_t dazzleTile = 0, matchTile = 0;
   std::wstring clockAtDazzle, clockLater;
-  int settle = 0, wait = 0;
+  int settle = 0, wait = 0, redrawn = 0;
   bool superModel = false;
   int outlines = 0;
   const std::vector<BootStep> steps = {
@@ -50,7 +50,7 @@ TEST_F(PowerUpsRun, SixOfEightPowerUpsShowAndADazzleAndASuperModelWorkFromTheirP
        [] { StartRunwayAt(0, kLevelWithEightPowerUps, true); }},
       {"the runway plays", [] { return RunwayPlays(); }, {}},
       EveryStyleCardRead(),
-      {"the models have walked in", [&] { return ++settle > 60; },
+      {"the models have walked in", [&] { return ++settle > kWaitingFrameRate; },
        [&] {
          heldAtStart = Runway()->GetPowerUpSlots().GetHeldTypes();
          dazzleTile = SlotTile(0);
@@ -63,7 +63,7 @@ TEST_F(PowerUpsRun, SixOfEightPowerUpsShowAndADazzleAndASuperModelWorkFromTheirP
          clockAtDazzle = TimerText();
        },
        30},
-      {"two seconds later", [&] { return ++wait > 120; },
+      {"two seconds later", [&] { return ++wait > 2 * kWaitingFrameRate; },
        [&] {
          clockLater = TimerText();
          MovePointer(SlotCentre(2).x, SlotCentre(2).y);
@@ -96,7 +96,7 @@ TEST_F(PowerUpsRun, SixOfEightPowerUpsShowAndADazzleAndASuperModelWorkFromTheirP
        },
        30},
       // The frame presented last was drawn before this update: a few more show the new panel.
-      {"the panel is drawn again", [&] { return ++wait > 130; }, [&] { matchTile = SlotTile(0); }, 30},
+      {"the panel is drawn again", [&] { return ++redrawn > 10; }, [&] { matchTile = SlotTile(0); }, 30},
   };
   const bool ran = RunSteps(steps);
   ASSERT_TRUE(ran) << failedStep_;

@@ -53,6 +53,9 @@ class WholeLevel : public zs::apptest::LevelRoad {
   void SetUp() override {
     LevelRoad::SetUp();
     InstallScoringShowServices();
+    // The shows take most of the level's time; and the Dazzle's 30 s must outlast the frames of
+    // its check however slow they are.
+    UseFrameClock(kWaitingFrameRate);
   }
   void TearDown() override {
     InstallGameSoundDirector({});
@@ -263,7 +266,7 @@ TEST_F(WholeLevel, APlayerPlaysTheFirstLevelFromTheMenuToTheOutroAndTheProgressK
                            if (++wait % kActEvery == 0) Click(kFloorX, kFloorY);
                            return false;
                          }
-                         return Playing() && ++playedUnderDazzle >= 120;
+                         return Playing() && ++playedUnderDazzle >= 2 * kWaitingFrameRate;
                        },
                        [&] { clockUnderDazzle = TimerText(); }, 600});
     }

@@ -264,6 +264,9 @@ TEST_F(ReadableScreens, TheMainMenuEachOfItsPanelsAndTheQuoteCard) {
 
 TEST_F(ReadableScreens, ALevelFromTheMapToItsOutro) {
   InstallScoringShowServices();
+  // The show's messages stand for fractions of a second of game time: counted in frames, they
+  // stand long enough to be looked at however slowly a frame is drawn.
+  UseFrameClock(20);
   pictureSlots_ = {L"editor_button_0_", L"editor_button_1_"};
   greyedTexts_ = {L"level_outro_score_"};
   // The first level played, the second is next: the map, its article and its tips.

@@ -549,7 +549,12 @@ RasterState CpuDevice::CaptureRasterState() const {
     stage.magFilter = ts[D3DTSS_MAGFILTER];
     stage.addressU = ts[D3DTSS_ADDRESSU];
     stage.addressV = ts[D3DTSS_ADDRESSV];
-    if (textures_[s]) stage.texture = &static_cast<CpuTexture*>(textures_[s])->Level(0)->Plane();
+    if (textures_[s]) {
+      const CpuSurface* level = static_cast<CpuTexture*>(textures_[s])->Level(0);
+      stage.texture = &level->Plane();
+      // A texture drawn into by this very draw changes under it.
+      if (level != renderTarget_) stage.alphaSpans = level->AlphaSpans().data();
+    }
     st.stageCount = static_cast<int>(s) + 1;
   }
   const DWORD* rs = renderStates_;

@@ -138,7 +138,16 @@ Val Apply(DWORD op, Val a, Val b, uint32_t* out, int n) {
 // Colour channels from c, alpha from a.
 Val Merge(Val c, Val a, uint32_t* out, int n) {
   if (!c.p && !a.p) return Const((c.k & 0x00FFFFFFu) | (a.k & 0xFF000000u));
-  for (int i = 0; i < n; ++i) out[i] = (c.At(i) & 0x00FFFFFFu) | (a.At(i) & 0xFF000000u);
+  // One loop per case, so each is a plain vector loop.
+  if (c.p && a.p) {
+    for (int i = 0; i < n; ++i) out[i] = (c.p[i] & 0x00FFFFFFu) | (a.p[i] & 0xFF000000u);
+  } else if (c.p) {
+    const uint32_t alpha = a.k & 0xFF000000u;
+    for (int i = 0; i < n; ++i) out[i] = (c.p[i] & 0x00FFFFFFu) | alpha;
+  } else {
+    const uint32_t color = c.k & 0x00FFFFFFu;
+    for (int i = 0; i < n; ++i) out[i] = color | (a.p[i] & 0xFF000000u);
+  }
   return Array(out);
 }
 

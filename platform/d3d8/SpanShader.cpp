@@ -330,8 +330,9 @@ void LinearPixels(const StageState& st, const TexelWalk& w, int i0, int i1, uint
 // texels is too wide for the vertical pre-pass.
 bool LinearRun(const uint32_t* r0, const uint32_t* r1, int width, uint32_t fy, int64_t u, int64_t du, int n,
                uint32_t* out, bool fast) {
-  if (fast && fy != 0 && r0 != r1 && (du > 2 * 65536 || du < -2 * 65536) && avx2::Available()) {
-    // Minified more than twice: blending only the taps beats blending the whole run of rows.
+  if (fast && fy != 0 && r0 != r1 && (du > 16 * 65536 || du < -16 * 65536) && avx2::Available()) {
+    // Minified past what the rows' pre-pass holds: blend only the taps. Below that, blending the
+    // whole run of rows measured faster than gathering the taps (the runway's models).
     const int done = avx2::Bilinear2D(r0, static_cast<int>(r1 - r0), static_cast<int32_t>(u),
                                       static_cast<int32_t>(fy << 8), static_cast<int32_t>(du), 0, out, n);
     u += du * done;

@@ -480,6 +480,32 @@ TEST_F(FastPathTest, ShortcutsMatchTheGeneralPathBitForBit) {
   marginTexture->Release();
 }
 
+// Rows minified past sixteen times take gathered taps in place of the rows' pre-pass.
+TEST_F(FastPathTest, RowsMinifiedPastSixteenTimesMatchTheGeneralPath) {
+  std::vector<uint32_t> texels(700 * 8);
+  for (size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<uint32_t>(i * 2654435761u) | 0x80000000u;
+  IDirect3DTexture8* texture = MakeTexture(700, 8, texels);
+  auto draw = [&] {
+    ApplyDisplayStates();
+    SetFilter(D3DTEXF_LINEAR);
+    ClearTo(0xFF204060u);
+    DrawQuad(3, 2.3f, 37, 5, 0xFFFFFFFFu, texture, 0.001f, 0.02f, 0.998f, 0.97f);
+    return BackBuffer();
+  };
+  for (const bool avx2Off : {false, true}) {
+    d3d8::avx2::SetDisabled(avx2Off);
+    d3d8::SetFastPathsDisabled(false);
+    const d3d8test::Frame fast = draw();
+    d3d8::SetFastPathsDisabled(true);
+    const d3d8test::Frame general = draw();
+    int differing = 0;
+    for (size_t i = 0; i < fast.pixels.size(); ++i) differing += fast.pixels[i] != general.pixels[i];
+    EXPECT_EQ(differing, 0) << (avx2Off ? "without AVX2" : "");
+    EXPECT_NE(fast.At(20, 4), 0xFF204060u);
+  }
+  texture->Release();
+}
+
 // Drawing skips a texture's clear margins as they were when it was last drawn: every way of
 // changing its texels afterwards must show.
 TEST_F(FastPathTest, TexelsChangedAfterADrawAreDrawnAsTheyAreNow) {

@@ -147,6 +147,7 @@ void CpuDevice::CreateSwapChain() {
   }
   front_.Resize(static_cast<int>(desc.Width), static_cast<int>(desc.Height));
   presented_ = false;
+  frontIsBack_ = false;
 }
 
 void CpuDevice::ReleaseSwapChain() {
@@ -296,13 +297,27 @@ HRESULT CpuDevice::Reset(D3DPRESENT_PARAMETERS* params) {
 HRESULT CpuDevice::Present(const RECT*, const RECT*, HWND destWindowOverride, const void*) {
   if (coop_ != Coop::kOk) return D3DERR_DEVICELOST;
   if (inScene_) return D3DERR_INVALIDCALL;
-  front_ = backBuffer_->Plane();
+  // The presented frame is copied only once the back buffer is about to change; a lockable back
+  // buffer can change behind the device's back, so it is copied now.
+  frontIsBack_ = (params_.Flags & D3DPRESENTFLAG_LOCKABLE_BACKBUFFER) == 0;
+  if (!frontIsBack_) front_ = backBuffer_->Plane();
   presented_ = true;
   ++presentCount_;
   const SdlPresenter::Cursor cursor{&cursorImage_, static_cast<int>(cursorHotX_), static_cast<int>(cursorHotY_)};
-  SdlPresenter::Present(GetSdlWindow(PresentWindow(destWindowOverride)), front_,
+  const CpuSurface& shown = *backBuffer_;
+  SdlPresenter::Present(GetSdlWindow(PresentWindow(destWindowOverride)), shown.Plane(),
                         hasCursor_ && cursorShown_ ? &cursor : nullptr);
   return D3D_OK;
+}
+
+void CpuDevice::BeforeTargetChange(const CpuSurface* target, bool wholeOverwritten) {
+  if (!frontIsBack_ || target != backBuffer_) return;
+  frontIsBack_ = false;
+  PixelPlane& back = backBuffer_->Plane();
+  if (wholeOverwritten)
+    std::swap(front_.pixels, back.pixels);  // same size: the swap chain made both
+  else
+    front_.pixels = back.pixels;
 }
 
 HRESULT CpuDevice::GetBackBuffer(UINT index, D3DBACKBUFFER_TYPE, IDirect3DSurface8** surface) {
@@ -369,6 +384,7 @@ HRESULT CpuDevice::CopyRects(IDirect3DSurface8* source, const RECT* sourceRects,
         int64_t{at.y} + (r.bottom - r.top) > dh)
       return D3DERR_INVALIDCALL;
   }
+  BeforeTargetChange(dst, false);
   for (UINT i = 0; i < count; ++i) {
     const RECT r = sourceRects ? sourceRects[i] : whole;
     const POINT at = destPoints ? destPoints[i] : POINT{r.left, r.top};
@@ -427,10 +443,13 @@ HRESULT CpuDevice::EndScene() {
 HRESULT CpuDevice::Clear(DWORD rectCount, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float, DWORD) {
   if ((flags & (D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL)) && !depthStencil_) return D3DERR_INVALIDCALL;
   if (!(flags & D3DCLEAR_TARGET)) return D3D_OK;
-  PixelPlane& plane = renderTarget_->Plane();
+  const PixelPlane& target = static_cast<const CpuSurface*>(renderTarget_)->Plane();
   const LONG vl = static_cast<LONG>(viewport_.X), vt = static_cast<LONG>(viewport_.Y);
   const D3DRECT view{vl, vt, vl + static_cast<LONG>(viewport_.Width), vt + static_cast<LONG>(viewport_.Height)};
   const DWORD count = rects ? rectCount : 1;
+  const bool whole = !rects && vl <= 0 && vt <= 0 && view.x2 >= target.width && view.y2 >= target.height;
+  BeforeTargetChange(renderTarget_, whole);
+  PixelPlane& plane = renderTarget_->Plane();
   for (DWORD i = 0; i < count; ++i) {
     const D3DRECT r = rects ? rects[i] : view;
     const LONG left = std::max<LONG>({r.x1, view.x1, 0}), top = std::max<LONG>({r.y1, view.y1, 0});
@@ -549,7 +568,12 @@ RasterState CpuDevice::CaptureRasterState() const {
     stage.magFilter = ts[D3DTSS_MAGFILTER];
     stage.addressU = ts[D3DTSS_ADDRESSU];
     stage.addressV = ts[D3DTSS_ADDRESSV];
-    if (textures_[s]) stage.texture = &static_cast<CpuTexture*>(textures_[s])->Level(0)->Plane();
+    if (textures_[s]) {
+      const CpuSurface* level = static_cast<CpuTexture*>(textures_[s])->Level(0);
+      stage.texture = &level->Plane();
+      // A texture drawn into by this very draw changes under it.
+      if (level != renderTarget_) stage.alphaSpans = level->AlphaSpans().data();
+    }
     st.stageCount = static_cast<int>(s) + 1;
   }
   const DWORD* rs = renderStates_;
@@ -575,6 +599,7 @@ HRESULT CpuDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, c
     return D3DERR_INVALIDCALL;
   if (primitiveCount == 0) return D3D_OK;
 
+  BeforeTargetChange(renderTarget_, false);
   const RasterState st = CaptureRasterState();
   const D3DMATRIX m = CombinedTransform();
   const auto* bytes = static_cast<const uint8_t*>(vertices);
@@ -634,7 +659,7 @@ HRESULT CpuDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, c
 
 bool CpuDevice::ReadPresented(d3d8test::Frame& frame) const {
   if (!presented_) return false;
-  CopyFrame(front_, frame);
+  CopyFrame(frontIsBack_ ? static_cast<const CpuSurface*>(backBuffer_)->Plane() : front_, frame);
   return true;
 }
 

@@ -89,6 +89,9 @@ class CpuDevice final : public IDirect3DDevice8 {
   D3DMATRIX CombinedTransform() const;
   HRESULT ReplaceSurface(CpuSurface*& slot, CpuSurface* surface);
   HWND PresentWindow(HWND override) const;
+  // Called before target's pixels change: a back buffer still holding the presented frame hands
+  // it to the presented copy first (by swapping memory when the change overwrites every pixel).
+  void BeforeTargetChange(const CpuSurface* target, bool wholeOverwritten);
 
   std::atomic<ULONG> refs_{1};
   std::atomic<int> defaultPool_{0};
@@ -101,6 +104,7 @@ class CpuDevice final : public IDirect3DDevice8 {
   CpuSurface* depthStencil_ = nullptr;
   PixelPlane front_;
   bool presented_ = false;
+  bool frontIsBack_ = false;  // the presented frame is the back buffer, unchanged since Present
   int presentCount_ = 0;
   bool inScene_ = false;
   Coop coop_ = Coop::kOk;

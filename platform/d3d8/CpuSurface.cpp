@@ -81,6 +81,7 @@ HRESULT CpuSurface::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD fla
     locked->pBits = staging_.data() + r.top * stagingPitch_ + r.left * bytes;
     locked->Pitch = stagingPitch_;
   }
+  if (!(flags & D3DLOCK_READONLY)) spansValid_ = false;
   locked_ = true;
   lockRect_ = r;
   lockFlags_ = flags;
@@ -91,6 +92,7 @@ HRESULT CpuSurface::UnlockRect() {
   if (!locked_) return D3DERR_INVALIDCALL;
   locked_ = false;
   if (lockFlags_ & D3DLOCK_READONLY) return D3D_OK;
+  spansValid_ = false;
   const RECT& r = lockRect_;
   if (!staging_.empty() && desc_.Format != D3DFMT_A8R8G8B8 && desc_.Format != D3DFMT_X8R8G8B8) {
     const int bytes = FormatBytes(desc_.Format);
@@ -103,7 +105,22 @@ HRESULT CpuSurface::UnlockRect() {
   return D3D_OK;
 }
 
+const std::vector<AlphaSpan>& CpuSurface::AlphaSpans() const {
+  if (spansValid_) return spans_;
+  spans_.resize(static_cast<size_t>(plane_.height));
+  for (int y = 0; y < plane_.height; ++y) {
+    const uint32_t* row = plane_.Row(y);
+    int first = 0, last = plane_.width - 1;
+    while (first <= last && (row[first] >> 24) == 0) ++first;
+    while (last >= first && (row[last] >> 24) == 0) --last;
+    spans_[static_cast<size_t>(y)] = first <= last ? AlphaSpan{first, last} : AlphaSpan{plane_.width, -1};
+  }
+  spansValid_ = true;
+  return spans_;
+}
+
 void CpuSurface::Conform(int left, int top, int right, int bottom) {
+  spansValid_ = false;
   const D3DFORMAT f = desc_.Format;
   if (f == D3DFMT_A8R8G8B8 || !IsColorFormat(f) || left >= right) return;
   if (f == D3DFMT_X8R8G8B8) {

@@ -31,8 +31,14 @@ class CpuSurface final : public IDirect3DSurface8 {
   HRESULT UnlockRect() override;
 
   const D3DSURFACE_DESC& Desc() const { return desc_; }
-  PixelPlane& Plane() { return plane_; }
+  // Writable pixels: whoever asks for them may change them, so the alpha spans are found again.
+  PixelPlane& Plane() {
+    spansValid_ = false;
+    return plane_;
+  }
   const PixelPlane& Plane() const { return plane_; }
+  // Per row, where its pixels of nonzero alpha lie; found when first asked after a change.
+  const std::vector<AlphaSpan>& AlphaSpans() const;
   bool IsLocked() const { return locked_; }
   bool IsRenderTarget() const { return (desc_.Usage & D3DUSAGE_RENDERTARGET) != 0; }
   bool IsDepth() const;
@@ -56,6 +62,8 @@ class CpuSurface final : public IDirect3DSurface8 {
   DWORD lockFlags_ = 0;
   std::vector<uint8_t> staging_;  // lock memory of formats other than 32-bit ARGB
   int stagingPitch_ = 0;
+  mutable std::vector<AlphaSpan> spans_;
+  mutable bool spansValid_ = false;
 };
 
 }  // namespace d3d8

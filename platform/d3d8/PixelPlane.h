@@ -8,6 +8,13 @@
 
 namespace d3d8 {
 
+// The columns of one row from the first to the last pixel of nonzero alpha; first = width and
+// last = -1 for a row of none.
+struct AlphaSpan {
+  int first;
+  int last;
+};
+
 struct PixelPlane {
   int width = 0;
   int height = 0;

@@ -17,6 +17,7 @@ struct StageState {
   DWORD alphaArg1 = D3DTA_TEXTURE;
   DWORD alphaArg2 = D3DTA_CURRENT;
   const PixelPlane* texture = nullptr;  // null: the stage's texture argument reads opaque black
+  const AlphaSpan* alphaSpans = nullptr;  // the texture's rows' spans of nonzero alpha; null: unknown
   DWORD minFilter = D3DTEXF_POINT;
   DWORD magFilter = D3DTEXF_POINT;
   DWORD addressU = D3DTADDRESS_WRAP;

@@ -138,7 +138,16 @@ Val Apply(DWORD op, Val a, Val b, uint32_t* out, int n) {
 // Colour channels from c, alpha from a.
 Val Merge(Val c, Val a, uint32_t* out, int n) {
   if (!c.p && !a.p) return Const((c.k & 0x00FFFFFFu) | (a.k & 0xFF000000u));
-  for (int i = 0; i < n; ++i) out[i] = (c.At(i) & 0x00FFFFFFu) | (a.At(i) & 0xFF000000u);
+  // One loop per case, so each is a plain vector loop.
+  if (c.p && a.p) {
+    for (int i = 0; i < n; ++i) out[i] = (c.p[i] & 0x00FFFFFFu) | (a.p[i] & 0xFF000000u);
+  } else if (c.p) {
+    const uint32_t alpha = a.k & 0xFF000000u;
+    for (int i = 0; i < n; ++i) out[i] = (c.p[i] & 0x00FFFFFFu) | alpha;
+  } else {
+    const uint32_t color = c.k & 0x00FFFFFFu;
+    for (int i = 0; i < n; ++i) out[i] = color | (a.p[i] & 0xFF000000u);
+  }
   return Array(out);
 }
 
@@ -321,8 +330,9 @@ void LinearPixels(const StageState& st, const TexelWalk& w, int i0, int i1, uint
 // texels is too wide for the vertical pre-pass.
 bool LinearRun(const uint32_t* r0, const uint32_t* r1, int width, uint32_t fy, int64_t u, int64_t du, int n,
                uint32_t* out, bool fast) {
-  if (fast && fy != 0 && r0 != r1 && (du > 2 * 65536 || du < -2 * 65536) && avx2::Available()) {
-    // Minified more than twice: blending only the taps beats blending the whole run of rows.
+  if (fast && fy != 0 && r0 != r1 && (du > 16 * 65536 || du < -16 * 65536) && avx2::Available()) {
+    // Minified past what the rows' pre-pass holds: blend only the taps. Below that, blending the
+    // whole run of rows measured faster than gathering the taps (the runway's models).
     const int done = avx2::Bilinear2D(r0, static_cast<int>(r1 - r0), static_cast<int32_t>(u),
                                       static_cast<int32_t>(fy << 8), static_cast<int32_t>(du), 0, out, n);
     u += du * done;
@@ -380,6 +390,38 @@ Val SampleLinear(const StageState& st, TexelWalk w, int n, uint32_t* out, bool f
   }
   LinearPixels(st, w, 0, n, out);
   return Array(out);
+}
+
+// Narrows a chunk of an axis-aligned run to [first, end), the pixels from the first to the last
+// whose taps may hold any alpha: texels of zero alpha times a flat colour keep the destination
+// under a source-alpha blend, and sprites, text and garments have wide such margins. False when
+// no tap holds any alpha. Runs whose taps leave the texture are left whole to the samplers'
+// addressing.
+bool NarrowToVisible(const StageState& st, TexelWalk w, bool linear, int n, int& first, int& end) {
+  first = 0;
+  end = n;
+  const PixelPlane& t = *st.texture;
+  if (!st.alphaSpans || w.dv != 0 || w.du <= 0) return true;
+  if (linear) {
+    // As the bilinear sampler shifts: integer parts name the left and top taps.
+    w.u -= 32768;
+    w.v -= 32768;
+  }
+  const int64_t reach = linear ? 1 : 0;
+  const int64_t left = w.u >> 16, right = ((w.u + w.du * (n - 1)) >> 16) + reach;
+  if (left < 0 || right >= t.width) return true;
+  const int64_t y = w.v >> 16;
+  const AlphaSpan top = st.alphaSpans[Address(y, t.height, st.addressV)];
+  const AlphaSpan bottom = linear ? st.alphaSpans[Address(y + 1, t.height, st.addressV)] : top;
+  const int64_t lo = std::max<int64_t>(left, std::min(top.first, bottom.first));
+  const int64_t hi = std::min<int64_t>(right, std::max(top.last, bottom.last));
+  if (lo > hi) return false;
+  // Pixel i taps columns x_i .. x_i + reach, x_i = (u + du * i) >> 16: it is kept from the first
+  // pixel whose last tap reaches lo to the last whose first tap is at most hi.
+  const auto ceilDiv = [](int64_t a, int64_t b) { return -FloorDiv(-a, b); };
+  first = static_cast<int>(std::clamp<int64_t>(ceilDiv((lo - reach) * 65536 - w.u, w.du), 0, n));
+  end = static_cast<int>(std::clamp<int64_t>(ceilDiv((hi + 1) * 65536 - w.u, w.du), first, n));
+  return first < end;
 }
 
 void FillGouraud(const SpanSetup& s, int y, int x0, int n, uint32_t* out) {
@@ -637,13 +679,23 @@ void SpanShader::Shade(const SpanSetup& setup, int y, int x0, int x1) const {
     const PixelPlane& t = *st.texture;
     const uint32_t color = setup.color;
     const bool fused = !alphaTestNeeded_ && kind == BlendKind::kSrcAlpha;
+    const bool clearKeepsDest = kind == BlendKind::kSrcAlpha || kind == BlendKind::kSrcAlphaAdd;
     for (int x = x0; x < x1; x += kChunk) {
-      const int n = std::min(kChunk, x1 - x);
-      const TexelWalk walk{ToFixed(setup.u.At(x, y) * t.width), ToFixed(setup.v.At(x, y) * t.height),
-                           ToFixed(setup.u.dx * t.width), ToFixed(setup.v.dx * t.height)};
+      int n = std::min(kChunk, x1 - x);
+      TexelWalk walk{ToFixed(setup.u.At(x, y) * t.width), ToFixed(setup.v.At(x, y) * t.height),
+                     ToFixed(setup.u.dx * t.width), ToFixed(setup.v.dx * t.height)};
+      int first = 0;
+      if (clearKeepsDest) {
+        int end = n;
+        if (!NarrowToVisible(st, walk, setup.linear[0], n, first, end)) continue;
+        // Every sampler takes pixel i at u + i * du, so the narrowed run keeps each pixel's taps.
+        walk.u += walk.du * first;
+        walk.v += walk.dv * first;
+        n = end - first;
+      }
       const Val tex = setup.linear[0] ? SampleLinear(st, walk, n, texels[0], true)
                                      : SamplePoint(st, walk, n, texels[0], true);
-      uint32_t* dst = row + x;
+      uint32_t* dst = row + x + first;
       if (color != 0xFFFFFFFFu && fused) {
         ModulateBlendSrcAlpha(dst, tex.p, color, n, colors[0]);
         continue;

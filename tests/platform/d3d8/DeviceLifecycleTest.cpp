@@ -2,6 +2,7 @@
 // screen modes, presentation, the cursor image and reference counting.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "DeviceFixture.h"
@@ -32,6 +33,49 @@ TEST_F(DeviceLifecycleTest, PresentKeepsTheFrameForReadingBack) {
   EXPECT_EQ(frame.At(63, 63), 0xFF336699u);
   EXPECT_EQ(BackBuffer().At(0, 0), 0xFF000000u);
   EXPECT_EQ(d3d8test::PresentCount(device_), 1);
+}
+
+// Each way of changing the back buffer after a Present leaves the presented frame as shown.
+TEST_F(DeviceLifecycleTest, ThePresentedFrameOutlivesChangesToTheBackBuffer) {
+  constexpr D3DCOLOR kShown = 0xFF336699u, kNext = 0xFFC03010u;
+  IDirect3DSurface8* image = nullptr;
+  ASSERT_EQ(device_->CreateImageSurface(8, 8, D3DFMT_A8R8G8B8, &image), D3D_OK);
+  D3DLOCKED_RECT locked;
+  ASSERT_EQ(image->LockRect(&locked, nullptr, 0), D3D_OK);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) static_cast<uint32_t*>(locked.pBits)[y * locked.Pitch / 4 + x] = kNext;
+  ASSERT_EQ(image->UnlockRect(), D3D_OK);
+  IDirect3DSurface8* back = nullptr;
+  ASSERT_EQ(device_->GetBackBuffer(0, D3DBACKBUFFER_TYPE_MONO, &back), D3D_OK);
+  IDirect3DTexture8* texture = MakeTexture(1, 1, {kNext});
+  const D3DRECT corner{0, 0, 8, 8};
+  struct Change {
+    const char* name;
+    bool whole;  // every pixel changes
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"whole clear", true, [&] { ClearTo(kNext); }},
+      {"clear of a rectangle", false, [&] { device_->Clear(1, &corner, D3DCLEAR_TARGET, kNext, 1.0f, 0); }},
+      {"draw", false, [&] { DrawQuad(0, 0, 8, 8, 0xFFFFFFFFu, texture); }},
+      {"copy into the back buffer", false, [&] { device_->CopyRects(image, nullptr, 0, back, nullptr); }},
+  };
+  for (const Change& change : changes) {
+    ClearTo(kShown);
+    ASSERT_EQ(device_->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+    change.apply();
+    d3d8test::Frame frame;
+    ASSERT_TRUE(d3d8test::ReadPresentedFrame(frame, device_));
+    EXPECT_EQ(frame.At(2, 2), kShown) << change.name;
+    EXPECT_EQ(BackBuffer().At(2, 2), kNext) << change.name;
+    ASSERT_EQ(device_->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+    ASSERT_TRUE(d3d8test::ReadPresentedFrame(frame, device_));
+    EXPECT_EQ(frame.At(2, 2), kNext) << change.name << ", presented again";
+    EXPECT_EQ(frame.At(40, 40), change.whole ? kNext : kShown) << change.name << ", presented again";
+  }
+  texture->Release();
+  back->Release();
+  image->Release();
 }
 
 TEST_F(DeviceLifecycleTest, LostDeviceWaitsUntilRegainedThenResets) {

@@ -1,6 +1,7 @@
 // Golden-pixel checks of the CPU device's rasterizer through the device calls the display makes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -368,6 +369,7 @@ struct FastPathCase {
   float x, y, w, h, u0, v0, u1, v1;
   bool factorStage;  // a second stage adding the texture factor
   float degrees;     // turned about its top left corner
+  bool clearMargins = false;  // the texture's edges clear (zero alpha), one texel left alone in them
 };
 
 TEST_F(FastPathTest, ShortcutsMatchTheGeneralPathBitForBit) {
@@ -405,6 +407,20 @@ TEST_F(FastPathTest, ShortcutsMatchTheGeneralPathBitForBit) {
       {"point, turned past the texture", kPoint, kSrc, kInv, kClamp, 0xFFFFFFFFu, 80, 5, 60, 60, -0.2f, -0.2f, 1.2f, 1.2f,
        false, 200},
       {"texture factor stage", kLinear, kSrc, kInv, kClamp, 0xFFFFFFFFu, 0, 0, 140, 60, -0.1f, 0, 1.1f, 1, true, 0},
+      {"clear margins, texel-exact point", kPoint, kSrc, kInv, kClamp, 0xFFFFFFFFu, 3, 2, 32, 16, 0, 0, 1, 1, false, 0,
+       true},
+      {"clear margins, point minified, source alpha added", kPoint, kSrc, kOne, kClamp, 0xC0FFFFFFu, 5, 5, 13, 7, 0, 0,
+       1, 1, false, 0, true},
+      {"clear margins, bilinear minified past twice", kLinear, kSrc, kInv, kClamp, 0xFFFFFFFFu, 3, 2.3f, 11, 6, 0.01f,
+       0, 0.98f, 1, false, 0, true},
+      {"clear margins, bilinear between texel centres, tinted", kLinear, kSrc, kInv, kClamp, 0xC080FF40u, 3.5f, 2.25f,
+       32, 16, 0, 0, 1, 1, false, 0, true},
+      {"clear margins, bilinear magnified over chunks", kLinear, kSrc, kInv, kClamp, 0xFFFFFFFFu, 1, 1, 157, 70, 0.02f,
+       0, 0.97f, 1, false, 0, true},
+      {"clear margins, bilinear mirrored", kLinear, kSrc, kInv, kClamp, 0xFFFFFFFFu, 2, 3, 97, 40, 1, 0, 0, 1, false, 0,
+       true},
+      {"clear margins, bilinear past the edges, wrapped", kLinear, kSrc, kInv, kWrap, 0xFFFFFFFFu, 1, 1, 143, 61, -0.3f,
+       0, 1.4f, 1, false, 0, true},
   };
   std::vector<uint32_t> texels(32 * 16);
   for (size_t i = 0; i < texels.size(); ++i) {
@@ -413,6 +429,11 @@ TEST_F(FastPathTest, ShortcutsMatchTheGeneralPathBitForBit) {
     texels[i] = (static_cast<uint32_t>(i * 2654435761u) & 0x00FFFFFFu) | alpha << 24;
   }
   IDirect3DTexture8* texture = MakeTexture(32, 16, texels);
+  std::vector<uint32_t> margined = texels;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 32; ++x)
+      if ((y < 2 || x < 6 || x >= 27) && !(x == 3 && y == 9)) margined[static_cast<size_t>(y) * 32 + x] &= 0x00FFFFFFu;
+  IDirect3DTexture8* marginTexture = MakeTexture(32, 16, margined);
   auto draw = [&](const FastPathCase& c) {
     ApplyDisplayStates();
     SetFilter(c.filter);
@@ -434,7 +455,7 @@ TEST_F(FastPathTest, ShortcutsMatchTheGeneralPathBitForBit) {
       world._41 = c.x + 5 * shift;
       world._42 = c.y + 3 * shift;
       device_->SetTransform(D3DTS_WORLD, &world);
-      DrawQuad(0, 0, c.w, c.h, c.color, texture, c.u0, c.v0, c.u1, c.v1);
+      DrawQuad(0, 0, c.w, c.h, c.color, c.clearMargins ? marginTexture : texture, c.u0, c.v0, c.u1, c.v1);
     }
     return BackBuffer();
   };
@@ -456,6 +477,80 @@ TEST_F(FastPathTest, ShortcutsMatchTheGeneralPathBitForBit) {
     }
   }
   texture->Release();
+  marginTexture->Release();
+}
+
+// Rows minified past sixteen times take gathered taps in place of the rows' pre-pass.
+TEST_F(FastPathTest, RowsMinifiedPastSixteenTimesMatchTheGeneralPath) {
+  std::vector<uint32_t> texels(700 * 8);
+  for (size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<uint32_t>(i * 2654435761u) | 0x80000000u;
+  IDirect3DTexture8* texture = MakeTexture(700, 8, texels);
+  auto draw = [&] {
+    ApplyDisplayStates();
+    SetFilter(D3DTEXF_LINEAR);
+    ClearTo(0xFF204060u);
+    DrawQuad(3, 2.3f, 37, 5, 0xFFFFFFFFu, texture, 0.001f, 0.02f, 0.998f, 0.97f);
+    return BackBuffer();
+  };
+  for (const bool avx2Off : {false, true}) {
+    d3d8::avx2::SetDisabled(avx2Off);
+    d3d8::SetFastPathsDisabled(false);
+    const d3d8test::Frame fast = draw();
+    d3d8::SetFastPathsDisabled(true);
+    const d3d8test::Frame general = draw();
+    int differing = 0;
+    for (size_t i = 0; i < fast.pixels.size(); ++i) differing += fast.pixels[i] != general.pixels[i];
+    EXPECT_EQ(differing, 0) << (avx2Off ? "without AVX2" : "");
+    EXPECT_NE(fast.At(20, 4), 0xFF204060u);
+  }
+  texture->Release();
+}
+
+// Drawing skips a texture's clear margins as they were when it was last drawn: every way of
+// changing its texels afterwards must show.
+TEST_F(FastPathTest, TexelsChangedAfterADrawAreDrawnAsTheyAreNow) {
+  constexpr D3DCOLOR kBackground = 0xFF204060u, kPainted = 0xFFC03010u;
+  IDirect3DSurface8* backBuffer = nullptr;
+  ASSERT_EQ(device_->GetRenderTarget(&backBuffer), D3D_OK);
+  struct Change {
+    const char* name;
+    DWORD usage;
+    D3DPOOL pool;
+  };
+  for (const Change& change : {Change{"locked and written", 0, D3DPOOL_MANAGED},
+                               Change{"cleared as a render target", D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT}}) {
+    IDirect3DTexture8* texture = nullptr;
+    ASSERT_EQ(device_->CreateTexture(32, 16, 1, change.usage, D3DFMT_A8R8G8B8, change.pool, &texture), D3D_OK);
+    IDirect3DSurface8* level = nullptr;
+    ASSERT_EQ(texture->GetSurfaceLevel(0, &level), D3D_OK);
+    auto paint = [&](D3DCOLOR color) {
+      if (change.usage & D3DUSAGE_RENDERTARGET) {
+        ASSERT_EQ(device_->SetRenderTarget(level, nullptr), D3D_OK);
+        ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, color, 1.0f, 0), D3D_OK);
+        ASSERT_EQ(device_->SetRenderTarget(backBuffer, nullptr), D3D_OK);
+        return;
+      }
+      D3DLOCKED_RECT locked;
+      ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
+      for (int y = 0; y < 16; ++y)
+        std::fill_n(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch), 32, color);
+      ASSERT_EQ(texture->UnlockRect(0), D3D_OK);
+    };
+    for (const DWORD filter : {D3DTEXF_POINT, D3DTEXF_LINEAR}) {
+      paint(0x00FFFFFFu);
+      ApplyDisplayStates();
+      SetFilter(filter);
+      ClearTo(kBackground);
+      DrawQuad(3, 2, 32, 16, 0xFFFFFFFFu, texture);
+      EXPECT_EQ(BackBuffer().At(10, 10), kBackground) << change.name;
+      paint(kPainted);
+      DrawQuad(3, 2, 32, 16, 0xFFFFFFFFu, texture);
+      EXPECT_EQ(BackBuffer().At(10, 10), kPainted) << change.name << (filter == D3DTEXF_LINEAR ? ", bilinear" : "");
+    }
+    level->Release();
+    texture->Release();
+  }
+  backBuffer->Release();
 }
 
 }  // namespace

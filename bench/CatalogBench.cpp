@@ -12,8 +12,8 @@
 
 #include "data/catalog/ClothingItemRegistry.h"
 #include "levels/CatalogLoading.h"
-#include "shell/FileSystemWin32.h"
-#include "shell/TextConvert.h"
+#include "shell/files/FileSystemWin32.h"
+#include "shell/system/TextConvert.h"
 
 namespace fs = std::filesystem;
 

@@ -14,13 +14,13 @@
 #include "data/ZuvoResourceRegistry.h"
 #include "data/catalog/ClothingFactories.h"
 #include "data/catalog/ImageListFactory.h"
-#include "framework/ResourceManager.h"
 #include "framework/RootItem.h"
+#include "framework/resources/ResourceManager.h"
 #include "model/DressedModelActor.h"
-#include "shell/FileSystemWin32.h"
 #include "platform/win32/Utf8.h"
 #include "render/DisplayDX.h"
-#include "render/ImageLoaderDX.h"
+#include "render/images/ImageLoaderDX.h"
+#include "shell/files/FileSystemWin32.h"
 #include "tools/artpaint/PngPaint.h"
 
 namespace {

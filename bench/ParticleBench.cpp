@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "framework/DrawContext.h"
-#include "framework/ResAnim.h"
-#include "framework/XmlData.h"
+#include "framework/resources/ResAnim.h"
+#include "framework/resources/XmlData.h"
 #include "platform/win32/CrtRandom.h"
 #include "render/DisplayDX.h"
-#include "render/PixelFormat.h"
-#include "render/Surface.h"
-#include "widgets/ParticleLibrary.h"
-#include "widgets/ParticleSystemInstance.h"
-#include "widgets/ParticleSystemTemplate.h"
+#include "render/pixels/PixelFormat.h"
+#include "render/surfaces/Surface.h"
+#include "widgets/particles/ParticleLibrary.h"
+#include "widgets/particles/ParticleSystemInstance.h"
+#include "widgets/particles/ParticleSystemTemplate.h"
 
 namespace {
 

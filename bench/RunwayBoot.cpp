@@ -2,7 +2,7 @@
 
 #include "game/RunwayAccess.h"
 #include "game/Velas3Script.h"
-#include "levels/PlayerProfile.h"
+#include "levels/player/PlayerProfile.h"
 #include "runway/RunwayMode.h"
 #include "runway/RunwayServices.h"
 #include "shell/ApplicationWin32.h"

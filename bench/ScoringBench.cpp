@@ -15,10 +15,10 @@
 #include "data/catalog/ClothingItemRegistry.h"
 #include "data/catalog/Outfit.h"
 #include "levels/CatalogLoading.h"
-#include "levels/StyleRegistry.h"
+#include "levels/styles/StyleRegistry.h"
 #include "scoring/rules/ScoringEngine.h"
-#include "shell/ArchivePassword.h"
-#include "shell/FileSystemWin32.h"
+#include "shell/files/ArchivePassword.h"
+#include "shell/files/FileSystemWin32.h"
 
 namespace fs = std::filesystem;
 

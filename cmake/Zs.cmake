@@ -38,11 +38,26 @@ function(zs_test name)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# zs_folder_library(<name> [LINKS ...]): a folder's library made of every source in the folder,
-# so that several pieces of one subsystem can be added without touching the list.
+# zs_family_globs(<var> <pattern> [family ...]): the pattern in the current folder and in each of
+# its family sub-folders (a folder past a few dozen files groups them by family); a sub-folder with
+# a CMakeLists.txt of its own is a program of its own and is left out.
+function(zs_family_globs var pattern)
+  set(globs ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
+  foreach(family IN LISTS ARGN)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${family}/CMakeLists.txt)
+      list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${family}/${pattern})
+    endif()
+  endforeach()
+  set(${var} ${globs} PARENT_SCOPE)
+endfunction()
+
+# zs_folder_library(<name> [FAMILIES ...] [LINKS ...]): a folder's library made of every source in
+# the folder and in its family sub-folders, so that several pieces of one subsystem can be added
+# without touching the list.
 function(zs_folder_library name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "FAMILIES;LINKS" ${ARGN})
+  zs_family_globs(sources_globs "*.cpp" ${ARG_FAMILIES})
+  file(GLOB sources CONFIGURE_DEPENDS ${sources_globs})
   if(NOT sources)
     # A folder whose sources have not arrived yet still yields a linkable library.
     set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
@@ -51,11 +66,14 @@ function(zs_folder_library name)
   zs_library(${name} SOURCES ${sources} LINKS ${ARG_LINKS})
 endfunction()
 
-# zs_folder_test(<name> [LINKS ...]): one test program of every *Test.cpp in the folder.
+# zs_folder_test(<name> [FAMILIES ...] [LINKS ...]): one test program of every *Test.cpp in the
+# folder and in its family sub-folders.
 function(zs_folder_test name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
-  file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Fixture.cpp)
+  cmake_parse_arguments(ARG "" "" "FAMILIES;LINKS" ${ARGN})
+  zs_family_globs(tests_globs "*Test.cpp" ${ARG_FAMILIES})
+  file(GLOB tests CONFIGURE_DEPENDS ${tests_globs})
+  zs_family_globs(helpers_globs "*Fixture.cpp" ${ARG_FAMILIES})
+  file(GLOB helpers CONFIGURE_DEPENDS ${helpers_globs})
   if(tests)
     zs_test(${name} SOURCES ${tests} ${helpers} LINKS ${ARG_LINKS})
   endif()

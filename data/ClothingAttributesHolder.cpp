@@ -1,6 +1,6 @@
 #include "data/ClothingAttributesHolder.h"
 
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
 
 bool ClothingAttributesHolder::ParseElement(zs::XmlData& element) {
   const std::wstring tag = element.GetTagName();

@@ -8,7 +8,7 @@
 
 #include "data/ValueAttribute.h"
 #include "data/ZuvoResourceFactory.h"
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
 
 namespace Helpers {
 

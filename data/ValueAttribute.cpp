@@ -5,8 +5,8 @@
 #include <sstream>
 #include <vector>
 
-#include "framework/XmlData.h"
-#include "shell/TextConvert.h"
+#include "framework/resources/XmlData.h"
+#include "shell/system/TextConvert.h"
 
 namespace {
 

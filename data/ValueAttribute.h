@@ -6,9 +6,9 @@
 #include <istream>
 #include <string>
 
-#include "shell/Point.h"
-#include "shell/Rect.h"
-#include "shell/VectorT3.h"
+#include "shell/geometry/Point.h"
+#include "shell/geometry/Rect.h"
+#include "shell/geometry/VectorT3.h"
 
 namespace zs {
 class XmlData;

@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "data/BasicValueFactories.h"
-#include "framework/XmlData.h"
-#include "shell/DebugStream.h"
+#include "framework/resources/XmlData.h"
+#include "shell/system/DebugStream.h"
 
 namespace {
 

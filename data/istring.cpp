@@ -5,7 +5,7 @@
 #include <mutex>
 #include <string_view>
 
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
 
 namespace {
 

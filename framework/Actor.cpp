@@ -4,17 +4,17 @@
 #include <cmath>
 #include <sstream>
 
-#include "framework/DragHandler.h"
 #include "framework/ItemTree.h"
-#include "framework/ResAnim.h"
-#include "framework/ResourceManager.h"
 #include "framework/TypeIds.h"
+#include "framework/handlers/DragHandler.h"
+#include "framework/resources/ResAnim.h"
+#include "framework/resources/ResourceManager.h"
 #include "render/Display.h"
-#include "render/PixelOps.h"
-#include "shell/DebugStream.h"
-#include "shell/Rect.h"
-#include "shell/TextConvert.h"
-#include "shell/VectorT3.h"
+#include "render/pixels/PixelOps.h"
+#include "shell/geometry/Rect.h"
+#include "shell/geometry/VectorT3.h"
+#include "shell/system/DebugStream.h"
+#include "shell/system/TextConvert.h"
 
 namespace zs {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "framework/Item.h"
-#include "render/Surface.h"
-#include "shell/Color.h"
-#include "shell/Matrix4.h"
+#include "render/surfaces/Surface.h"
+#include "shell/geometry/Color.h"
+#include "shell/geometry/Matrix4.h"
 
 namespace zs {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "shell/Matrix4.h"
-#include "shell/Point.h"
+#include "shell/geometry/Matrix4.h"
+#include "shell/geometry/Point.h"
 
 namespace zs {
 

@@ -10,10 +10,10 @@
 #include "framework/Base.h"
 #include "framework/DrawContext.h"
 #include "framework/ItemLeakDetector.h"
-#include "shell/Matrix4.h"
-#include "shell/Point.h"
-#include "shell/PointF.h"
-#include "shell/Rect.h"
+#include "shell/geometry/Matrix4.h"
+#include "shell/geometry/Point.h"
+#include "shell/geometry/PointF.h"
+#include "shell/geometry/Rect.h"
 
 namespace zs {
 

@@ -3,10 +3,10 @@
 #include <atomic>
 
 #include "framework/Actor.h"
-#include "framework/Clock.h"
 #include "framework/TypeIds.h"
-#include "framework/XmlData.h"
-#include "shell/DebugStream.h"
+#include "framework/clocks/Clock.h"
+#include "framework/resources/XmlData.h"
+#include "shell/system/DebugStream.h"
 
 namespace zs {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/Item.h"
-#include "shell/DebugStream.h"
+#include "shell/system/DebugStream.h"
 
 namespace zs {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "framework/Actor.h"
-#include "framework/EvtHandler.h"
 #include "framework/Item.h"
 #include "framework/RootItem.h"
+#include "framework/handlers/EvtHandler.h"
 
 namespace zs {
 

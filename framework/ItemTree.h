@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/Matrix4.h"
-#include "shell/Point.h"
-#include "shell/Rect.h"
+#include "shell/geometry/Matrix4.h"
+#include "shell/geometry/Point.h"
+#include "shell/geometry/Rect.h"
 
 namespace zs {
 

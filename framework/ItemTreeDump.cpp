@@ -8,10 +8,10 @@
 #include "framework/Actor.h"
 #include "framework/Item.h"
 #include "framework/TypeIds.h"
-#include "platform/win32/FileApi.h"
-#include "shell/DebugStream.h"
-#include "shell/FileSystem.h"
-#include "shell/TextConvert.h"
+#include "platform/win32/files/FileApi.h"
+#include "shell/files/FileSystem.h"
+#include "shell/system/DebugStream.h"
+#include "shell/system/TextConvert.h"
 
 namespace zs {
 

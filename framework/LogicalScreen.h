@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "shell/Point.h"
+#include "shell/geometry/Point.h"
 
 namespace zs {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "framework/ClockHandler.h"
+#include "framework/clocks/ClockHandler.h"
 #include "render/Display.h"
-#include "shell/Clock.h"
-#include "shell/DebugStream.h"
 #include "shell/EventQueue.h"
+#include "shell/system/Clock.h"
+#include "shell/system/DebugStream.h"
 
 namespace zs {
 

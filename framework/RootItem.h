@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "framework/Actor.h"
-#include "framework/EventManager.h"
 #include "framework/ItemRef.h"
+#include "framework/handlers/EventManager.h"
 #include "shell/Event.h"
 
 namespace zs {

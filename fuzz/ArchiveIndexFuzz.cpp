@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fuzz/FuzzFolder.h"
-#include "shell/DataArchive.h"
+#include "shell/files/DataArchive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = zs::fuzz::WriteInput("data.zip", data, size);

@@ -13,8 +13,8 @@
 #include "data/catalog/Outfit.h"
 #include "fuzz/FuzzScreen.h"
 #include "fuzz/GameDefinitions.h"
-#include "levels/OutfitAttributeDataList.h"
-#include "levels/StyleRegistry.h"
+#include "levels/styles/OutfitAttributeDataList.h"
+#include "levels/styles/StyleRegistry.h"
 #include "model/OnClickRandomlyDressModelActor.h"
 #include "scoring/rules/ScoringEngine.h"
 

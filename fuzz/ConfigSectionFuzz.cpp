@@ -4,8 +4,8 @@
 
 #include "fuzz/FolderFiles.h"
 #include "fuzz/FuzzFolder.h"
-#include "shell/ConfigSection.h"
-#include "shell/FileSystemWin32.h"
+#include "shell/files/FileSystemWin32.h"
+#include "shell/settings/ConfigSection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zs::fuzz::WriteInput("options.cfg", data, size);

@@ -7,16 +7,16 @@
 #include <memory>
 #include <string>
 
-#include "framework/ResourceManager.h"
-#include "framework/ScriptCommandFactory.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/scripts/ScriptCommandFactory.h"
 #include "fuzz/FuzzScreen.h"
 #include "game/TutorialManager.h"
 #include "game/Velas3ModifierFactory.h"
 #include "game/cutscene/CutsceneCommands.h"
 #include "game/cutscene/CutsceneScriptManager.h"
 #include "game/cutscene/CutsceneStage.h"
-#include "levels/PlayerProfile.h"
-#include "levels/TutorialTrigger.h"
+#include "levels/player/PlayerProfile.h"
+#include "levels/player/TutorialTrigger.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "fuzz/FuzzFolder.h"
 #include "platform/win32/Utf8.h"
-#include "shell/FileSystemWin32.h"
+#include "shell/files/FileSystemWin32.h"
 
 namespace zs::fuzz {
 

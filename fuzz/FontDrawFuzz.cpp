@@ -10,10 +10,10 @@
 #include "fuzz/FolderLoading.h"
 #include "fuzz/FuzzFolder.h"
 #include "platform/d3dx/DecodedImage.h"
-#include "render/Font.h"
-#include "render/FontGlyphTable.h"
-#include "render/ImageLoaderGDI.h"
-#include "widgets/RenderTextLine.h"
+#include "render/fonts/Font.h"
+#include "render/fonts/FontGlyphTable.h"
+#include "render/images/ImageLoaderGDI.h"
+#include "widgets/text/RenderTextLine.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "render/FontGlyphTable.h"
+#include "render/fonts/FontGlyphTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zs::FontGlyphTable table;

@@ -8,14 +8,14 @@
 #include <memory>
 
 #include "framework/ItemFactory.h"
-#include "framework/ModifierFactory.h"
-#include "framework/ResourceManager.h"
 #include "framework/RootItem.h"
+#include "framework/modifiers/ModifierFactory.h"
+#include "framework/resources/ResourceManager.h"
 #include "fuzz/FolderFiles.h"
 #include "fuzz/FuzzFolder.h"
 #include "fuzz/TinyImageLoader.h"
-#include "shell/Clock.h"
-#include "shell/GameTimeFilter.h"
+#include "shell/system/Clock.h"
+#include "shell/system/GameTimeFilter.h"
 #include "tests/render/FakeDisplay.h"
 #include "widgets/BlocksItemFactory.h"
 #include "widgets/BlocksModifierFactory.h"

@@ -13,11 +13,11 @@
 #include "data/catalog/ClothingKitRegistry.h"
 #include "data/catalog/ImageListFactory.h"
 #include "data/catalog/SpecialCaseTable.h"
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
 #include "fuzz/FuzzFolder.h"
 #include "levels/LevelFactories.h"
-#include "levels/StageList.h"
-#include "levels/StyleRegistry.h"
+#include "levels/stages/StageList.h"
+#include "levels/styles/StyleRegistry.h"
 
 namespace zs::fuzz {
 

@@ -11,8 +11,8 @@
 #include "game/GameSettings.h"
 #include "game/Velas3.h"
 #include "game/menus/Sweepstakes.h"
-#include "shell/OptionList.h"
-#include "widgets/UrlButton.h"
+#include "shell/settings/OptionList.h"
+#include "widgets/controls/UrlButton.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   zs::fuzz::ProcessFixture<zs::fuzz::Screen>().Files().tinyMissingPictures = true;

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/WebSettings.h"
-#include "shell/WebUpdater.h"
+#include "shell/web/WebSettings.h"
+#include "shell/web/WebUpdater.h"
 #include "tests/platform/winsock/LoopbackServer.cpp"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <cstring>
 #include <string>
 
-#include "framework/ResAnim.h"
-#include "framework/ResourceManager.h"
+#include "framework/resources/ResAnim.h"
+#include "framework/resources/ResourceManager.h"
 #include "fuzz/FolderLoading.h"
 #include "fuzz/FuzzFolder.h"
 #include "platform/d3d8/D3D8.h"
-#include "render/ImageLoaderDX.h"
-#include "render/MemorySurface.h"
+#include "render/images/ImageLoaderDX.h"
+#include "render/surfaces/MemorySurface.h"
 
 // Fontconfig keeps what it reads of its configuration for the whole process.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }

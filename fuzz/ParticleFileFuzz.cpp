@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "fuzz/FuzzScreen.h"
-#include "widgets/ParticleLibrary.h"
-#include "widgets/ParticleRect.h"
+#include "widgets/particles/ParticleLibrary.h"
+#include "widgets/particles/ParticleRect.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   zs::fuzz::ProcessFixture<zs::fuzz::Screen>();

@@ -7,8 +7,8 @@
 
 #include "fuzz/FolderFiles.h"
 #include "fuzz/FuzzFolder.h"
-#include "shell/FileSystemWin32.h"
-#include "shell/PlayerList.h"
+#include "shell/files/FileSystemWin32.h"
+#include "shell/settings/PlayerList.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "framework/AnimPlaceholder.h"
-#include "framework/Res.h"
-#include "framework/ResourceManager.h"
-#include "framework/XmlData.h"
+#include "framework/resources/AnimPlaceholder.h"
+#include "framework/resources/Res.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/resources/XmlData.h"
 #include "fuzz/FolderLoading.h"
 #include "fuzz/FuzzFolder.h"
 #include "fuzz/TinyImageLoader.h"

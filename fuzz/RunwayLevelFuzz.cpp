@@ -14,7 +14,7 @@
 #include "fuzz/GameDefinitions.h"
 #include "game/GameSoundDirector.h"
 #include "levels/CatalogLoading.h"
-#include "levels/PlayerProfile.h"
+#include "levels/player/PlayerProfile.h"
 #include "platform/win32/Utf8.h"
 #include "runway/RunwayMode.h"
 

@@ -7,9 +7,9 @@
 
 #include "fuzz/FuzzFolder.h"
 #include "platform/win32/Utf8.h"
-#include "shell/FileSystemWin32.h"
-#include "shell/OptionList.h"
-#include "shell/PlayerList.h"
+#include "shell/files/FileSystemWin32.h"
+#include "shell/settings/OptionList.h"
+#include "shell/settings/PlayerList.h"
 
 namespace {
 

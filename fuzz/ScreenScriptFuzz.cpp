@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/ScriptCommand.h"
-#include "framework/ScriptCommandFactory.h"
-#include "framework/ScriptManager.h"
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
+#include "framework/scripts/ScriptCommand.h"
+#include "framework/scripts/ScriptCommandFactory.h"
+#include "framework/scripts/ScriptManager.h"
 #include "fuzz/FuzzScreen.h"
 
 namespace {

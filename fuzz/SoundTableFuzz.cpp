@@ -11,15 +11,15 @@
 #include <memory>
 #include <string>
 
-#include "framework/ResourceManager.h"
 #include "framework/RootItem.h"
 #include "framework/SoundSystem.h"
+#include "framework/resources/ResourceManager.h"
 #include "fuzz/FolderFiles.h"
 #include "fuzz/FuzzFolder.h"
 #include "platform/audio/AudioTestHooks.h"
-#include "shell/Clock.h"
-#include "shell/GameTimeFilter.h"
-#include "shell/OptionList.h"
+#include "shell/settings/OptionList.h"
+#include "shell/system/Clock.h"
+#include "shell/system/GameTimeFilter.h"
 #include "sound/ChannelPool.h"
 #include "sound/ResSoundAudiere.h"
 #include "sound/SoundDirector.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fuzz/FuzzScreen.h"
-#include "widgets/SplashScreenPlayer.h"
+#include "widgets/screen/SplashScreenPlayer.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   zs::fuzz::ProcessFixture<zs::fuzz::Screen>();

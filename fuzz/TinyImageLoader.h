@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "render/ImageLoader.h"
-#include "render/PixelFormat.h"
+#include "render/images/ImageLoader.h"
+#include "render/pixels/PixelFormat.h"
 
 namespace zs::fuzz {
 

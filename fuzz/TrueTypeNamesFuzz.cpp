@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "render/TrueTypeNames.h"
+#include "render/fonts/TrueTypeNames.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zs::TrueTypeNames names;

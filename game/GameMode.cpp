@@ -3,7 +3,7 @@
 #include "framework/RootItem.h"
 #include "game/GameModeSize.h"
 #include "game/GameSoundDirector.h"
-#include "shell/DebugStream.h"
+#include "shell/system/DebugStream.h"
 
 GameMode::GameMode() {
   SetName(L"GameMode");

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/StateMachine.h"
+#include "framework/scripts/StateMachine.h"
 
 class GameMode : public zs::StateMachine {
  public:

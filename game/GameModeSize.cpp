@@ -1,7 +1,7 @@
 #include "game/GameModeSize.h"
 
 #include "data/TResourceHandle.h"
-#include "shell/DebugStream.h"
+#include "shell/system/DebugStream.h"
 
 namespace {
 

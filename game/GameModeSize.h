@@ -2,6 +2,6 @@
 // "GameModeDefaultHeight" of "xml/constants.xml", 800 by 600 (logged) when the data lacks them.
 #pragma once
 
-#include "shell/Point.h"
+#include "shell/geometry/Point.h"
 
 zs::Point GameModeDefaultSize();

@@ -1,8 +1,8 @@
 #include "game/GameSettings.h"
 
 #include "shell/Application2.h"
-#include "shell/DebugStream.h"
-#include "shell/TextConvert.h"
+#include "shell/system/DebugStream.h"
+#include "shell/system/TextConvert.h"
 
 namespace {
 

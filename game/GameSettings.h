@@ -2,8 +2,8 @@
 // section "main"), both in the user folder.
 #pragma once
 
-#include "shell/OptionList.h"
-#include "shell/PlayerList.h"
+#include "shell/settings/OptionList.h"
+#include "shell/settings/PlayerList.h"
 
 namespace zs {
 class Application2;

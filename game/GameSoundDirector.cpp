@@ -1,6 +1,6 @@
 #include "game/GameSoundDirector.h"
 
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/istring.h"
-#include "levels/StyleEntry.h"
+#include "levels/styles/StyleEntry.h"
 
 class GameMode;
 class ModelHolder;

@@ -1,7 +1,7 @@
 #include "game/SaveFailure.h"
 
 #include "platform/win32/WinMessageBox.h"
-#include "shell/DebugStream.h"
+#include "shell/system/DebugStream.h"
 
 void TellSaveFailed(const std::wstring& what) {
   zs::DebugStream() << L"save failed: " << what;

@@ -1,6 +1,6 @@
 #include "game/SemiFixedCycleGameTimeFilter.h"
 
-#include "shell/Clock.h"
+#include "shell/system/Clock.h"
 
 void SemiFixedCycleGameTimeFilter::StampFrameTime() {
   stampPending_ = true;

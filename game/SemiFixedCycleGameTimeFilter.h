@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "shell/GameTimeFilter.h"
+#include "shell/system/GameTimeFilter.h"
 
 class SemiFixedCycleGameTimeFilter : public zs::GameTimeFilter {
  public:

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "framework/Modifier.h"
 #include "framework/RootItem.h"
 #include "framework/TypeIds.h"
+#include "framework/modifiers/Modifier.h"
 #include "game/GameSoundDirector.h"
 #include "game/TutorialManager.h"
-#include "shell/DebugStream.h"
-#include "widgets/MoveTo.h"
+#include "shell/system/DebugStream.h"
+#include "widgets/movers/MoveTo.h"
 
 using zs::Point;
 

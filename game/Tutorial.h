@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/Actor.h"
-#include "widgets/TextBlock.h"
+#include "widgets/text/TextBlock.h"
 
 class TutorialManager;
 

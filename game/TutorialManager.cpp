@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "framework/ResourceManager.h"
+#include "framework/handlers/EventManager.h"
+#include "framework/resources/ResourceManager.h"
 #include "game/Tutorial.h"
-#include "levels/PlayerProfile.h"
-#include "levels/TutorialTrigger.h"
+#include "levels/player/PlayerProfile.h"
+#include "levels/player/TutorialTrigger.h"
 #include "shell/Event.h"
-#include "framework/EventManager.h"
 
 namespace {
 

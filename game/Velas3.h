@@ -11,7 +11,7 @@
 #include "game/SemiFixedCycleGameTimeFilter.h"
 #include "shell/Game.h"
 #include "shell/KeyCode.h"
-#include "shell/RefCounter.h"
+#include "shell/system/RefCounter.h"
 
 namespace zs {
 class FileSystem;

@@ -1,9 +1,9 @@
 #include "game/Velas3ItemFactory.h"
 
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
 #include "game/GameServices.h"
-#include "widgets/FixedButton.h"
-#include "widgets/MainMenuBackgroundItem.h"
+#include "widgets/controls/FixedButton.h"
+#include "widgets/screen/MainMenuBackgroundItem.h"
 
 zs::Item* Velas3ItemFactory::Create(zs::XmlData* xml) {
   std::wstring type;

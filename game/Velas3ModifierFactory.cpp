@@ -1,7 +1,7 @@
 #include "game/Velas3ModifierFactory.h"
 
-#include "widgets/EaseTimeShift.h"
 #include "widgets/GameModifiers.h"
+#include "widgets/timeshifts/EaseTimeShift.h"
 
 zs::Modifier* Velas3ModifierFactory::Create(zs::XmlData* xml) {
   if (zs::Modifier* modifier = zs::CreateGameModifier(xml)) return modifier;

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "framework/ItemRef.h"
-#include "framework/StateMachine.h"
+#include "framework/scripts/StateMachine.h"
 #include "game/menus/Menu.h"
-#include "shell/Thread.h"
+#include "shell/system/Thread.h"
 
 namespace zs {
 class Actor;

@@ -9,15 +9,15 @@
 #include "data/catalog/ClothingKitRegistry.h"
 #include "data/catalog/ClothingSpecialCases.h"
 #include "data/catalog/ImageListFactory.h"
-#include "framework/XmlData.h"
-#include "levels/AttributeComboFactory.h"
+#include "framework/resources/XmlData.h"
 #include "levels/CatalogLoadServices.h"
-#include "levels/LevelStageFactory.h"
-#include "levels/OutfitAttributeDataList.h"
-#include "levels/RunwayLevelFactory.h"
-#include "levels/StageList.h"
-#include "levels/StyleFactory.h"
-#include "levels/StyleRegistry.h"
+#include "levels/stages/LevelStageFactory.h"
+#include "levels/stages/RunwayLevelFactory.h"
+#include "levels/stages/StageList.h"
+#include "levels/styles/AttributeComboFactory.h"
+#include "levels/styles/OutfitAttributeDataList.h"
+#include "levels/styles/StyleFactory.h"
+#include "levels/styles/StyleRegistry.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
 
 template <class Visit>
 void ForEachChildElement(zs::XmlData& element, Visit visit) {

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "data/ZuvoResourceRegistry.h"
-#include "levels/AttributeComboFactory.h"
-#include "levels/LevelStageFactory.h"
-#include "levels/RunwayLevelFactory.h"
-#include "levels/StyleFactory.h"
+#include "levels/stages/LevelStageFactory.h"
+#include "levels/stages/RunwayLevelFactory.h"
+#include "levels/styles/AttributeComboFactory.h"
+#include "levels/styles/StyleFactory.h"
 
 void RegisterLevelFactories(ZuvoResourceRegistry& registry) {
   registry.RegisterFactory(L"Style", std::make_shared<StyleFactory>());

@@ -2,11 +2,11 @@
 
 #include "data/catalog/ClothingItemRegistry.h"
 #include "data/catalog/Outfit.h"
-#include "framework/ButtonHandler.h"
+#include "framework/handlers/ButtonHandler.h"
 #include "model/ScoreReportHtml.h"
 #include "scoring/rules/DeveloperModeQuery.h"
 #include "scoring/rules/ScoringEngine.h"
-#include "shell/DebugStream.h"
+#include "shell/system/DebugStream.h"
 
 namespace Development {
 

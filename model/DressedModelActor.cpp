@@ -14,9 +14,9 @@
 #include "framework/TypeIds.h"
 #include "model/MakeDressedModelSnapshot.h"
 #include "model/ModelFaultLog.h"
-#include "shell/DebugStream.h"
-#include "shell/TextConvert.h"
-#include "widgets/OutlineEmitterModifier.h"
+#include "shell/system/DebugStream.h"
+#include "shell/system/TextConvert.h"
+#include "widgets/particles/OutlineEmitterModifier.h"
 
 namespace {
 

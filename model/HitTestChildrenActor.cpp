@@ -1,7 +1,7 @@
 #include "model/HitTestChildrenActor.h"
 
-#include "framework/EventManager.h"
 #include "framework/RootItem.h"
+#include "framework/handlers/EventManager.h"
 
 HitTestChildrenActor::HitTestChildrenActor() = default;
 HitTestChildrenActor::~HitTestChildrenActor() = default;

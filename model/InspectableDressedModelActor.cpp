@@ -1,6 +1,6 @@
 #include "model/InspectableDressedModelActor.h"
 
-#include "framework/EventManager.h"
+#include "framework/handlers/EventManager.h"
 #include "scoring/rules/DeveloperModeQuery.h"
 #include "shell/Event.h"
 

@@ -4,7 +4,7 @@
 
 #include "model/ConstantlyScoringDressedModelActor.h"
 #include "model/ScoringInspector.h"
-#include "widgets/Button.h"
+#include "widgets/controls/Button.h"
 
 namespace Development {
 

@@ -9,10 +9,10 @@
 #include "data/catalog/ClothingItemRegistry.h"
 #include "data/catalog/ClothingKit.h"
 #include "data/catalog/ClothingKitRegistry.h"
-#include "framework/ResAnim.h"
-#include "framework/ResourceManager.h"
-#include "shell/DebugStream.h"
-#include "shell/TextConvert.h"
+#include "framework/resources/ResAnim.h"
+#include "framework/resources/ResourceManager.h"
+#include "shell/system/DebugStream.h"
+#include "shell/system/TextConvert.h"
 
 namespace {
 

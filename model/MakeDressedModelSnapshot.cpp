@@ -3,16 +3,16 @@
 #include <memory>
 
 #include "framework/ItemTree.h"
-#include "levels/ModelHolder.h"
+#include "levels/player/ModelHolder.h"
 #include "model/DressedModelActor.h"
 #include "model/ModelRecordDressing.h"
 #include "model/OnClickRandomlyDressModelActor.h"
 #include "model/ModelFaultLog.h"
 #include "render/Display.h"
-#include "render/PixelFormat.h"
+#include "render/pixels/PixelFormat.h"
 #include "shell/ApplicationWin32.h"
-#include "widgets/BakedActor.h"
-#include "widgets/DressedModelServices.h"
+#include "widgets/particles/DressedModelServices.h"
+#include "widgets/screen/BakedActor.h"
 
 namespace {
 

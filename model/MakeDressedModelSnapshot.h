@@ -4,7 +4,7 @@
 // lets the engine's outline particle effects recognise models and trace such pictures of them.
 #pragma once
 
-#include "render/Surface.h"
+#include "render/surfaces/Surface.h"
 
 class DressedModelActor;
 

@@ -6,15 +6,15 @@
 
 #include "data/TResourceHandle.h"
 #include "data/catalog/ModelLooks.h"
-#include "framework/Modifier.h"
-#include "framework/ResourceManager.h"
 #include "framework/TypeIds.h"
-#include "framework/XmlData.h"
+#include "framework/modifiers/Modifier.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/resources/XmlData.h"
 #include "model/ModelFaultLog.h"
 #include "platform/win32/CrtRandom.h"
-#include "shell/DebugStream.h"
-#include "widgets/Cycler.h"
-#include "widgets/FaceMover.h"
+#include "shell/system/DebugStream.h"
+#include "widgets/modifiers/Cycler.h"
+#include "widgets/modifiers/FaceMover.h"
 
 namespace {
 

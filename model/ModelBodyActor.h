@@ -10,7 +10,7 @@
 
 #include "framework/Actor.h"
 #include "model/HitTestChildrenActor.h"
-#include "widgets/HeadLayers.h"
+#include "widgets/modifiers/HeadLayers.h"
 
 class ModelBodyActor : public HitTestChildrenActor, public zs::HeadLayers {
  public:

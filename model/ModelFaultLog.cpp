@@ -3,7 +3,7 @@
 #include <mutex>
 #include <set>
 
-#include "shell/DebugStream.h"
+#include "shell/system/DebugStream.h"
 
 void LogModelFaultOnce(const std::wstring& line) {
   static std::mutex lock;

@@ -1,6 +1,6 @@
 #include "model/ModelRecordDressing.h"
 
-#include "levels/ModelRecord.h"
+#include "levels/player/ModelRecord.h"
 #include "model/DressedModelActor.h"
 
 void ApplyModelRecord(const ModelRecord& record, DressedModelActor& model) {

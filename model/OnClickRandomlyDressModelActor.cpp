@@ -5,9 +5,9 @@
 #include "data/catalog/ClothingItemData.h"
 #include "data/catalog/ClothingItemRegistry.h"
 #include "data/catalog/ModelLooks.h"
-#include "framework/ButtonHandler.h"
+#include "framework/handlers/ButtonHandler.h"
 #include "platform/win32/CrtRandom.h"
-#include "shell/DebugStream.h"
+#include "shell/system/DebugStream.h"
 
 namespace Development {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/DebugStream.h"
-#include "shell/PointF.h"
-#include "shell/TextConvert.h"
+#include "shell/geometry/PointF.h"
+#include "shell/system/DebugStream.h"
+#include "shell/system/TextConvert.h"
 
 namespace {
 

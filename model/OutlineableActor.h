@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/V3BakedActor.h"
-#include "shell/Color.h"
+#include "shell/geometry/Color.h"
 
 class OutlineableActor : public V3BakedActor {
  public:

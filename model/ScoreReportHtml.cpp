@@ -7,11 +7,11 @@
 #include "data/TResourceHandle.h"
 #include "data/catalog/ClothingItemData.h"
 #include "data/catalog/ClothingItemRegistry.h"
-#include "levels/OutfitAttributeDataList.h"
-#include "levels/StyleData.h"
+#include "levels/styles/OutfitAttributeDataList.h"
+#include "levels/styles/StyleData.h"
 #include "scoring/rules/ComboHit.h"
 #include "scoring/rules/OutfitScoringResult.h"
-#include "shell/TextConvert.h"
+#include "shell/system/TextConvert.h"
 
 namespace Development {
 

@@ -1,10 +1,10 @@
 #include "model/ScoringInspector.h"
 
-#include "framework/EventManager.h"
-#include "framework/ResourceManager.h"
 #include "framework/RootItem.h"
+#include "framework/handlers/EventManager.h"
+#include "framework/resources/ResourceManager.h"
 #include "model/InspectableDressedModelActor.h"
-#include "render/PixelFormat.h"
+#include "render/pixels/PixelFormat.h"
 #include "shell/ApplicationWin32.h"
 #include "shell/Event.h"
 

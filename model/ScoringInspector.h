@@ -6,11 +6,11 @@
 #include <boost/signals2/connection.hpp>
 
 #include "framework/ItemRef.h"
-#include "widgets/Button.h"
-#include "widgets/ColorRect.h"
-#include "widgets/ModalItem.h"
-#include "widgets/SDHtmlActor.h"
-#include "widgets/TextBlock.h"
+#include "widgets/controls/Button.h"
+#include "widgets/html/SDHtmlActor.h"
+#include "widgets/screen/ColorRect.h"
+#include "widgets/screen/ModalItem.h"
+#include "widgets/text/TextBlock.h"
 
 namespace Development {
 

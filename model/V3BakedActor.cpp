@@ -1,8 +1,8 @@
 #include "model/V3BakedActor.h"
 
 #include "framework/ItemTree.h"
-#include "shell/DebugStream.h"
-#include "shell/TextConvert.h"
+#include "shell/system/DebugStream.h"
+#include "shell/system/TextConvert.h"
 
 V3BakedActor::V3BakedActor() {
   baked_.Connect([this](const bool& newValue, const bool& oldValue) { OnBakedChanged(newValue, oldValue); });

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "widgets/BakedActor.h"
 #include "widgets/ObservableValue.h"
+#include "widgets/screen/BakedActor.h"
 
 class V3BakedActor : public zs::BakedActor {
  public:

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "render/PixelView.h"
-#include "render/Surface.h"
+#include "render/pixels/PixelView.h"
+#include "render/surfaces/Surface.h"
 
 namespace zs {
 

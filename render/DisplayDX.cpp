@@ -11,11 +11,11 @@
 #include "platform/win32/CrtRandom.h"
 #include "platform/win32/WinMessageBox.h"
 #include "platform/window/WinUser.h"
-#include "render/DefaultPoolRes.h"
-#include "render/DeviceFormat.h"
 #include "render/ScreenSize.h"
-#include "shell/Log.h"
-#include "shell/VectorT3.h"
+#include "render/pixels/DeviceFormat.h"
+#include "render/surfaces/DefaultPoolRes.h"
+#include "shell/geometry/VectorT3.h"
+#include "shell/system/Log.h"
 
 namespace zs {
 namespace {

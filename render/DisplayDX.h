@@ -11,9 +11,9 @@
 #include "platform/d3d8/D3D8.h"
 #include "render/Display.h"
 #include "render/DrawPrimitiveHandler.h"
-#include "shell/Matrix4.h"
-#include "shell/PointF.h"
-#include "shell/Rect.h"
+#include "shell/geometry/Matrix4.h"
+#include "shell/geometry/PointF.h"
+#include "shell/geometry/Rect.h"
 
 struct ID3DXFont;
 

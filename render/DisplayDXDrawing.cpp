@@ -4,13 +4,13 @@
 #include <cwchar>
 
 #include "platform/win32/WinMessageBox.h"
-#include "render/DeviceFormat.h"
 #include "render/DisplayDX.h"
-#include "render/HWSurfaceDX.h"
-#include "render/NativeSurfaceDX.h"
-#include "shell/Log.h"
-#include "shell/Point.h"
-#include "shell/VectorT3.h"
+#include "render/pixels/DeviceFormat.h"
+#include "render/surfaces/HWSurfaceDX.h"
+#include "render/surfaces/NativeSurfaceDX.h"
+#include "shell/geometry/Point.h"
+#include "shell/geometry/VectorT3.h"
+#include "shell/system/Log.h"
 
 namespace zs {
 namespace {

@@ -1,4 +1,4 @@
 // The reference-counting base lives with the shell, whose clock filter is counted too.
 #pragma once
 
-#include "shell/RefCounter.h"
+#include "shell/system/RefCounter.h"

@@ -1,7 +1,7 @@
 #include "runway/RegisterRunwayResources.h"
 
 #include "data/ZuvoResourceRegistry.h"
-#include "framework/ResourceManager.h"
+#include "framework/resources/ResourceManager.h"
 
 void RegisterRunwayResources() {
   if (zs::ResourceManager* resources = zs::GetResourceManager()) {

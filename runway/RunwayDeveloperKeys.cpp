@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "levels/RunwayLevelData.h"
+#include "levels/stages/RunwayLevelData.h"
 #include "model/DressedModelActor.h"
 #include "platform/win32/CrtRandom.h"
 #include "runway/RunwayMode.h"
-#include "runway/SignatureOutfitEntry.h"
-#include "runway/WearingRules.h"
-#include "widgets/OutlineParticleModifier.h"
-#include "widgets/OutlineParticleModifier2.h"
-#include "widgets/ParticleRect.h"
+#include "runway/board/SignatureOutfitEntry.h"
+#include "runway/rooms/WearingRules.h"
+#include "widgets/particles/OutlineParticleModifier.h"
+#include "widgets/particles/OutlineParticleModifier2.h"
+#include "widgets/particles/ParticleRect.h"
 
 namespace {
 

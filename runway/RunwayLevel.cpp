@@ -3,8 +3,8 @@
 #include <climits>
 
 #include "data/catalog/CatalogIds.h"
-#include "levels/PlayerProfile.h"
-#include "levels/StageList.h"
+#include "levels/player/PlayerProfile.h"
+#include "levels/stages/StageList.h"
 
 std::wstring RunwayLevel::Load() {
   const PlayerProfile* profile = GetCurrentProfile();

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/TResourceHandle.h"
-#include "levels/RunwayLevelData.h"
-#include "levels/StyleEntry.h"
+#include "levels/stages/RunwayLevelData.h"
+#include "levels/styles/StyleEntry.h"
 
 class RunwayLevel {
  public:

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/Point.h"
+#include "shell/geometry/Point.h"
 
 class RunwayManagerEvent {
  public:

@@ -5,8 +5,8 @@
 
 #include "framework/ItemRef.h"
 #include "runway/RunwayManagerEvent.h"
-#include "shell/Point.h"
-#include "shell/Rect.h"
+#include "shell/geometry/Point.h"
+#include "shell/geometry/Rect.h"
 
 class RunwayManagerHitTest : public RunwayManagerEvent {
  public:

@@ -18,15 +18,15 @@
 #include "game/GameMode.h"
 #include "game/RunwayAccess.h"
 #include "game/TutorialManager.h"
-#include "runway/ClosetRack.h"
-#include "runway/DressingRooms.h"
-#include "runway/MouseDrugger.h"
-#include "runway/PowerUpSlots.h"
-#include "runway/Racks.h"
 #include "runway/RunwayLevel.h"
-#include "runway/ScoreAndResults.h"
+#include "runway/board/ScoreAndResults.h"
+#include "runway/powerups/PowerUpSlots.h"
+#include "runway/racks/ClosetRack.h"
+#include "runway/racks/MouseDrugger.h"
+#include "runway/racks/Racks.h"
+#include "runway/rooms/DressingRooms.h"
 #include "scoring/rules/ModelScoringResult.h"
-#include "shell/Thread.h"
+#include "shell/system/Thread.h"
 
 namespace zs {
 class ClockHandler;

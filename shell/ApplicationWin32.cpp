@@ -6,22 +6,22 @@
 #include <cwchar>
 #include <exception>
 
-#include "platform/win32/FileApi.h"
-#include "platform/win32/InstanceLock.h"
-#include "platform/win32/ShellFolders.h"
 #include "platform/win32/WinMessageBox.h"
 #include "platform/win32/WinShell.h"
-#include "platform/win32/WinThread.h"
 #include "platform/win32/WinCodePage.h"
+#include "platform/win32/files/FileApi.h"
+#include "platform/win32/files/InstanceLock.h"
+#include "platform/win32/files/ShellFolders.h"
+#include "platform/win32/threads/WinThread.h"
 #include "platform/window/WinUser.h"
-#include "shell/DebugStream.h"
 #include "shell/Exception.h"
-#include "shell/FrameClock.h"
 #include "shell/Game.h"
 #include "shell/KeyCode.h"
-#include "shell/Log.h"
-#include "shell/PointF.h"
-#include "shell/TextConvert.h"
+#include "shell/geometry/PointF.h"
+#include "shell/system/DebugStream.h"
+#include "shell/system/FrameClock.h"
+#include "shell/system/Log.h"
+#include "shell/system/TextConvert.h"
 
 namespace zs {
 

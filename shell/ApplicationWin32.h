@@ -4,10 +4,10 @@
 
 #include "platform/win32/WinTypes.h"
 #include "render/DisplayDX.h"
-#include "render/ImageLoaderDX.h"
+#include "render/images/ImageLoaderDX.h"
 #include "shell/Application2.h"
 #include "shell/EventQueue.h"
-#include "shell/FileSystemWin32.h"
+#include "shell/files/FileSystemWin32.h"
 
 // The window procedure of the game window's class: forwards to the application once the window's
 // user data names it.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/Log.h"
+#include "shell/system/Log.h"
 #include "sound/ChannelPool.h"
 #include "sound/Sound.h"
 

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <vector>
 
-#include "shell/Log.h"
+#include "shell/system/Log.h"
 #include "sound/Channel.h"
 #include "sound/ChannelCueListener.h"
 #include "sound/MyStopCallback.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "framework/ResourceDef.h"
 #include "framework/TypeIds.h"
-#include "platform/win32/FileApi.h"
-#include "platform/win32/KernelObject.h"
-#include "shell/DebugStream.h"
-#include "shell/Random.h"
-#include "shell/TextConvert.h"
+#include "framework/resources/ResourceDef.h"
+#include "platform/win32/files/FileApi.h"
+#include "platform/win32/threads/KernelObject.h"
+#include "shell/system/DebugStream.h"
+#include "shell/system/Random.h"
+#include "shell/system/TextConvert.h"
 #include "sound/Sound.h"
 
 namespace zs {

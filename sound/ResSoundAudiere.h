@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ResSound.h"
+#include "framework/resources/ResSound.h"
 
 namespace zs {
 

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "data/TResourceHandle.h"
-#include "framework/ResourceManager.h"
 #include "framework/RootItem.h"
-#include "framework/XmlData.h"
-#include "shell/DebugStream.h"
-#include "shell/OptionList.h"
-#include "shell/TextConvert.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/resources/XmlData.h"
+#include "shell/settings/OptionList.h"
+#include "shell/system/DebugStream.h"
+#include "shell/system/TextConvert.h"
 #include "sound/SoundQueueMode.h"
 #include "sound/SoundSystemZS.h"
 

@@ -4,15 +4,15 @@
 #include <climits>
 #include <cstdint>
 
-#include "framework/EventManager.h"
-#include "framework/ResourceManager.h"
 #include "framework/RootItem.h"
 #include "framework/TypeIds.h"
-#include "framework/XmlData.h"
-#include "shell/Clock.h"
-#include "shell/DebugStream.h"
+#include "framework/handlers/EventManager.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/resources/XmlData.h"
 #include "shell/Event.h"
-#include "shell/TextConvert.h"
+#include "shell/system/Clock.h"
+#include "shell/system/DebugStream.h"
+#include "shell/system/TextConvert.h"
 #include "sound/Channel.h"
 #include "sound/ChannelPool.h"
 #include "sound/ResSoundAudiere.h"

@@ -6,9 +6,9 @@
 #include "data/TResourceHandle.h"
 #include "data/catalog/GameResourceHelpers.h"
 #include "game/RunwayAccess.h"
-#include "levels/StyleData.h"
-#include "levels/StyleRegistry.h"
-#include "widgets/Label.h"
+#include "levels/styles/StyleData.h"
+#include "levels/styles/StyleRegistry.h"
+#include "widgets/text/Label.h"
 
 namespace {
 

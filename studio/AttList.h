@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/Actor.h"
-#include "shell/Color.h"
+#include "shell/geometry/Color.h"
 
 namespace zs {
 class Label;

@@ -15,7 +15,7 @@
 #include "game/ClothingEditorAccess.h"
 #include "game/GameMode.h"
 #include "game/TutorialManager.h"
-#include "shell/Thread.h"
+#include "shell/system/Thread.h"
 #include "studio/EditorPiece.h"
 
 class AttList;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "framework/ItemRef.h"
-#include "levels/ClosetStylePiece.h"
-#include "render/Surface.h"
+#include "levels/player/ClosetStylePiece.h"
+#include "render/surfaces/Surface.h"
 
 namespace zs {
 struct PixelView;

@@ -9,7 +9,7 @@
 #include "data/catalog/SpecialCaseTable.h"
 #include "model/DressedModelActor.h"
 #include "platform/win32/WinMessageBox.h"
-#include "shell/DebugStream.h"
+#include "shell/system/DebugStream.h"
 #include "studio/SpecialDesignerMode.h"
 
 namespace {

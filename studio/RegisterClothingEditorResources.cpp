@@ -1,7 +1,7 @@
 #include "studio/RegisterClothingEditorResources.h"
 
 #include "data/ZuvoResourceRegistry.h"
-#include "framework/ResourceManager.h"
+#include "framework/resources/ResourceManager.h"
 
 void RegisterClothingEditorResources() {
   // The colour-table switches the pickers read.

@@ -6,11 +6,11 @@
 #include "data/catalog/ClothingKitRegistry.h"
 #include "data/catalog/ModelLooks.h"
 #include "levels/CatalogLoading.h"
-#include "levels/PlayerProfile.h"
+#include "levels/player/PlayerProfile.h"
 #include "model/DressedModelActor.h"
 #include "model/KitViewActor.h"
 #include "platform/win32/WinOle.h"
-#include "shell/TextConvert.h"
+#include "shell/system/TextConvert.h"
 #include "studio/HelperBridgeLibrary.h"
 #include "studio/SpecialDesignerMode.h"
 

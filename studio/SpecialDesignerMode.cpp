@@ -2,19 +2,19 @@
 
 #include "data/catalog/CatalogIds.h"
 #include "data/catalog/ModelLooks.h"
-#include "framework/ResourceManager.h"
+#include "framework/resources/ResourceManager.h"
 #include "game/Velas3.h"
 #include "game/Velas3Script.h"
-#include "levels/StyleRegistry.h"
+#include "levels/styles/StyleRegistry.h"
 #include "model/ConstantlyScoringDressedModelActor.h"
 #include "model/OnClickRandomlyDressModelActor.h"
 #include "scoring/show/ScoringMode2.h"
 #include "shell/ApplicationWin32.h"
-#include "shell/DebugStream.h"
 #include "shell/Event.h"
+#include "shell/system/DebugStream.h"
 #include "studio/HelperBridgeLibrary.h"
 #include "studio/SDModeExtras.h"
-#include "widgets/ClickableLabel.h"
+#include "widgets/text/ClickableLabel.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "framework/ItemRef.h"
 #include "game/GameMode.h"
 #include "game/LiveModeInstance.h"
-#include "widgets/SDHtmlActor.h"
+#include "widgets/html/SDHtmlActor.h"
 
 class ScoringMode2;
 

@@ -2,7 +2,7 @@
 // names go to the framework's factory.
 #pragma once
 
-#include "framework/ModifierFactory.h"
+#include "framework/modifiers/ModifierFactory.h"
 
 namespace zs {
 

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "framework/XmlData.h"
-#include "widgets/AnimatedMovementArranger.h"
-#include "widgets/BezierMoveModifier.h"
-#include "widgets/ColorModifier.h"
-#include "widgets/FaceMover.h"
-#include "widgets/FixedFader.h"
-#include "widgets/Rotator.h"
-#include "widgets/ThreePointCurveMoveTo.h"
-#include "widgets/Wiper.h"
+#include "framework/resources/XmlData.h"
+#include "widgets/modifiers/ColorModifier.h"
+#include "widgets/modifiers/FaceMover.h"
+#include "widgets/modifiers/FixedFader.h"
+#include "widgets/modifiers/Rotator.h"
+#include "widgets/modifiers/Wiper.h"
+#include "widgets/movers/AnimatedMovementArranger.h"
+#include "widgets/movers/BezierMoveModifier.h"
+#include "widgets/movers/ThreePointCurveMoveTo.h"
 
 namespace zs {
 

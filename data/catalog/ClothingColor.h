@@ -4,7 +4,7 @@
 
 #include "data/ClothingAttributesHolder.h"
 #include "data/istring.h"
-#include "shell/Color.h"
+#include "shell/geometry/Color.h"
 
 namespace zs {
 class XmlData;

@@ -7,13 +7,13 @@
 #include "data/TResourceHandle.h"
 #include "data/catalog/ClothingKit.h"
 #include "data/catalog/ClothingKitRegistry.h"
-#include "framework/Res.h"
-#include "framework/ResourceDef.h"
-#include "framework/ResourceManager.h"
-#include "framework/XmlData.h"
-#include "shell/DebugStream.h"
-#include "shell/FileSystem.h"
-#include "shell/TextConvert.h"
+#include "framework/resources/Res.h"
+#include "framework/resources/ResourceDef.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/resources/XmlData.h"
+#include "shell/files/FileSystem.h"
+#include "shell/system/DebugStream.h"
+#include "shell/system/TextConvert.h"
 
 const wchar_t* const ClothingImageFolders[15] = {
     L"images\\game_screen_images\\v3",

@@ -6,7 +6,7 @@
 #include "data/TResourceHandle.h"
 #include "data/catalog/ClothingColor.h"
 #include "data/catalog/ClothingKit.h"
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
 
 void ClothingItemData::Parse(zs::XmlData& element) {
   GetIStringAttribute(element, L"name", name, std::wstring());

@@ -9,7 +9,7 @@
 #include "data/catalog/CatalogIds.h"
 #include "data/catalog/ClothingItemData.h"
 #include "data/catalog/ClothingKit.h"
-#include "shell/TextConvert.h"
+#include "shell/system/TextConvert.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "data/ClothingType.h"
 #include "data/TResourceHandle.h"
-#include "framework/XmlData.h"
-#include "shell/TextConvert.h"
+#include "framework/resources/XmlData.h"
+#include "shell/system/TextConvert.h"
 
 namespace {
 

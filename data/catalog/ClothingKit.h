@@ -12,7 +12,7 @@
 #include "data/ClothingAttributesHolder.h"
 #include "data/catalog/ClothingPattern.h"
 #include "data/istring.h"
-#include "shell/Point.h"
+#include "shell/geometry/Point.h"
 
 namespace zs {
 class XmlData;

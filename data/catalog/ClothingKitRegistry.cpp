@@ -4,7 +4,7 @@
 #include "data/TResourceHandle.h"
 #include "data/catalog/CatalogIds.h"
 #include "data/catalog/ClothingKit.h"
-#include "shell/DebugStream.h"
+#include "shell/system/DebugStream.h"
 
 ClothingKitRegistry& GetClothingKitRegistry() {
   static ClothingKitRegistry* registry = new ClothingKitRegistry();

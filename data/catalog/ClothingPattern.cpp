@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
 
 void ClothingPattern::Parse(zs::XmlData& element) {
   GetIStringAttribute(element, L"name", name, std::wstring());

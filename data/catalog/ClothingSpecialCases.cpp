@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "data/catalog/SpecialCaseTable.h"
-#include "framework/ResourceManager.h"
-#include "framework/Res.h"
-#include "framework/XmlData.h"
+#include "framework/resources/Res.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/resources/XmlData.h"
 #include "platform/win32/WinMessageBox.h"
-#include "shell/ByteBuffer.h"
-#include "shell/DebugStream.h"
-#include "shell/FileSystem.h"
-#include "shell/TextConvert.h"
+#include "shell/files/ByteBuffer.h"
+#include "shell/files/FileSystem.h"
+#include "shell/system/DebugStream.h"
+#include "shell/system/TextConvert.h"
 
 namespace {
 

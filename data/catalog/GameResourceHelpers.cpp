@@ -7,9 +7,9 @@
 #include "data/catalog/CatalogIds.h"
 #include "data/catalog/ClothingItemRegistry.h"
 #include "data/catalog/ClothingKitRegistry.h"
-#include "framework/Res.h"
-#include "framework/ResourceManager.h"
-#include "shell/DebugStream.h"
+#include "framework/resources/Res.h"
+#include "framework/resources/ResourceManager.h"
+#include "shell/system/DebugStream.h"
 
 using TextList = std::vector<std::wstring>;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
 
 std::shared_ptr<ZuvoResource> ImageListFactory::Create(zs::XmlData& element) {
   auto list = std::make_shared<std::vector<std::wstring>>();

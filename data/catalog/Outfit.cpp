@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/DebugStream.h"
+#include "shell/system/DebugStream.h"
 
 Outfit::Outfit(const Outfit& other) : zs::Base() { CopyFrom(other); }
 

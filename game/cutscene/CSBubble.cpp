@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/ResAnim.h"
-#include "framework/ResourceManager.h"
 #include "framework/TypeIds.h"
+#include "framework/resources/ResAnim.h"
+#include "framework/resources/ResourceManager.h"
 #include "game/cutscene/CSCharacter.h"
 #include "game/cutscene/CutsceneStage.h"
-#include "shell/DebugStream.h"
-#include "widgets/Fader.h"
+#include "shell/system/DebugStream.h"
+#include "widgets/modifiers/Fader.h"
 
 using zs::Point;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/Actor.h"
-#include "widgets/TextBlock.h"
+#include "widgets/text/TextBlock.h"
 
 class CSCharacter;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/Actor.h"
-#include "framework/ResAnim.h"
+#include "framework/resources/ResAnim.h"
 
 class CSBubble;
 class CutsceneStage;

@@ -1,7 +1,7 @@
 #include "game/cutscene/CutsceneCommand.h"
 
-#include "framework/Script.h"
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
+#include "framework/scripts/Script.h"
 #include "game/cutscene/CSBubble.h"
 #include "game/cutscene/CSCharacter.h"
 #include "game/cutscene/CutsceneScriptManager.h"

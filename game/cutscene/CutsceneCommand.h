@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/ScriptCommand.h"
+#include "framework/scripts/ScriptCommand.h"
 
 class CutsceneStage;
 

@@ -1,6 +1,6 @@
 #include "game/cutscene/CutsceneCommands.h"
 
-#include "framework/ScriptCommandFactory.h"
+#include "framework/scripts/ScriptCommandFactory.h"
 #include "game/cutscene/Character.h"
 #include "game/cutscene/Delay.h"
 #include "game/cutscene/Hide_character.h"

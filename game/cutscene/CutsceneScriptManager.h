@@ -2,7 +2,7 @@
 // act on.
 #pragma once
 
-#include "framework/ScriptManager.h"
+#include "framework/scripts/ScriptManager.h"
 
 class CutsceneStage;
 

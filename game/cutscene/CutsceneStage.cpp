@@ -1,9 +1,9 @@
 #include "game/cutscene/CutsceneStage.h"
 
-#include "framework/ResourceDef.h"
-#include "framework/ResourceManager.h"
 #include "framework/TypeIds.h"
-#include "framework/XmlData.h"
+#include "framework/resources/ResourceDef.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/resources/XmlData.h"
 #include "game/cutscene/CSBubble.h"
 #include "game/cutscene/CSCharacter.h"
 #include "game/cutscene/CutsceneScriptManager.h"

@@ -10,7 +10,7 @@
 
 #include "framework/Actor.h"
 #include "framework/ItemRef.h"
-#include "framework/ResAnim.h"
+#include "framework/resources/ResAnim.h"
 
 class CSCharacter;
 class CutsceneScriptManager;

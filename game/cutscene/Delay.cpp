@@ -1,6 +1,6 @@
 #include "game/cutscene/Delay.h"
 
-#include "shell/DebugStream.h"
+#include "shell/system/DebugStream.h"
 
 void Delay::ReadXml(zs::XmlData* xml) {
   time_ = Int(xml, L"time");

@@ -3,7 +3,7 @@
 #include "game/cutscene/CSBubble.h"
 #include "game/cutscene/CSCharacter.h"
 #include "game/cutscene/CutsceneStage.h"
-#include "widgets/MoveTo.h"
+#include "widgets/movers/MoveTo.h"
 
 void Move_character::ReadXml(zs::XmlData* xml) {
   name_ = Text(xml, L"name");

@@ -1,7 +1,7 @@
 #include "game/menus/MainMenu.h"
 
-#include "framework/ResourceManager.h"
 #include "framework/TypeIds.h"
+#include "framework/resources/ResourceManager.h"
 #include "game/GameSettings.h"
 #include "game/Velas3.h"
 #include "shell/Event.h"

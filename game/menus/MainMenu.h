@@ -3,8 +3,8 @@
 #pragma once
 
 #include "framework/Item.h"
-#include "widgets/Label.h"
-#include "widgets/UrlButton.h"
+#include "widgets/controls/UrlButton.h"
+#include "widgets/text/Label.h"
 
 class MainMenu : public zs::Item {
  public:

@@ -11,7 +11,7 @@
 #include "framework/Item.h"
 #include "framework/ItemRef.h"
 #include "platform/web/WebViewListener.h"
-#include "render/Surface.h"
+#include "render/surfaces/Surface.h"
 
 namespace zs {
 class HtmlActor;

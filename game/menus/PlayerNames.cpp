@@ -1,6 +1,6 @@
 #include "game/menus/PlayerNames.h"
 
-#include "shell/TextConvert.h"
+#include "shell/system/TextConvert.h"
 
 void NormalizePlayerName(std::wstring& name) {
   if (name.empty()) return;

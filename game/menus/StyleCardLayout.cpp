@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "levels/StyleRegistry.h"
+#include "levels/styles/StyleRegistry.h"
 
 zs::Point StyleCardLayout::SlotPosition(int slot) {
   if (slot < 0 || slot >= kSlots) return zs::Point(0, 0);

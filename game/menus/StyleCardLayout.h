@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/istring.h"
-#include "shell/Point.h"
+#include "shell/geometry/Point.h"
 
 class StyleCardLayout {
  public:

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "data/istring.h"
-#include "render/PixelView.h"
-#include "render/Surface.h"
-#include "shell/Point.h"
+#include "render/pixels/PixelView.h"
+#include "render/surfaces/Surface.h"
+#include "shell/geometry/Point.h"
 
 class StyleCardPicture {
  public:

@@ -4,10 +4,10 @@
 #include <ctime>
 #include <vector>
 
-#include "levels/PlayerProfile.h"
-#include "platform/win32/CalendarTime.h"
-#include "shell/ConfigSection.h"
-#include "shell/TextConvert.h"
+#include "levels/player/PlayerProfile.h"
+#include "platform/win32/time/CalendarTime.h"
+#include "shell/settings/ConfigSection.h"
+#include "shell/system/TextConvert.h"
 
 namespace {
 

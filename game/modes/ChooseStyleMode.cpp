@@ -2,10 +2,10 @@
 
 #include "data/TResourceHandle.h"
 #include "framework/Actor.h"
-#include "framework/ClockHandler.h"
-#include "framework/EventManager.h"
 #include "framework/LogicalScreen.h"
-#include "framework/ResourceManager.h"
+#include "framework/clocks/ClockHandler.h"
+#include "framework/handlers/EventManager.h"
+#include "framework/resources/ResourceManager.h"
 #include "game/ClothingEditorAccess.h"
 #include "game/GameSoundDirector.h"
 #include "game/RunwayAccess.h"
@@ -13,13 +13,13 @@
 #include "game/Velas3Script.h"
 #include "game/menus/Menu.h"
 #include "game/modes/LevelSelectionMode.h"
-#include "levels/PlayerProfile.h"
-#include "levels/RunwayLevelData.h"
-#include "levels/StageList.h"
-#include "levels/StyleEntry.h"
-#include "shell/DebugStream.h"
+#include "levels/player/PlayerProfile.h"
+#include "levels/stages/RunwayLevelData.h"
+#include "levels/stages/StageList.h"
+#include "levels/styles/StyleEntry.h"
 #include "shell/Event.h"
-#include "widgets/ParticleRect.h"
+#include "shell/system/DebugStream.h"
+#include "widgets/particles/ParticleRect.h"
 
 namespace {
 

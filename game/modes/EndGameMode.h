@@ -11,7 +11,7 @@
 #include "framework/ItemRef.h"
 #include "game/GameMode.h"
 #include "game/LiveModeInstance.h"
-#include "shell/Point.h"
+#include "shell/geometry/Point.h"
 
 namespace zs {
 class Actor;

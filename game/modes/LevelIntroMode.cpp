@@ -1,8 +1,8 @@
 #include "game/modes/LevelIntroMode.h"
 
-#include "framework/ClockHandler.h"
-#include "framework/EventManager.h"
-#include "framework/ResourceManager.h"
+#include "framework/clocks/ClockHandler.h"
+#include "framework/handlers/EventManager.h"
+#include "framework/resources/ResourceManager.h"
 #include "game/GameSoundDirector.h"
 #include "game/Velas3.h"
 #include "game/Velas3Script.h"
@@ -10,12 +10,12 @@
 #include "game/cutscene/CutsceneStage.h"
 #include "game/modes/ChooseStyleMode.h"
 #include "game/modes/LevelStarTargets.h"
-#include "levels/PlayerProfile.h"
-#include "levels/StageList.h"
-#include "shell/DebugStream.h"
+#include "levels/player/PlayerProfile.h"
+#include "levels/stages/StageList.h"
 #include "shell/Event.h"
-#include "shell/TextConvert.h"
-#include "widgets/Label.h"
+#include "shell/system/DebugStream.h"
+#include "shell/system/TextConvert.h"
+#include "widgets/text/Label.h"
 
 namespace {
 

@@ -3,19 +3,19 @@
 #include <string>
 
 #include "data/TResourceHandle.h"
-#include "framework/EventManager.h"
 #include "framework/LogicalScreen.h"
-#include "framework/ResourceManager.h"
 #include "framework/RootItem.h"
+#include "framework/handlers/EventManager.h"
+#include "framework/resources/ResourceManager.h"
 #include "game/Velas3.h"
 #include "game/Velas3Script.h"
-#include "levels/PlayerProfile.h"
-#include "levels/RunwayLevelData.h"
-#include "levels/StageList.h"
-#include "shell/DebugStream.h"
+#include "levels/player/PlayerProfile.h"
+#include "levels/stages/RunwayLevelData.h"
+#include "levels/stages/StageList.h"
 #include "shell/Event.h"
-#include "shell/TextConvert.h"
-#include "widgets/ParticleRect.h"
+#include "shell/system/DebugStream.h"
+#include "shell/system/TextConvert.h"
+#include "widgets/particles/ParticleRect.h"
 
 namespace {
 

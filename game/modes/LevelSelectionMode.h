@@ -9,7 +9,7 @@
 #include "framework/Actor.h"
 #include "framework/ItemRef.h"
 #include "game/GameMode.h"
-#include "widgets/Label.h"
+#include "widgets/text/Label.h"
 
 namespace zs {
 class ParticleRect;

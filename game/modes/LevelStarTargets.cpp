@@ -5,9 +5,9 @@
 #include "data/TResourceHandle.h"
 #include "game/Velas3.h"
 #include "game/Velas3Script.h"
-#include "levels/PlayerProfile.h"
-#include "levels/RunwayLevelData.h"
-#include "levels/StageList.h"
+#include "levels/player/PlayerProfile.h"
+#include "levels/stages/RunwayLevelData.h"
+#include "levels/stages/StageList.h"
 
 LevelStarTargets LevelStarTargets::ForCurrentLevel() {
   LevelStarTargets targets;

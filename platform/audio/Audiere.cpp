@@ -9,9 +9,9 @@
 #include "platform/audio/AlOutputStream.h"
 #include "platform/audio/AudioTestHooks.h"
 #include "platform/audio/FileSampleSource.h"
-#include "platform/win32/PathResolver.h"
 #include "platform/win32/Utf8.h"
 #include "platform/win32/WinDebug.h"
+#include "platform/win32/files/PathResolver.h"
 
 namespace audiere {
 

@@ -5,7 +5,7 @@
 #include "platform/d3dx/D3DX.h"
 #include "platform/d3dx/DecodedImage.h"
 #include "platform/d3dx/DevicePixels.h"
-#include "platform/win32/AtomicFile.h"
+#include "platform/win32/files/AtomicFile.h"
 
 namespace {
 

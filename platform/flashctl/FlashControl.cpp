@@ -6,7 +6,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/win32/Utf8.h"
 #include "platform/win32/WinDebug.h"
-#include "platform/win32/WinTickCount.h"
+#include "platform/win32/time/WinTickCount.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/flashctl/SwfBody.h"
-#include "platform/win32/FileApi.h"
+#include "platform/win32/files/FileApi.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "platform/gdi/GdiObjects.h"
-#include "platform/win32/FileApi.h"
+#include "platform/win32/files/FileApi.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/gdi/PngReader.h"
-#include "platform/win32/AtomicFile.h"
+#include "platform/win32/files/AtomicFile.h"
 
 ULONG IStream::Release() {
   const ULONG left = --refs;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/win32/PathResolver.h"
+#include "platform/win32/files/PathResolver.h"
 
 namespace web {
 

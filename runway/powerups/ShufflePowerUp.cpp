@@ -1,9 +1,9 @@
 #include "runway/powerups/ShufflePowerUp.h"
 
 #include "model/KitViewActor.h"
-#include "runway/Rack.h"
-#include "runway/Racks.h"
 #include "runway/RunwayMode.h"
+#include "runway/racks/Rack.h"
+#include "runway/racks/Racks.h"
 
 void ShufflePowerUp::Use() {
   RunwayMode* runway = Runway();

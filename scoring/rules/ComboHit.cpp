@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/TResourceHandle.h"
-#include "levels/OutfitAttributeDataList.h"
+#include "levels/styles/OutfitAttributeDataList.h"
 #include "scoring/rules/ScoringLog.h"
 #include "scoring/rules/ScoringNames.h"
 

@@ -1,9 +1,9 @@
 #include "scoring/rules/ReportText.h"
 
-#include "framework/ResourceManager.h"
-#include "shell/DebugStream.h"
-#include "shell/FileSystem.h"
-#include "shell/TextConvert.h"
+#include "framework/resources/ResourceManager.h"
+#include "shell/files/FileSystem.h"
+#include "shell/system/DebugStream.h"
+#include "shell/system/TextConvert.h"
 
 void ReportText::Text(const std::wstring& text) {
   for (wchar_t c : text) {

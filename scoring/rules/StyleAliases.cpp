@@ -7,7 +7,7 @@
 #include "data/TResourceHandle.h"
 #include "data/catalog/ClothingItemData.h"
 #include "scoring/rules/ScoringNames.h"
-#include "shell/TextConvert.h"
+#include "shell/system/TextConvert.h"
 
 namespace {
 

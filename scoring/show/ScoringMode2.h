@@ -15,9 +15,9 @@
 #include "data/istring.h"
 #include "framework/ItemRef.h"
 #include "game/GameMode.h"
-#include "scoring/show/ItemScorePanel.h"
 #include "scoring/rules/ModelScoringResult.h"
-#include "scoring/show/ScoringDressedModel.h"
+#include "scoring/show/panels/ItemScorePanel.h"
+#include "scoring/show/stage/ScoringDressedModel.h"
 
 class RunwayMode;
 

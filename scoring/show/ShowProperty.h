@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/DebugStream.h"
-#include "shell/TextConvert.h"
+#include "shell/system/DebugStream.h"
+#include "shell/system/TextConvert.h"
 #include "widgets/ObservableValue.h"
 
 namespace showprop {

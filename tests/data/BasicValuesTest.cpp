@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/TResourceHandle.h"
-#include "framework/ResourceManager.h"
-#include "shell/VectorT3.h"
+#include "framework/resources/ResourceManager.h"
+#include "shell/geometry/VectorT3.h"
 #include "tests/data/DataFixture.h"
 
 namespace {

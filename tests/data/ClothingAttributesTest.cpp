@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ClothingAttributesHolder.h"
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "data/catalog/ClothingImageResources.h"
 #include "data/catalog/ImageListFactory.h"
-#include "framework/Res.h"
-#include "framework/ResourceDef.h"
+#include "framework/resources/Res.h"
+#include "framework/resources/ResourceDef.h"
 #include "tests/data/DataFixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "data/catalog/ClothingFactories.h"
 #include "data/catalog/ClothingItemRegistry.h"
 #include "data/catalog/ClothingKitRegistry.h"
-#include "framework/ResourceManager.h"
-#include "shell/Log.h"
+#include "framework/resources/ResourceManager.h"
+#include "shell/system/Log.h"
 
 namespace datatest {
 

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "data/istring.h"
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/catalog/Outfit.h"
-#include "shell/Log.h"
+#include "shell/system/Log.h"
 
 namespace {
 

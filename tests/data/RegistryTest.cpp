@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "data/TResourceHandle.h"
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
 #include "tests/data/DataFixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "data/catalog/ClothingSpecialCases.h"
 #include "data/catalog/SpecialCaseTable.h"
 #include "platform/win32/WinMessageBox.h"
-#include "shell/TextConvert.h"
+#include "shell/system/TextConvert.h"
 #include "tests/data/DataFixture.h"
 
 namespace {

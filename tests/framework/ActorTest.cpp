@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "FrameworkFixture.h"
-#include "framework/ButtonHandler.h"
-#include "framework/DragHandler.h"
 #include "framework/ItemTree.h"
-#include "framework/ResAnim.h"
 #include "framework/TypeIds.h"
-#include "shell/VectorT3.h"
+#include "framework/handlers/ButtonHandler.h"
+#include "framework/handlers/DragHandler.h"
+#include "framework/resources/ResAnim.h"
+#include "shell/geometry/VectorT3.h"
 
 namespace zs::itemtest {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/d3d8/D3D8TestHooks.h"
 #include "render/Display.h"
 #include "render/DisplayDX.h"
-#include "render/PixelFormat.h"
+#include "render/pixels/PixelFormat.h"
 
 namespace zs::test {
 

@@ -5,11 +5,11 @@
 #include <list>
 
 #include "shell/ApplicationWin32.h"
-#include "shell/Clock.h"
 #include "shell/EventQueue.h"
-#include "shell/Log.h"
-#include "shell/PointF.h"
-#include "shell/Rect.h"
+#include "shell/geometry/PointF.h"
+#include "shell/geometry/Rect.h"
+#include "shell/system/Clock.h"
+#include "shell/system/Log.h"
 
 namespace zs::itemtest {
 

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "framework/Actor.h"
-#include "framework/EvtHandler.h"
 #include "framework/Item.h"
 #include "framework/RootItem.h"
-#include "render/MemorySurface.h"
+#include "framework/handlers/EvtHandler.h"
+#include "render/surfaces/MemorySurface.h"
 #include "shell/Event.h"
-#include "shell/GameTimeFilter.h"
-#include "shell/Matrix4.h"
+#include "shell/geometry/Matrix4.h"
+#include "shell/system/GameTimeFilter.h"
 #include "tests/render/NullDisplay.h"
 
 namespace zs::itemtest {

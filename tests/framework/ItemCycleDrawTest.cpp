@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FrameworkFixture.h"
-#include "framework/Modifier.h"
+#include "framework/modifiers/Modifier.h"
 
 namespace zs::itemtest {
 namespace {

@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "framework/Actor.h"
-#include "framework/Clock.h"
 #include "framework/ItemTreeDump.h"
-#include "framework/TimeShift.h"
 #include "framework/TypeIds.h"
-#include "framework/XmlData.h"
+#include "framework/clocks/Clock.h"
+#include "framework/modifiers/TimeShift.h"
+#include "framework/resources/XmlData.h"
 #include "tests/framework/ScriptFixture.h"
 
 namespace zs::itemtest {

@@ -6,11 +6,11 @@
 
 #include "FrameworkFixture.h"
 #include "framework/Actor.h"
-#include "framework/EvtHandler.h"
 #include "framework/ItemTree.h"
-#include "framework/Modifier.h"
-#include "framework/Mover.h"
 #include "framework/TypeIds.h"
+#include "framework/handlers/EvtHandler.h"
+#include "framework/modifiers/Modifier.h"
+#include "framework/modifiers/Mover.h"
 
 namespace zs::itemtest {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "platform/d3dx/DecodedImage.h"
 #include "platform/win32/Utf8.h"
-#include "render/PixelFormat.h"
-#include "shell/Log.h"
+#include "render/pixels/PixelFormat.h"
+#include "shell/system/Log.h"
 
 namespace fs = std::filesystem;
 

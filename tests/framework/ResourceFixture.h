@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/ResourceManager.h"
-#include "render/ImageLoader.h"
-#include "shell/FileSystemWin32.h"
+#include "framework/resources/ResourceManager.h"
+#include "render/images/ImageLoader.h"
+#include "shell/files/FileSystemWin32.h"
 #include "tests/render/FakeDisplay.h"
 
 namespace zs::test {

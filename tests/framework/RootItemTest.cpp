@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "FrameworkFixture.h"
-#include "framework/ButtonHandler.h"
-#include "framework/EventManager.h"
-#include "framework/EvtHandler.h"
+#include "framework/handlers/ButtonHandler.h"
+#include "framework/handlers/EventManager.h"
+#include "framework/handlers/EvtHandler.h"
 
 namespace zs::itemtest {
 namespace {

@@ -1,6 +1,6 @@
 #include "tests/framework/ScriptFixture.h"
 
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
 
 namespace zs::itemtest {
 

@@ -8,8 +8,8 @@
 
 #include "FrameworkFixture.h"
 #include "framework/ItemFactory.h"
-#include "framework/Modifier.h"
-#include "framework/ModifierFactory.h"
+#include "framework/modifiers/Modifier.h"
+#include "framework/modifiers/ModifierFactory.h"
 #include "tests/framework/ResourceFixture.h"
 
 namespace zs::itemtest {

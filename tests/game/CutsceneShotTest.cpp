@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/ResourceManager.h"
-#include "framework/ScriptCommandFactory.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/scripts/ScriptCommandFactory.h"
 #include "game/Tutorial.h"
 #include "game/TutorialManager.h"
 #include "game/Velas3ModifierFactory.h"
@@ -20,8 +20,8 @@
 #include "game/cutscene/CutsceneStage.h"
 #include "platform/win32/Utf8.h"
 #include "render/DisplayDX.h"
-#include "render/ImageLoaderDX.h"
-#include "shell/FileSystemWin32.h"
+#include "render/images/ImageLoaderDX.h"
+#include "shell/files/FileSystemWin32.h"
 #include "tests/framework/DeviceFrame.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/SourceFolder.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/ScriptCommand.h"
-#include "framework/ScriptCommandFactory.h"
 #include "framework/TypeIds.h"
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
+#include "framework/scripts/ScriptCommand.h"
+#include "framework/scripts/ScriptCommandFactory.h"
 #include "game/Velas3ModifierFactory.h"
 #include "game/cutscene/CSBubble.h"
 #include "game/cutscene/CSCharacter.h"

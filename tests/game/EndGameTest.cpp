@@ -9,14 +9,14 @@
 
 #include "framework/Actor.h"
 #include "framework/ItemRef.h"
-#include "framework/ResourceManager.h"
+#include "framework/resources/ResourceManager.h"
 #include "game/modes/EndGameMode.h"
-#include "shell/DebugStream.h"
+#include "shell/system/DebugStream.h"
 #include "tests/game/ModeScreenFixture.h"
 #include "tests/support/SourceFolder.h"
-#include "widgets/ColorModifier.h"
-#include "widgets/Label.h"
-#include "widgets/ParticleRect.h"
+#include "widgets/modifiers/ColorModifier.h"
+#include "widgets/particles/ParticleRect.h"
+#include "widgets/text/Label.h"
 
 namespace modetest {
 namespace {

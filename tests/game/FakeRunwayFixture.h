@@ -9,9 +9,9 @@
 
 #include "game/GameMode.h"
 #include "game/RunwayAccess.h"
-#include "levels/ModelHolder.h"
-#include "levels/ModelRecord.h"
-#include "levels/StyleEntry.h"
+#include "levels/player/ModelHolder.h"
+#include "levels/player/ModelRecord.h"
+#include "levels/styles/StyleEntry.h"
 
 namespace modetest {
 

@@ -11,9 +11,9 @@
 #include "game/GameSoundDirector.h"
 #include "game/LiveModeInstance.h"
 #include "game/Velas3Script.h"
+#include "shell/system/Clock.h"
 #include "tests/framework/ScriptFixture.h"
-#include "shell/Clock.h"
-#include "widgets/Velas3Node.h"
+#include "widgets/screen/Velas3Node.h"
 
 namespace {
 

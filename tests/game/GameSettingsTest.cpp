@@ -10,8 +10,8 @@
 #include <string>
 
 #include "game/GameSettings.h"
-#include "shell/FileSystemWin32.h"
-#include "shell/Log.h"
+#include "shell/files/FileSystemWin32.h"
+#include "shell/system/Log.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/modes/LevelOutroMode.h"
 #include "model/DressedModelActor.h"
 #include "tests/game/ModeScreenFixture.h"
-#include "widgets/Label.h"
+#include "widgets/text/Label.h"
 
 namespace modetest {
 namespace {

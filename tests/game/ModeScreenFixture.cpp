@@ -1,12 +1,12 @@
 #include "tests/game/ModeScreenFixture.h"
 
 #include "data/ZuvoResourceRegistry.h"
-#include "framework/EventManager.h"
 #include "framework/ItemFactory.h"
-#include "framework/ModifierFactory.h"
+#include "framework/handlers/EventManager.h"
+#include "framework/modifiers/ModifierFactory.h"
 #include "game/GameSoundDirector.h"
 #include "levels/LevelFactories.h"
-#include "levels/StageList.h"
+#include "levels/stages/StageList.h"
 #include "platform/win32/Utf8.h"
 #include "shell/Event.h"
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "game/GameMode.h"
+#include "levels/player/ModelHolder.h"
+#include "levels/player/ModelRecord.h"
+#include "levels/player/PlayerProfile.h"
 #include "tests/game/FakeRunwayFixture.h"
-#include "levels/ModelHolder.h"
-#include "levels/ModelRecord.h"
-#include "levels/PlayerProfile.h"
 #include "tests/framework/ScriptFixture.h"
 #include "widgets/BlocksItemFactory.h"
 #include "widgets/BlocksModifierFactory.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/SemiFixedCycleGameTimeFilter.h"
-#include "shell/Clock.h"
-#include "shell/RefCounter.h"
+#include "shell/system/Clock.h"
+#include "shell/system/RefCounter.h"
 
 namespace {
 

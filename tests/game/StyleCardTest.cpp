@@ -8,8 +8,8 @@
 
 #include "game/menus/StyleCardLayout.h"
 #include "game/menus/StyleCardPicture.h"
-#include "render/PixelFormat.h"
-#include "shell/FileNames.h"
+#include "render/pixels/PixelFormat.h"
+#include "shell/files/FileNames.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/menus/Sweepstakes.h"
-#include "levels/PlayerProfile.h"
-#include "platform/win32/CalendarTime.h"
+#include "levels/player/PlayerProfile.h"
+#include "platform/win32/time/CalendarTime.h"
 #include "tests/framework/ResourceFixture.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "framework/ItemRef.h"
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
 #include "game/GameSoundDirector.h"
 #include "game/Tutorial.h"
 #include "game/Velas3ModifierFactory.h"
 #include "game/TutorialManager.h"
-#include "levels/PlayerProfile.h"
-#include "levels/TutorialTrigger.h"
+#include "levels/player/PlayerProfile.h"
+#include "levels/player/TutorialTrigger.h"
 #include "shell/Event.h"
 #include "tests/framework/ScriptFixture.h"
 

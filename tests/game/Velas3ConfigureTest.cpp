@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "framework/ItemFactory.h"
-#include "framework/ModifierFactory.h"
-#include "framework/ResourceManager.h"
 #include "framework/RootItem.h"
+#include "framework/modifiers/ModifierFactory.h"
+#include "framework/resources/ResourceManager.h"
 #include "game/Velas3.h"
 #include "game/Velas3ItemFactory.h"
 #include "game/Velas3ModifierFactory.h"
 #include "shell/Application2.h"
-#include "shell/Clock.h"
-#include "shell/FileSystemWin32.h"
+#include "shell/files/FileSystemWin32.h"
+#include "shell/system/Clock.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <string>
 
 #include "framework/Actor.h"
-#include "framework/TimeShift.h"
 #include "framework/TypeIds.h"
-#include "framework/XmlData.h"
+#include "framework/modifiers/TimeShift.h"
+#include "framework/resources/XmlData.h"
 #include "game/GameServices.h"
 #include "game/Velas3ItemFactory.h"
 #include "game/Velas3ModifierFactory.h"
 #include "tests/framework/FrameworkFixture.h"
-#include "widgets/FixedButton.h"
-#include "widgets/FixedFader.h"
-#include "widgets/Label.h"
-#include "widgets/MainMenuBackgroundItem.h"
+#include "widgets/controls/FixedButton.h"
+#include "widgets/modifiers/FixedFader.h"
+#include "widgets/screen/MainMenuBackgroundItem.h"
+#include "widgets/text/Label.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "data/ZuvoResourceRegistry.h"
 #include "levels/LevelFactories.h"
-#include "levels/StageList.h"
-#include "levels/StyleRegistry.h"
+#include "levels/stages/StageList.h"
+#include "levels/styles/StyleRegistry.h"
 
 namespace levelstest {
 

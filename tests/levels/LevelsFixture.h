@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
 #include "tests/data/DataFixture.h"
 
 namespace levelstest {

@@ -8,7 +8,7 @@
 
 #include "model/OutlineableActor.h"
 #include "tests/model/ModelFixture.h"
-#include "widgets/ColorRect.h"
+#include "widgets/screen/ColorRect.h"
 
 namespace modeltest {
 namespace {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "data/catalog/Outfit.h"
-#include "levels/ModelHolder.h"
+#include "levels/player/ModelHolder.h"
 #include "model/MakeDressedModelSnapshot.h"
 #include "model/ModelRecordDressing.h"
-#include "widgets/DressedModelServices.h"
 #include "model/DressedModelActor.h"
 #include "tests/model/DressedModelFixture.h"
+#include "widgets/particles/DressedModelServices.h"
 
 namespace modeltest {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "framework/ButtonHandler.h"
-#include "framework/EventManager.h"
+#include "framework/handlers/ButtonHandler.h"
+#include "framework/handlers/EventManager.h"
 #include "model/HitTestChildrenActor.h"
-#include "render/MemorySurface.h"
+#include "render/surfaces/MemorySurface.h"
 #include "tests/model/ModelFixture.h"
 
 namespace modeltest {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/ZuvoResourceRegistry.h"
-#include "framework/ResourceManager.h"
+#include "framework/resources/ResourceManager.h"
 #include "model/AccessoryKitActor.h"
 #include "model/BottomKitActor.h"
 #include "model/KitViewActor.h"

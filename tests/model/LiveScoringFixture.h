@@ -5,8 +5,8 @@
 
 #include "data/ZuvoResourceRegistry.h"
 #include "levels/LevelFactories.h"
-#include "levels/OutfitAttributeDataList.h"
-#include "levels/StyleRegistry.h"
+#include "levels/styles/OutfitAttributeDataList.h"
+#include "levels/styles/StyleRegistry.h"
 #include "scoring/rules/DeveloperModeQuery.h"
 #include "scoring/rules/ScoringLog.h"
 #include "tests/model/DressedModelFixture.h"

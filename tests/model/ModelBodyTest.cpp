@@ -8,13 +8,13 @@
 
 #include "data/ZuvoResource.h"
 #include "data/ZuvoResourceRegistry.h"
-#include "framework/Modifier.h"
 #include "framework/TypeIds.h"
+#include "framework/modifiers/Modifier.h"
 #include "model/ModelBodyActor.h"
 #include "platform/win32/CrtRandom.h"
 #include "tests/model/DressedModelFixture.h"
 #include "widgets/BlocksModifierFactory.h"
-#include "widgets/Cycler.h"
+#include "widgets/modifiers/Cycler.h"
 
 namespace modeltest {
 namespace {

@@ -8,7 +8,7 @@
 #include "data/catalog/ClothingKitRegistry.h"
 #include "data/catalog/ImageListFactory.h"
 #include "platform/win32/Utf8.h"
-#include "shell/Log.h"
+#include "shell/system/Log.h"
 
 namespace modeltest {
 

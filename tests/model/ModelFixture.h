@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "framework/ResourceManager.h"
+#include "framework/resources/ResourceManager.h"
 #include "platform/d3d8/D3D8TestHooks.h"
 #include "render/DisplayDX.h"
-#include "render/ImageLoaderDX.h"
+#include "render/images/ImageLoaderDX.h"
 #include "tests/framework/DeviceFrame.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/framework/ResourceFixture.h"

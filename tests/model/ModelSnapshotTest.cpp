@@ -7,11 +7,11 @@
 #include "framework/ItemRef.h"
 #include "model/DressedModelActor.h"
 #include "model/MakeDressedModelSnapshot.h"
-#include "render/PixelFormat.h"
+#include "render/pixels/PixelFormat.h"
 #include "tests/model/DressedModelFixture.h"
-#include "widgets/DressedModelServices.h"
-#include "widgets/OutlineParticleModifier2.h"
-#include "widgets/ParticleRect.h"
+#include "widgets/particles/DressedModelServices.h"
+#include "widgets/particles/OutlineParticleModifier2.h"
+#include "widgets/particles/ParticleRect.h"
 
 namespace modeltest {
 namespace {

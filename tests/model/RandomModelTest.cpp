@@ -10,12 +10,12 @@
 
 #include "data/catalog/ClothingItemRegistry.h"
 #include "data/catalog/ModelLooks.h"
-#include "levels/ModelHolder.h"
+#include "levels/player/ModelHolder.h"
 #include "model/MakeDressedModelSnapshot.h"
 #include "model/OnClickRandomlyDressModelActor.h"
 #include "platform/win32/CrtRandom.h"
 #include "tests/model/DressedModelFixture.h"
-#include "widgets/DressedModelServices.h"
+#include "widgets/particles/DressedModelServices.h"
 
 namespace modeltest {
 namespace {

@@ -9,8 +9,8 @@
 #include <iterator>
 #include <string>
 
-#include "framework/EventManager.h"
 #include "framework/ItemTree.h"
+#include "framework/handlers/EventManager.h"
 #include "platform/web/WebView.h"
 #include "levels/CatalogLoading.h"
 #include "levels/LevelFactories.h"
@@ -20,7 +20,7 @@
 #include "tests/model/ModelFixture.h"
 #include "tests/support/ColorMatch.h"
 #include "tests/support/SourceFolder.h"
-#include "widgets/WebCoreLifecycle.h"
+#include "widgets/html/WebCoreLifecycle.h"
 
 namespace modeltest {
 namespace {

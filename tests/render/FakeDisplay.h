@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "render/MemorySurface.h"
-#include "render/PixelFormat.h"
+#include "render/pixels/PixelFormat.h"
+#include "render/surfaces/MemorySurface.h"
+#include "shell/geometry/Rect.h"
 #include "tests/render/NullDisplay.h"
-#include "shell/Rect.h"
 
 namespace zs::test {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "render/Display.h"
-#include "render/PixelFormat.h"
-#include "shell/Matrix4.h"
-#include "shell/PointF.h"
-#include "shell/Rect.h"
+#include "render/pixels/PixelFormat.h"
+#include "shell/geometry/Matrix4.h"
+#include "shell/geometry/PointF.h"
+#include "shell/geometry/Rect.h"
 
 namespace zs::test {
 

@@ -2,15 +2,15 @@
 
 #include "data/ZuvoResource.h"
 #include "data/ZuvoResourceRegistry.h"
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
 #include "game/GameSoundDirector.h"
 #include "game/Tutorial.h"
-#include "levels/RunwayLevelData.h"
+#include "levels/stages/RunwayLevelData.h"
 #include "model/DressedModelActor.h"
-#include "widgets/Button.h"
-#include "widgets/Label.h"
-#include "widgets/TextBlock.h"
 #include "tests/support/OwnedChild.h"
+#include "widgets/controls/Button.h"
+#include "widgets/text/Label.h"
+#include "widgets/text/TextBlock.h"
 
 namespace runwaytest {
 

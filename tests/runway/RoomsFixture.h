@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/PlayerProfile.h"
+#include "levels/player/PlayerProfile.h"
 #include "runway/RunwayMode.h"
 #include "tests/framework/ScriptFixture.h"
 

@@ -14,7 +14,7 @@
 #include "runway/RunwayMode.h"
 #include "scoring/rules/DeveloperModeQuery.h"
 #include "shell/Event.h"
-#include "tests/runway/DressingFixture.h"
+#include "tests/runway/rooms/DressingFixture.h"
 
 namespace runwaytest {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "data/ZuvoResourceRegistry.h"
 #include "data/catalog/CatalogIds.h"
-#include "levels/RunwayLevelData.h"
+#include "levels/stages/RunwayLevelData.h"
 #include "runway/RunwayLevel.h"
 #include "runway/RunwayMode.h"
 #include "tests/framework/ScriptFixture.h"

@@ -9,7 +9,7 @@
 
 #include "model/DressedModelActor.h"
 #include "runway/RunwayMode.h"
-#include "tests/runway/PowerUpsFixture.h"
+#include "tests/runway/powerups/PowerUpsFixture.h"
 
 namespace runwaytest {
 namespace {

@@ -8,15 +8,15 @@
 #include <fstream>
 #include <random>
 
-#include "FileTestFixture.h"
 #include "platform/win32/WinMessageBox.h"
-#include "shell/ByteBuffer.h"
-#include "shell/Log.h"
 #include "shell/ApplicationWin32.h"
-#include "shell/ArchivePassword.h"
-#include "shell/ConfigSection.h"
-#include "shell/OptionList.h"
-#include "shell/PlayerList.h"
+#include "shell/files/ArchivePassword.h"
+#include "shell/files/ByteBuffer.h"
+#include "shell/settings/ConfigSection.h"
+#include "shell/settings/OptionList.h"
+#include "shell/settings/PlayerList.h"
+#include "shell/system/Log.h"
+#include "tests/shell/files/FileTestFixture.h"
 
 namespace {
 

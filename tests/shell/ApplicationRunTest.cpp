@@ -19,10 +19,10 @@
 #include "shell/ApplicationWin32.h"
 #include "shell/Event.h"
 #include "shell/Exception.h"
-#include "shell/FrameClock.h"
 #include "shell/Game.h"
 #include "shell/KeyCode.h"
-#include "shell/Log.h"
+#include "shell/system/FrameClock.h"
+#include "shell/system/Log.h"
 #include "tests/support/EnvFolderTest.h"
 
 namespace zs {

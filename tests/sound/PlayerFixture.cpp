@@ -1,8 +1,8 @@
 #include "PlayerFixture.h"
 
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
 #include "platform/audio/AudioTestHooks.h"
-#include "shell/Clock.h"
+#include "shell/system/Clock.h"
 #include "sound/ChannelPool.h"
 #include "sound/ResSoundAudiere.h"
 

@@ -8,10 +8,10 @@
 
 #include "SoundFixture.h"
 #include "framework/Item.h"
-#include "framework/ResourceManager.h"
 #include "framework/RootItem.h"
-#include "shell/FileSystemWin32.h"
-#include "shell/GameTimeFilter.h"
+#include "framework/resources/ResourceManager.h"
+#include "shell/files/FileSystemWin32.h"
+#include "shell/system/GameTimeFilter.h"
 
 namespace zs::soundtest {
 

@@ -6,9 +6,9 @@
 #include <set>
 
 #include "SoundFixture.h"
-#include "framework/ResourceManager.h"
 #include "framework/TypeIds.h"
-#include "framework/XmlData.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/resources/XmlData.h"
 #include "sound/ResSoundAudiere.h"
 #include "sound/Sound.h"
 

@@ -13,7 +13,7 @@
 #include "PlayerFixture.h"
 #include "data/ZuvoResourceRegistry.h"
 #include "platform/audio/AudioTestHooks.h"
-#include "shell/OptionList.h"
+#include "shell/settings/OptionList.h"
 #include "sound/Channel.h"
 #include "sound/ChannelPool.h"
 #include "sound/ResSoundAudiere.h"

@@ -3,7 +3,7 @@
 #include <stdlib.h>
 
 #include "platform/audio/AudioTestHooks.h"
-#include "shell/Log.h"
+#include "shell/system/Log.h"
 #include "sound/ChannelPool.h"
 #include "tests/support/ToneFiles.h"
 

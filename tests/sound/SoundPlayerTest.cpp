@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "PlayerFixture.h"
-#include "framework/EventManager.h"
-#include "framework/XmlData.h"
+#include "framework/handlers/EventManager.h"
+#include "framework/resources/XmlData.h"
 #include "platform/audio/AudioTestHooks.h"
 #include "shell/Event.h"
 #include "sound/Channel.h"

@@ -6,7 +6,7 @@
 
 #include "EditorFixture.h"
 #include "studio/AttList.h"
-#include "widgets/Label.h"
+#include "widgets/text/Label.h"
 
 namespace studiotest {
 namespace {

@@ -10,8 +10,8 @@
 #include "model/InspectableDressedModelActor.h"
 #include "platform/win32/WinMessageBox.h"
 #include "studio/AttList.h"
-#include "widgets/Label.h"
-#include "widgets/TextBlock.h"
+#include "widgets/text/Label.h"
+#include "widgets/text/TextBlock.h"
 
 namespace studiotest {
 namespace {

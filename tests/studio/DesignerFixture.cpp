@@ -1,8 +1,8 @@
 #include "tests/studio/DesignerFixture.h"
 
 #include "framework/ItemFactory.h"
-#include "framework/ModifierFactory.h"
-#include "levels/StyleRegistry.h"
+#include "framework/modifiers/ModifierFactory.h"
+#include "levels/styles/StyleRegistry.h"
 #include "shell/Event.h"
 
 namespace studiotest {

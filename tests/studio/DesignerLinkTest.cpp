@@ -11,7 +11,7 @@
 #include "data/catalog/CatalogIds.h"
 #include "data/catalog/ClothingItemRegistry.h"
 #include "data/catalog/SpecialCaseTable.h"
-#include "levels/PlayerProfile.h"
+#include "levels/player/PlayerProfile.h"
 #include "model/ConstantlyScoringDressedModelActor.h"
 #include "platform/win32/WinMessageBox.h"
 #include "studio/LayeringSwapKeys.h"

@@ -13,7 +13,7 @@
 #include "studio/HelperBridgeLibrary.h"
 #include "studio/SDModeExtras.h"
 #include "tests/studio/DesignerFixture.h"
-#include "widgets/ClickableLabel.h"
+#include "widgets/text/ClickableLabel.h"
 
 namespace studiotest {
 namespace {

@@ -3,17 +3,17 @@
 #include <cstdio>
 
 #include "data/ZuvoResourceRegistry.h"
-#include "framework/EventManager.h"
 #include "framework/ItemFactory.h"
-#include "framework/ModifierFactory.h"
 #include "framework/RootItem.h"
+#include "framework/handlers/EventManager.h"
+#include "framework/modifiers/ModifierFactory.h"
 #include "levels/LevelFactories.h"
 #include "shell/Event.h"
-#include "widgets/Button.h"
-#include "widgets/Label.h"
-#include "widgets/RadioGroup.h"
-#include "widgets/TextBlock.h"
 #include "tests/support/OwnedChild.h"
+#include "widgets/controls/Button.h"
+#include "widgets/controls/RadioGroup.h"
+#include "widgets/text/Label.h"
+#include "widgets/text/TextBlock.h"
 
 namespace studiotest {
 

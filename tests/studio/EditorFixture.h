@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "levels/PlayerProfile.h"
+#include "levels/player/PlayerProfile.h"
 #include "studio/ClothingEditorMode.h"
 #include "tests/model/ModelFixture.h"
 #include "widgets/BlocksItemFactory.h"

@@ -7,7 +7,7 @@
 
 #include "EditorFixture.h"
 #include "framework/Actor.h"
-#include "render/PixelView.h"
+#include "render/pixels/PixelView.h"
 
 namespace studiotest {
 namespace {

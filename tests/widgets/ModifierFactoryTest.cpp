@@ -2,19 +2,19 @@
 #include <string>
 
 #include "ModifierFixture.h"
-#include "framework/ModifierFactory.h"
-#include "framework/MoveWithCursor.h"
 #include "framework/TypeIds.h"
-#include "framework/XmlData.h"
-#include "widgets/AnimatedMovementArranger.h"
-#include "widgets/BezierMoveModifier.h"
+#include "framework/handlers/MoveWithCursor.h"
+#include "framework/modifiers/ModifierFactory.h"
+#include "framework/resources/XmlData.h"
 #include "widgets/BlocksModifierFactory.h"
-#include "widgets/EaseTimeShift.h"
-#include "widgets/FaceMover.h"
-#include "widgets/Fader.h"
-#include "widgets/FixedFader.h"
 #include "widgets/GameModifiers.h"
-#include "widgets/PathTo.h"
+#include "widgets/modifiers/FaceMover.h"
+#include "widgets/modifiers/Fader.h"
+#include "widgets/modifiers/FixedFader.h"
+#include "widgets/movers/AnimatedMovementArranger.h"
+#include "widgets/movers/BezierMoveModifier.h"
+#include "widgets/movers/PathTo.h"
+#include "widgets/timeshifts/EaseTimeShift.h"
 
 namespace zs::modtest {
 namespace {

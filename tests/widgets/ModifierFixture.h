@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "framework/Actor.h"
-#include "framework/Modifier.h"
-#include "framework/TimeShift.h"
+#include "framework/modifiers/Modifier.h"
+#include "framework/modifiers/TimeShift.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace zs::modtest {

@@ -5,9 +5,9 @@
 
 #include "framework/ItemTreeDump.h"
 #include "framework/TypeIds.h"
-#include "framework/XmlData.h"
+#include "framework/resources/XmlData.h"
 #include "widgets/BlocksItemFactory.h"
-#include "widgets/Label.h"
+#include "widgets/text/Label.h"
 
 namespace zs {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <stdlib.h>
 
-#include "framework/ResourceDef.h"
+#include "framework/resources/ResourceDef.h"
 #include "platform/d3d8/D3D8TestHooks.h"
 #include "platform/win32/Utf8.h"
-#include "render/MemorySurface.h"
-#include "shell/Clock.h"
+#include "render/surfaces/MemorySurface.h"
+#include "shell/system/Clock.h"
 #include "tests/framework/DeviceFrame.h"
 
 namespace fs = std::filesystem;

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "framework/ResAnim.h"
-#include "framework/ResFont.h"
 #include "framework/RootItem.h"
 #include "framework/SoundSystem.h"
+#include "framework/resources/ResAnim.h"
+#include "framework/resources/ResFont.h"
 #include "render/DisplayDX.h"
-#include "render/Font.h"
-#include "render/ImageLoaderGDI.h"
+#include "render/fonts/Font.h"
+#include "render/images/ImageLoaderGDI.h"
 #include "shell/Event.h"
-#include "shell/FileSystemWin32.h"
+#include "shell/files/FileSystemWin32.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace zs::widgettest {

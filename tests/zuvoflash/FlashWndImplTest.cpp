@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/flashctl/FlashCtlTestHooks.h"
-#include "platform/win32/WinTickCount.h"
+#include "platform/win32/time/WinTickCount.h"
 #include "tests/zuvoflash/FrameRecorder.h"
 #include "tests/zuvoflash/MovieFolderFixture.h"
 #include "zuvoflash/src/flashwndimpl.h"

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <random>
 
-#include "shell/ZipCipher.h"
+#include "shell/files/ZipCipher.h"
 
 namespace fs = std::filesystem;
 

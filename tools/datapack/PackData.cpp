@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ArchivePassword.h"
+#include "shell/files/ArchivePassword.h"
 #include "tools/datapack/DataPacker.h"
 
 int main(int argc, char** argv) {

@@ -1,8 +1,8 @@
 #include "zuvoflash/src/flashwndimpl.h"
 
 #include "platform/gdi/Gdi.h"
-#include "platform/win32/FileApi.h"
-#include "platform/win32/WinTickCount.h"
+#include "platform/win32/files/FileApi.h"
+#include "platform/win32/time/WinTickCount.h"
 #include "zuvoflash/src/FailedCheck.h"
 
 namespace {

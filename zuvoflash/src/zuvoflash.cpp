@@ -1,7 +1,7 @@
 #include "zuvoflash/src/zuvoflash.h"
 
 #include "platform/flashctl/FlashPlayerControl.h"
-#include "platform/win32/FileApi.h"
+#include "platform/win32/files/FileApi.h"
 #include "zuvoflash/src/FailedCheck.h"
 #include "zuvoflash/src/flashwndimpl.h"
 

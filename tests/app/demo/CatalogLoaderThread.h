@@ -6,7 +6,7 @@
 #include <functional>
 #include <utility>
 
-#include "shell/Thread.h"
+#include "shell/system/Thread.h"
 
 class CatalogLoaderThread : public zs::Thread {
  public:

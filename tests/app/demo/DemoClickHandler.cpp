@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "framework/EventManager.h"
 #include "framework/RootItem.h"
+#include "framework/handlers/EventManager.h"
 #include "shell/Event.h"
-#include "widgets/Label.h"
+#include "widgets/text/Label.h"
 
 namespace {
 

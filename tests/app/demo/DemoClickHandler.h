@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "framework/EvtHandler.h"
+#include "framework/handlers/EvtHandler.h"
 
 class DemoClickHandler : public zs::EvtHandler {
  public:

@@ -2,20 +2,20 @@
 
 #include <string>
 
-#include "framework/EventManager.h"
 #include "framework/RootItem.h"
-#include "shell/DebugStream.h"
+#include "framework/handlers/EventManager.h"
 #include "shell/Event.h"
-#include "widgets/BakedActor.h"
-#include "widgets/CursorActor.h"
-#include "widgets/FixedButton.h"
-#include "widgets/Label.h"
-#include "widgets/OutlineParticleModifier.h"
-#include "widgets/ParticleLibrary.h"
-#include "widgets/ParticleRect.h"
-#include "widgets/ParticleSystemInstance.h"
-#include "widgets/ParticleSystemTemplate.h"
-#include "widgets/UrlButton.h"
+#include "shell/system/DebugStream.h"
+#include "widgets/controls/FixedButton.h"
+#include "widgets/controls/UrlButton.h"
+#include "widgets/particles/OutlineParticleModifier.h"
+#include "widgets/particles/ParticleLibrary.h"
+#include "widgets/particles/ParticleRect.h"
+#include "widgets/particles/ParticleSystemInstance.h"
+#include "widgets/particles/ParticleSystemTemplate.h"
+#include "widgets/screen/BakedActor.h"
+#include "widgets/screen/CursorActor.h"
+#include "widgets/text/Label.h"
 
 namespace {
 

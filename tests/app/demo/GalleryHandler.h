@@ -8,8 +8,8 @@
 #include <map>
 #include <vector>
 
-#include "framework/EvtHandler.h"
 #include "framework/ItemRef.h"
+#include "framework/handlers/EvtHandler.h"
 
 namespace zs {
 class ParticleRect;

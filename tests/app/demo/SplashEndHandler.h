@@ -6,7 +6,7 @@
 #include <functional>
 #include <utility>
 
-#include "framework/EvtHandler.h"
+#include "framework/handlers/EvtHandler.h"
 
 class SplashEndHandler : public zs::EvtHandler {
  public:

@@ -13,8 +13,8 @@
 #include "platform/window/SdlWindow.h"
 #include "platform/window/WinUser.h"
 #include "render/DisplayDX.h"
-#include "shell/PointF.h"
-#include "shell/Rect.h"
+#include "shell/geometry/PointF.h"
+#include "shell/geometry/Rect.h"
 #include "tests/support/TestWindowClass.h"
 
 namespace {

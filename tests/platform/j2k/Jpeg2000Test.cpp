@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "render/ImageLoaderDX.h"
-#include "render/PixelFormat.h"
+#include "render/images/ImageLoaderDX.h"
+#include "render/pixels/PixelFormat.h"
 #include "tests/support/AllocationLimit.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/catalog/Outfit.h"
-#include "levels/OutfitAttributeDataList.h"
+#include "levels/styles/OutfitAttributeDataList.h"
 #include "scoring/rules/ComboHit.h"
 #include "scoring/rules/ScoringEngine.h"
 #include "tests/scoring/rules/ScoringFixture.h"

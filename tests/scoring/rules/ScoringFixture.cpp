@@ -5,11 +5,11 @@
 #include "data/catalog/ClothingItemRegistry.h"
 #include "data/catalog/ClothingKitRegistry.h"
 #include "levels/LevelFactories.h"
-#include "levels/OutfitAttributeDataList.h"
-#include "levels/StyleRegistry.h"
-#include "shell/Log.h"
+#include "levels/styles/OutfitAttributeDataList.h"
+#include "levels/styles/StyleRegistry.h"
 #include "scoring/rules/DeveloperModeQuery.h"
 #include "scoring/rules/ScoringLog.h"
+#include "shell/system/Log.h"
 
 namespace scoringtest {
 

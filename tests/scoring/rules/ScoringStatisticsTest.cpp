@@ -16,7 +16,7 @@
 #include "scoring/rules/RunScoringDiagnostics.h"
 #include "scoring/rules/ScoringReports.h"
 #include "scoring/rules/ScoringStatistics.h"
-#include "shell/Thread.h"
+#include "shell/system/Thread.h"
 #include "tests/scoring/rules/ScoringFixture.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "game/GameServices.h"
 #include "game/GameSoundDirector.h"
 #include "levels/LevelFactories.h"
-#include "levels/StyleRegistry.h"
+#include "levels/styles/StyleRegistry.h"
 #include "model/DressedModelActor.h"
 #include "runway/RunwayMode.h"
 #include "scoring/show/ScoringMode.h"
@@ -28,8 +28,8 @@
 #include "shell/Event.h"
 #include "tests/runway/RoomsFixture.h"
 #include "framework/TypeIds.h"
-#include "widgets/Label.h"
-#include "widgets/ProgressBar.h"
+#include "widgets/controls/ProgressBar.h"
+#include "widgets/text/Label.h"
 
 namespace {
 

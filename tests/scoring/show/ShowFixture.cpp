@@ -4,7 +4,7 @@
 
 #include "game/GameServices.h"
 #include "scoring/show/ScoringShowServices.h"
-#include "shell/Log.h"
+#include "shell/system/Log.h"
 
 namespace showtest {
 

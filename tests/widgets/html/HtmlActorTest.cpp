@@ -13,16 +13,16 @@
 #include "platform/web/WebCore.h"
 #include "platform/web/WebView.h"
 #include "platform/window/WinUser.h"
-#include "render/HugeSurface.h"
-#include "render/PixelView.h"
+#include "render/pixels/PixelView.h"
+#include "render/surfaces/HugeSurface.h"
 #include "shell/ApplicationWin32.h"
-#include "shell/FileSystemWin32.h"
+#include "shell/files/FileSystemWin32.h"
 #include "tests/platform/web/RecordingListener.h"
 #include "tests/widgets/html/HtmlViewFixture.h"
-#include "widgets/HtmlActor.h"
-#include "widgets/SDHTMLFen3EventHandler.h"
-#include "widgets/SDHtmlActor.h"
-#include "widgets/WebCoreLifecycle.h"
+#include "widgets/html/HtmlActor.h"
+#include "widgets/html/SDHTMLFen3EventHandler.h"
+#include "widgets/html/SDHtmlActor.h"
+#include "widgets/html/WebCoreLifecycle.h"
 
 namespace zs::htmltest {
 namespace {

@@ -1,6 +1,6 @@
 #include "tests/widgets/html/HtmlViewFixture.h"
 
-#include "widgets/WebCoreLifecycle.h"
+#include "widgets/html/WebCoreLifecycle.h"
 
 namespace zs::htmltest {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "framework/RootItem.h"
-#include "render/MemorySurface.h"
-#include "render/PixelFormat.h"
+#include "render/pixels/PixelFormat.h"
+#include "render/surfaces/MemorySurface.h"
 #include "shell/Event.h"
 #include "tests/render/NullDisplay.h"
 

@@ -1,8 +1,0 @@
-#include "scoring/show/ComboTextBlock.h"
-
-#include "shell/DebugStream.h"
-
-bool ComboTextBlock::SetProperty(const std::wstring& name, const std::wstring& value) {
-  if (GetVerbose() > 0) zs::DebugStream() << L"prop/value " << name << L"/" << value;
-  return TextBlock::SetProperty(name, value);
-}

@@ -1,6 +1,0 @@
-#include "scoring/show/ScoringLabel.h"
-
-void ScoringLabel::Cycle() {
-  SetRotationPoint(zs::Point(GetWidth() / 2, GetHeight() / 2));
-  TextBlock::Cycle();
-}

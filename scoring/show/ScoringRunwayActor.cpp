@@ -1,7 +1,0 @@
-#include "scoring/show/ScoringRunwayActor.h"
-
-ScoringRunwayActor::ScoringRunwayActor() { SetName(L"ScoringRunwayActor"); }
-
-bool ScoringRunwayActor::SetProperty(const std::wstring& name, const std::wstring& value) {
-  return ScoringResponseActor::SetProperty(name, value);
-}

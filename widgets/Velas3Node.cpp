@@ -1,7 +1,0 @@
-#include "widgets/Velas3Node.h"
-
-namespace zs {
-
-Velas3Node::Velas3Node() : Item(L"Velas3Node") {}
-
-}  // namespace zs

@@ -8,18 +8,24 @@
 #include "scoring/show/ScoringMode.h"
 #include "scoring/show/ScoringMode2.h"
 
+// The game's flow starts a show as one of its modes; without a flow (a runway on its own) the
+// show starts beside the runway.
+namespace {
+template <typename Show>
+Show* StartShow(GameMode& runway, int32_t priority) {
+  if (Velas3Script* flow = GetGameScript()) return flow->StartMode<Show>(priority);
+  Show* show = new Show();
+  show->SetPriority(priority);
+  show->StartInParent(runway.GetParent(), std::wstring());
+  return show;
+}
+}  // namespace
+
 void InstallScoringShowServices() {
   GameServices services = GetGameServices();
   services.createScoringItem = &CreateScoringItem;
   services.startScoringShow = [](GameMode& runway, int32_t priority) -> GameMode* {
-    ScoringMode2* show = nullptr;
-    if (Velas3Script* flow = GetGameScript()) {
-      show = flow->StartMode<ScoringMode2>(priority);
-    } else {
-      show = new ScoringMode2();
-      show->SetPriority(priority);
-      show->StartInParent(runway.GetParent(), std::wstring());
-    }
+    ScoringMode2* show = StartShow<ScoringMode2>(runway, priority);
     show->BootStrap(dynamic_cast<RunwayMode*>(&runway));
     return show;
   };
@@ -35,14 +41,7 @@ void InstallScoringShowServices() {
     if (ScoringMode2* show = GetScoringMode2(); show && show->IsRunning()) show->Quit();
   };
   services.startOlderScoringShow = [](GameMode& runway, int32_t priority) -> GameMode* {
-    ScoringMode* show = nullptr;
-    if (Velas3Script* flow = GetGameScript()) {
-      show = flow->StartMode<ScoringMode>(priority);
-    } else {
-      show = new ScoringMode();
-      show->SetPriority(priority);
-      show->StartInParent(runway.GetParent(), std::wstring());
-    }
+    ScoringMode* show = StartShow<ScoringMode>(runway, priority);
     show->SetRunway(dynamic_cast<RunwayMode*>(&runway));
     return show;
   };

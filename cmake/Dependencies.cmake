@@ -19,7 +19,8 @@ pkg_check_modules(LZMA REQUIRED IMPORTED_TARGET liblzma)
 
 add_library(zs_dep_sdl2 INTERFACE)
 target_link_libraries(zs_dep_sdl2 INTERFACE PkgConfig::SDL2)
-# Only for the display-loss handler of the window layer (SDL's X11 backend uses Xlib too).
+# For the display-loss handler of the window layer and the tests that watch a virtual X screen
+# (SDL's X11 backend uses Xlib too).
 add_library(zs_dep_x11 INTERFACE)
 target_link_libraries(zs_dep_x11 INTERFACE X11::X11)
 add_library(zs_dep_minizip INTERFACE)

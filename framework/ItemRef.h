@@ -61,4 +61,13 @@ class ItemRef {
   std::shared_ptr<const Item::Life> life_;
 };
 
+// Deletes the item a link names, unless something else (a script's DeleteItem) already has; the
+// item leaves its parent as it goes, and the link is cleared.
+template <typename T>
+void DeleteLinked(ItemRef<T>& link) {
+  T* item = link.Get();
+  link = nullptr;
+  delete item;
+}
+
 }  // namespace zs

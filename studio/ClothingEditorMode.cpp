@@ -528,12 +528,7 @@ void ClothingEditorMode::StoreClosetStyle() {
   for (int i = 0; i < kPieces; ++i) pieces_[static_cast<size_t>(i)].StoreTo(record[static_cast<size_t>(i)]);
   profile->CreateClosetItems();
   // Written at once, so that a finished design outlives a crash before the next save.
-  bool saved = true;
-  if (Velas3Script* flow = GetGameScript(); flow && flow->GetProfile() == profile) {
-    saved = flow->SaveCurrentProfile();
-  } else if (!profile->GetName().empty()) {
-    saved = profile->SaveProfile();
-  }
+  const bool saved = profile->GetName().empty() || profile->SaveProfile();
   if (saved) return;
   // The design goes back to what the file holds, and the player is told.
   TellSaveFailed(L"the design of " + styleName_);

@@ -39,16 +39,6 @@ std::wstring Numbered(const wchar_t* prefix, int j, const wchar_t* suffix = L"")
   return prefix + zs::IntToText(j) + suffix;
 }
 
-// Deletes the linked item unless something else (a script's DeleteItem) already has.
-template <class T>
-void DeleteDetached(zs::ItemRef<T>& link) {
-  T* item = link.Get();
-  link = nullptr;
-  if (!item) return;
-  if (zs::Item* parent = item->GetParent()) parent->RemoveChild(item);
-  delete item;
-}
-
 }  // namespace
 
 const zs::Point EndGameMode::kCrowdPoints[kCrowdPointCount] = {
@@ -60,10 +50,10 @@ EndGameMode::EndGameMode() : LiveModeInstance(this) { SetName(kName); }
 EndGameMode::~EndGameMode() { DeleteOwned(); }
 
 void EndGameMode::DeleteOwned() {
-  for (zs::ItemRef<zs::Actor>& model : ceremonyModels_) DeleteDetached(model);
+  for (zs::ItemRef<zs::Actor>& model : ceremonyModels_) zs::DeleteLinked(model);
   ceremonyModels_.clear();
-  DeleteDetached(winnerEffectBack_);
-  DeleteDetached(winnerEffectFront_);
+  zs::DeleteLinked(winnerEffectBack_);
+  zs::DeleteLinked(winnerEffectFront_);
 }
 
 std::wstring EndGameMode::FormatTitle(const std::wstring& title, const std::wstring& name) {
@@ -96,7 +86,7 @@ std::wstring EndGameMode::FormatTitle(const std::wstring& title, const std::wstr
 
 void EndGameMode::SetupDone() {
   // 1.
-  for (zs::ItemRef<zs::Actor>& model : ceremonyModels_) DeleteDetached(model);
+  for (zs::ItemRef<zs::Actor>& model : ceremonyModels_) zs::DeleteLinked(model);
   ceremonyModels_.clear();
   flashing_ = true;
   GameMode::SetupDone();

@@ -45,15 +45,6 @@ std::wstring Placeholder(const wchar_t* prefix, const istring& gender, int i) {
   return prefix + std::wstring(gender == Female() ? L"0_" : L"1_") + zs::IntToText(i);
 }
 
-// Deletes the linked photo unless something else (a script's DeleteItem) already has.
-void DeleteDetached(zs::ItemRef<DressedModelActor>& link) {
-  DressedModelActor* item = link.Get();
-  link = nullptr;
-  if (!item) return;
-  if (zs::Item* parent = item->GetParent()) parent->RemoveChild(item);
-  delete item;
-}
-
 }  // namespace
 
 LevelOutroMode::LevelOutroMode() : LiveModeInstance(this) { SetName(kName); }
@@ -61,9 +52,9 @@ LevelOutroMode::LevelOutroMode() : LiveModeInstance(this) { SetName(kName); }
 LevelOutroMode::~LevelOutroMode() { DeletePhotos(); }
 
 void LevelOutroMode::DeletePhotos() {
-  for (zs::ItemRef<DressedModelActor>& model : photoModels_) DeleteDetached(model);
+  for (zs::ItemRef<DressedModelActor>& model : photoModels_) zs::DeleteLinked(model);
   photoModels_.clear();
-  for (zs::ItemRef<DressedModelActor>& model : signatureModels_) DeleteDetached(model);
+  for (zs::ItemRef<DressedModelActor>& model : signatureModels_) zs::DeleteLinked(model);
   signatureModels_.clear();
 }
 

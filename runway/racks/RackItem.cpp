@@ -69,13 +69,6 @@ zs::Actor* NewPicture(const std::wstring& file, int32_t priority) {
   return picture;
 }
 
-template <class T>
-void Delete(zs::ItemRef<T>& link) {
-  T* item = link.Get();
-  link = nullptr;
-  delete item;
-}
-
 }  // namespace
 
 std::wstring RackItem::PhotoFileOf(const std::wstring& name) {
@@ -113,14 +106,14 @@ void RackItem::MoveTo(RackItem& target) {
 
 void RackItem::Clear() {
   // The children first: each leaves the root as it goes.
-  Delete(garmentView);
-  Delete(belowView);
-  Delete(bust);
-  Delete(shadow);
-  Delete(photo);
-  Delete(garmentLayer);
-  Delete(belowLayer);
-  Delete(root);
+  zs::DeleteLinked(garmentView);
+  zs::DeleteLinked(belowView);
+  zs::DeleteLinked(bust);
+  zs::DeleteLinked(shadow);
+  zs::DeleteLinked(photo);
+  zs::DeleteLinked(garmentLayer);
+  zs::DeleteLinked(belowLayer);
+  zs::DeleteLinked(root);
   empty = true;
 }
 

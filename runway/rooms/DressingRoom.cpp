@@ -302,7 +302,7 @@ void DressingRoom::OnScored(int32_t score) {
     ReturnPiece(type);
     if (!worn.empty) {
       // No rack takes it back: its pictures go here.
-      if (!worn.empty) worn.Clear();
+      worn.Clear();
       continue;
     }
     runway_.GetRacks().GetItem(rack, slot).Clear();

@@ -1,6 +1,8 @@
 #include "scoring/show/stage/ScoringDressedModel.h"
 
 #include <cmath>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "data/NameTables.h"
@@ -9,7 +11,7 @@
 #include "framework/resources/ResourceManager.h"
 #include "runway/RunwayMode.h"
 #include "scoring/rules/ScoringEngine.h"
-#include "shell/system/DebugStream.h"
+#include "scoring/rules/ScoringLog.h"
 
 namespace {
 
@@ -23,28 +25,18 @@ template <class T>
 T Required(const wchar_t* name, T fallback) {
   const TResourceHandle<T> value{istring(name)};
   if (value) return *value;
-  static std::vector<std::wstring> told;
-  bool said = false;
-  for (const std::wstring& t : told) said = said || t == name;
-  if (!said) {
-    told.emplace_back(name);
-    zs::DebugStream() << L"scoring show: constant \"" << name << L"\" is not defined, using its default";
-  }
+  scoring::LogOnce(L"scoring show: constant \"" + std::wstring(name) + L"\" is not defined, using its default");
   return fallback;
 }
 
 int WholeMultiplier(const wchar_t* name) {
   const float value = Required<float>(name, 1.0f);
   const int whole = ScoringDressedModel::WholeMultiplierOf(value);
-  if (whole != static_cast<int>(std::trunc(value)) || !(value == value)) {
-    static std::vector<std::wstring> told;
-    bool said = false;
-    for (const std::wstring& t : told) said = said || t == name;
-    if (!said) {
-      told.emplace_back(name);
-      zs::DebugStream() << L"scoring show: constant \"" << name << L"\" = " << value << L" is outside 0.."
-                        << ScoringDressedModel::kMaxMultiplier << L", using " << whole;
-    }
+  if (std::isnan(value) || value < 0.0f || value > static_cast<float>(ScoringDressedModel::kMaxMultiplier)) {
+    std::wostringstream line;
+    line << L"scoring show: constant \"" << name << L"\" = " << value << L" is outside 0.."
+         << ScoringDressedModel::kMaxMultiplier << L", using " << whole;
+    scoring::LogOnce(line.str());
   }
   return whole;
 }

@@ -185,7 +185,7 @@ OwnScreen RunOnOwnScreen(const std::string& screen, const std::vector<std::strin
   if (children.game <= 0) return OwnScreen::kRanInChild;
   int status = 0;
   // A bound for a hung child, not a measure of speed.
-  const bool ended = WaitForChild(children.game, std::chrono::minutes(10), status);
+  const bool ended = WaitForChild(children.game, std::chrono::minutes(4), status);
   if (ended) children.game = -1;
   EXPECT_TRUE(ended) << "the test did not end on its own screen";
   EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0)

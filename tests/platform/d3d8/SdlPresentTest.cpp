@@ -181,6 +181,13 @@ TEST(SdlPresentGame, UnstretchedFullScreenKeepsTheShapeAndMapsClicks) {
   d3d8test::ResetHooks();
   d3d8test::SetFakeDisplayModes({{1024, 576, 60, D3DFMT_X8R8G8B8}, {1024, 768, 60, D3DFMT_X8R8G8B8}},
                                 {1024, 768, 60, D3DFMT_X8R8G8B8});
+  // The fake modes leave with this test, also when it skips or stops at an assertion.
+  struct Restore {
+    ~Restore() {
+      d3d8test::ResetHooks();
+      d3d8test::ClearFakeDisplayModes();
+    }
+  } restore;
   {
     zs::DisplayDX display;
     ASSERT_TRUE(display.Init(1024, 576, true, false, false));
@@ -215,8 +222,6 @@ TEST(SdlPresentGame, UnstretchedFullScreenKeepsTheShapeAndMapsClicks) {
     EXPECT_NEAR(logical.x, 512.0f, 1.0f);
     EXPECT_NEAR(logical.y, 288.0f, 1.0f);
   }
-  d3d8test::ResetHooks();
-  d3d8test::ClearFakeDisplayModes();
 }
 
 // F5 from a stretched full screen back to a window: the window takes the logical size again.

@@ -1,6 +1,7 @@
 #include "platform/d3d8/SpanShader.h"
 
 #include "platform/d3d8/Avx2Kernels.h"
+#include "platform/d3d8/Avx512Kernels.h"
 
 #include <algorithm>
 #include <atomic>
@@ -232,11 +233,12 @@ Val SamplePoint(const StageState& st, const TexelWalk& w, int n, uint32_t* out, 
     const int64_t first = w.u >> 16, last = (w.u + w.du * (n - 1)) >> 16;
     if (std::min(first, last) >= 0 && std::max(first, last) < t.width) {
       if (w.du == 65536) return Array(row + first);  // texel-exact run: read the texture in place
-      int i = avx2::Available() ? avx2::GatherRow(row, fast ? t.width : 0, static_cast<int32_t>(w.u),
-                                                  static_cast<int32_t>(w.du), out, n)
-                                : 0;
-      int64_t u = w.u + w.du * i;
-      for (; i < n; ++i, u += w.du) out[i] = row[u >> 16];
+      const int readable = fast ? t.width : 0;
+      const auto u = static_cast<int32_t>(w.u), du = static_cast<int32_t>(w.du);
+      int i = avx512::Available() ? avx512::GatherRow(row, readable, u, du, out, n)
+              : avx2::Available() ? avx2::GatherRow(row, readable, u, du, out, n)
+                                  : 0;
+      for (int64_t ui = w.u + w.du * i; i < n; ++i, ui += w.du) out[i] = row[ui >> 16];
       return Array(out);
     }
     int64_t u = w.u;
@@ -268,7 +270,9 @@ inline uint32_t Bilerp(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, u
 
 // Blends two texel rows into one (the vertical half of bilinear filtering).
 void LerpRows(const uint32_t* r0, const uint32_t* r1, uint32_t f, uint32_t* out, int n) {
-  int i = avx2::Available() ? avx2::LerpRows(r0, r1, f, out, n) : 0;
+  int i = avx512::Available() ? avx512::LerpRows(r0, r1, f, out, n)
+          : avx2::Available() ? avx2::LerpRows(r0, r1, f, out, n)
+                              : 0;
 #if defined(__SSE2__)
   const __m128i z = _mm_setzero_si128(), round = _mm_set1_epi16(128);
   const __m128i w0 = _mm_set1_epi16(static_cast<short>(256 - f)), w1 = _mm_set1_epi16(static_cast<short>(f));
@@ -287,7 +291,13 @@ void LerpRows(const uint32_t* r0, const uint32_t* r1, uint32_t f, uint32_t* out,
 // Horizontal half of bilinear filtering along one texel row (all taps inside the row).
 void LerpAlongRow(const uint32_t* row, int readable, int64_t u, int64_t du, int n, uint32_t* out) {
   // In range, the 16.16 coordinates fit 32 bits (textures are at most 4096 texels wide).
-  int i = avx2::Available() ? avx2::LerpAlongRow(row, readable, static_cast<int32_t>(u), static_cast<int32_t>(du), out, n) : 0;
+  int i = 0;
+  if (avx2::Available()) {
+    // The sixteen-pixel loop does what it can, the eight-pixel one goes on from there.
+    const auto du32 = static_cast<int32_t>(du);
+    if (avx512::Available()) i = avx512::LerpAlongRow(row, readable, static_cast<int32_t>(u), du32, out, n);
+    i += avx2::LerpAlongRow(row, readable, static_cast<int32_t>(u + du * i), du32, out + i, n - i);
+  }
   u += du * i;
 #if defined(__SSE2__)
   // Two pixels per step: both texel pairs and both weights share one register each.
@@ -475,7 +485,7 @@ void BlendCopy(uint32_t* d, Val s, int n) {
 }
 
 void BlendSrcAlpha(uint32_t* d, const uint32_t* s, int n) {
-  int i = avx2::Available() ? avx2::BlendSrcAlpha(d, s, n) : 0;
+  int i = avx512::Available() ? avx512::BlendSrcAlpha(d, s, n) : avx2::Available() ? avx2::BlendSrcAlpha(d, s, n) : 0;
 #if defined(__SSE2__)
   const __m128i z = _mm_setzero_si128(), full = _mm_set1_epi16(255);
   for (; i + 4 <= n; i += 4) {
@@ -607,7 +617,9 @@ void Blend(const RasterState& st, BlendKind kind, uint32_t* d, Val s, int n, uin
 
 // Texels times one colour, blended by their alpha, in one pass where AVX2 allows.
 void ModulateBlendSrcAlpha(uint32_t* d, const uint32_t* s, uint32_t k, int n, uint32_t* scratch) {
-  const int i = avx2::Available() ? avx2::ModulateBlendSrcAlpha(d, s, k, n) : 0;
+  const int i = avx512::Available()  ? avx512::ModulateBlendSrcAlpha(d, s, k, n)
+                : avx2::Available() ? avx2::ModulateBlendSrcAlpha(d, s, k, n)
+                                    : 0;
   if (i == n) return;
   MulConst(s + i, k, scratch, n - i);
   BlendSrcAlpha(d + i, scratch, n - i);

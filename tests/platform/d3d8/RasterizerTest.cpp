@@ -7,6 +7,7 @@
 
 #include "DeviceFixture.h"
 #include "platform/d3d8/Avx2Kernels.h"
+#include "platform/d3d8/Avx512Kernels.h"
 #include "platform/d3d8/SpanShader.h"
 
 namespace {
@@ -21,6 +22,19 @@ std::vector<uint32_t> Numbered(UINT w, UINT h) {
 }
 
 using RasterizerTest = DeviceFixture;
+
+// The vector loops a draw may take: all the processor has, all but the sixteen-pixel ones, none.
+enum class Vectors { kAll, kUpToAvx2, kNone };
+constexpr Vectors kEveryVectorLevel[] = {Vectors::kAll, Vectors::kUpToAvx2, Vectors::kNone};
+
+void UseVectors(Vectors level) {
+  d3d8::avx512::SetDisabled(level != Vectors::kAll);
+  d3d8::avx2::SetDisabled(level == Vectors::kNone);
+}
+
+const char* Named(Vectors level) {
+  return level == Vectors::kAll ? "" : level == Vectors::kUpToAvx2 ? " without AVX-512" : " without AVX2";
+}
 
 TEST_F(RasterizerTest, AxisAlignedQuadMapsTexelsExactlyWithPointOrBilinearFiltering) {
   const std::vector<uint32_t> texels = Numbered(5, 3);
@@ -303,12 +317,13 @@ class VectorPathTest : public DeviceFixture {
  protected:
   void SetUp() override { CreateDevice(160, 120); }
   void TearDown() override {
-    d3d8::avx2::SetDisabled(false);
+    UseVectors(Vectors::kAll);
     DeviceFixture::TearDown();
   }
 
-  // Scaled, rotated, tinted sprites with both filters and the common blends.
-  d3d8test::Frame DrawScene(IDirect3DTexture8* texture) {
+  // Scaled, rotated, tinted sprites with both filters and the common blends, over the first
+  // uSpan of the texture's width.
+  d3d8test::Frame DrawScene(IDirect3DTexture8* texture, float uSpan) {
     ClearTo(0xFF204060u);
     const DWORD blends[3][2] = {{D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA}, {D3DBLEND_ONE, D3DBLEND_ONE},
                                 {D3DBLEND_SRCALPHA, D3DBLEND_ONE}};
@@ -326,25 +341,34 @@ class VectorPathTest : public DeviceFixture {
       world._42 = 7.0f + 5.7f * i;
       device_->SetTransform(D3DTS_WORLD, &world);
       const float size = 17.0f + 9.0f * (i % 5);
-      DrawQuad(0, 0, size, size * 0.8f, i % 3 == 2 ? 0xC0FFE0A0u : 0xFFFFFFFFu, texture, 0.05f, 0, 0.95f, 1);
+      DrawQuad(0, 0, size, size * 0.8f, i % 3 == 2 ? 0xC0FFE0A0u : 0xFFFFFFFFu, texture, 0.05f, 0, 0.05f + 0.9f * uSpan, 1);
     }
     return BackBuffer();
   }
 };
 
 TEST_F(VectorPathTest, VectorLoopsMatchTheBaselineLoopsBitForBit) {
-  std::vector<uint32_t> texels(37 * 29);
-  for (size_t i = 0; i < texels.size(); ++i)
-    texels[i] = static_cast<uint32_t>(i * 2654435761u) | (i % 7 == 0 ? 0xFF000000u : 0u);
-  IDirect3DTexture8* texture = MakeTexture(37, 29, texels);
-  const d3d8test::Frame fast = DrawScene(texture);
-  d3d8::avx2::SetDisabled(true);
-  const d3d8test::Frame baseline = DrawScene(texture);
-  texture->Release();
-  ASSERT_EQ(fast.pixels.size(), baseline.pixels.size());
-  int differing = 0;
-  for (size_t i = 0; i < fast.pixels.size(); ++i) differing += fast.pixels[i] != baseline.pixels[i];
-  EXPECT_EQ(differing, 0);
+  // A narrow texture, and one wide enough that rows of sixteen pixels read their texels in
+  // place (steps of up to two texels need 32 readable ones), both at the same texels a pixel.
+  for (const UINT width : {37u, 150u}) {
+    const float uSpan = 37.0f / static_cast<float>(width);
+    const UINT height = 29;
+    std::vector<uint32_t> texels(width * height);
+    for (size_t i = 0; i < texels.size(); ++i)
+      texels[i] = static_cast<uint32_t>(i * 2654435761u) | (i % 7 == 0 ? 0xFF000000u : 0u);
+    IDirect3DTexture8* texture = MakeTexture(width, height, texels);
+    UseVectors(Vectors::kNone);
+    const d3d8test::Frame baseline = DrawScene(texture, uSpan);
+    for (const Vectors level : {Vectors::kAll, Vectors::kUpToAvx2}) {
+      UseVectors(level);
+      const d3d8test::Frame fast = DrawScene(texture, uSpan);
+      ASSERT_EQ(fast.pixels.size(), baseline.pixels.size());
+      int differing = 0;
+      for (size_t i = 0; i < fast.pixels.size(); ++i) differing += fast.pixels[i] != baseline.pixels[i];
+      EXPECT_EQ(differing, 0) << width << " texels wide" << Named(level);
+    }
+    texture->Release();
+  }
 }
 
 }  // namespace
@@ -357,7 +381,7 @@ class FastPathTest : public DeviceFixture {
   void SetUp() override { CreateDevice(160, 120); }
   void TearDown() override {
     d3d8::SetFastPathsDisabled(false);
-    d3d8::avx2::SetDisabled(false);
+    UseVectors(Vectors::kAll);
     DeviceFixture::TearDown();
   }
 };
@@ -459,8 +483,8 @@ TEST_F(FastPathTest, ShortcutsMatchTheGeneralPathBitForBit) {
     }
     return BackBuffer();
   };
-  for (const bool avx2Off : {false, true}) {
-    d3d8::avx2::SetDisabled(avx2Off);
+  for (const Vectors level : kEveryVectorLevel) {
+    UseVectors(level);
     for (const FastPathCase& c : cases) {
       d3d8::SetFastPathsDisabled(false);
       const d3d8test::Frame fast = draw(c);
@@ -472,7 +496,7 @@ TEST_F(FastPathTest, ShortcutsMatchTheGeneralPathBitForBit) {
         differing += fast.pixels[i] != general.pixels[i];
         drawn += general.pixels[i] != 0xFF204060u;
       }
-      EXPECT_EQ(differing, 0) << c.name << (avx2Off ? " without AVX2" : "");
+      EXPECT_EQ(differing, 0) << c.name << Named(level);
       EXPECT_GT(drawn, 50) << c.name;
     }
   }
@@ -492,15 +516,15 @@ TEST_F(FastPathTest, RowsMinifiedPastSixteenTimesMatchTheGeneralPath) {
     DrawQuad(3, 2.3f, 37, 5, 0xFFFFFFFFu, texture, 0.001f, 0.02f, 0.998f, 0.97f);
     return BackBuffer();
   };
-  for (const bool avx2Off : {false, true}) {
-    d3d8::avx2::SetDisabled(avx2Off);
+  for (const Vectors level : kEveryVectorLevel) {
+    UseVectors(level);
     d3d8::SetFastPathsDisabled(false);
     const d3d8test::Frame fast = draw();
     d3d8::SetFastPathsDisabled(true);
     const d3d8test::Frame general = draw();
     int differing = 0;
     for (size_t i = 0; i < fast.pixels.size(); ++i) differing += fast.pixels[i] != general.pixels[i];
-    EXPECT_EQ(differing, 0) << (avx2Off ? "without AVX2" : "");
+    EXPECT_EQ(differing, 0) << Named(level);
     EXPECT_NE(fast.At(20, 4), 0xFF204060u);
   }
   texture->Release();

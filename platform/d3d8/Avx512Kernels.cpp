@@ -1,5 +1,6 @@
 #include "platform/d3d8/Avx512Kernels.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/d3d8/Avx2Kernels.h"
@@ -137,9 +138,11 @@ ZS_AVX512 int LerpAlongRow(const uint32_t* row, int readable, int32_t u, int32_t
       _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15), _mm512_set1_epi32(du));
   const __m512i full = _mm512_set1_epi16(256), one = _mm512_set1_epi32(1), byteMask = _mm512_set1_epi32(255);
   int i = 0;
-  for (; i + 16 <= n; i += 16) {
+  for (; i < n; i += 16) {
     const int32_t ui = u + du * i, base = ui >> 16;
     if (base + kNarrowSpan > readable) break;
+    // The last pixels of the run (fewer than sixteen) store only their own lanes.
+    const __mmask16 mask = n - i >= 16 ? static_cast<__mmask16>(0xFFFF) : TailMask(n - i);
     const __m512i us = _mm512_add_epi32(_mm512_set1_epi32(ui), step);
     const __m512i rel = _mm512_sub_epi32(ShiftRightSigned(us, 16), _mm512_set1_epi32(base));
     const __m512i lo = Load(row + base), hi = Load(row + base + 16);
@@ -149,9 +152,9 @@ ZS_AVX512 int LerpAlongRow(const uint32_t* row, int readable, int32_t u, int32_t
     const __m512i f = _mm512_and_si512(ShiftRight(us, 8), byteMask);
     const __m512i wlo = _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(PairLow(f), 0xA0), 0xA0);
     const __m512i whi = _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(PairHigh(f), 0xA0), 0xA0);
-    Store(out + i, Lerp(left, right, _mm512_sub_epi16(full, wlo), wlo, _mm512_sub_epi16(full, whi), whi));
+    _mm512_mask_storeu_epi32(out + i, mask, Lerp(left, right, _mm512_sub_epi16(full, wlo), wlo, _mm512_sub_epi16(full, whi), whi));
   }
-  return i;
+  return std::min(i, n);
 }
 
 ZS_AVX512 int GatherRow(const uint32_t* row, int readable, int32_t u, int32_t du, uint32_t* out, int n) {

@@ -16,7 +16,8 @@ int ModulateBlendSrcAlpha(uint32_t* dest, const uint32_t* source, uint32_t facto
 int LerpRows(const uint32_t* row0, const uint32_t* row1, uint32_t fraction, uint32_t* out, int count);
 // As the AVX2 loops of the same names; these take only steps of at most two texels whose
 // sixteen pixels' taps lie within the first `readable` texels, and stop at the first that
-// does not (GatherRow gathers those and does every pixel).
+// does not (GatherRow gathers those and does every pixel). The last pixels of a run take the
+// same loads and store their own lanes only.
 int LerpAlongRow(const uint32_t* row, int readable, int32_t u, int32_t du, uint32_t* out, int count);
 int GatherRow(const uint32_t* row, int readable, int32_t u, int32_t du, uint32_t* out, int count);
 

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -38,7 +39,7 @@ std::vector<uint8_t> Inflate(const uint8_t* data, size_t size, size_t expected, 
     used = out.size() - stream.avail_out;
   }
   if (used < expected) *problem = status == Z_DATA_ERROR ? "the zlib body is corrupt" : "the zlib body is cut short";
-  out.resize(used);
+  out.erase(out.begin() + static_cast<std::ptrdiff_t>(used), out.end());
   inflateEnd(&stream);
   return out;
 }

@@ -88,7 +88,9 @@ bool ConfigSection::Load(const std::wstring& name) {
 }
 
 std::string ConfigSection::SectionText() const {
-  std::string text = "[" + WideToNarrow(sectionName) + "]\n";
+  std::string text = "[";
+  text += WideToNarrow(sectionName);
+  text += "]\n";
   for (const auto& entry : entries) {
     text += entry.kind == 0 ? entry.line + "\n" : entry.key + "=" + entry.value + "\n";
   }

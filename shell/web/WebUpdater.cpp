@@ -166,7 +166,10 @@ std::string WebUpdater::BuildRequest(const NarrowTexts& texts, const std::string
       break;
   }
   request += " HTTP/1.1\r\nHost: " + hostName;
-  if (port != 80) request += ":" + std::to_string(port);
+  if (port != 80) {
+    request += ':';
+    request += std::to_string(port);
+  }
   request += "\r\nConnection: close\r\n\r\n";
   return request;
 }

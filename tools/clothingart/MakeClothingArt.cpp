@@ -257,11 +257,11 @@ Shape AccessoryShape(bool female, const std::string& id) {
     return {bag, [hand](double x, double y) { return std::abs(x - hand) < 16 && y >= 238 && y < 245; }};
   }
   if (Has(id, "earring")) {
-    const Mask drops = [](double x, double y) { return InEllipse(Dx(x), y, 20.5, 46, 3.2, 5); };
+    const auto drops = [](double x, double y) { return InEllipse(Dx(x), y, 20.5, 46, 3.2, 5); };
     return {drops, drops};
   }
   if (Has(id, "glasses")) {
-    const Mask frames = [](double x, double y) {
+    const auto frames = [](double x, double y) {
       const double r = std::hypot(Dx(x) - 9, y - 33);
       return (r >= 5.5 && r < 8) || (y >= 31 && y < 33.5 && Dx(x) < 3.5) || (y >= 30 && y < 32.5 && Dx(x) >= 16 && Dx(x) < 21);
     };

@@ -368,7 +368,11 @@ void SwfTags::GotoFrame(uint16_t frame) {
 }
 
 void SwfTags::GotoLabel(const std::string& label) {
-  std::vector<uint8_t> action = {0x8C, static_cast<uint8_t>(label.size() + 1), static_cast<uint8_t>((label.size() + 1) >> 8)};
+  std::vector<uint8_t> action;
+  action.reserve(label.size() + 4);
+  action.push_back(0x8C);
+  action.push_back(static_cast<uint8_t>(label.size() + 1));
+  action.push_back(static_cast<uint8_t>((label.size() + 1) >> 8));
   action.insert(action.end(), label.begin(), label.end());
   action.push_back(0);
   Actions(action);

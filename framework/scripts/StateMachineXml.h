@@ -20,6 +20,8 @@ class StateMachineXml : public StateMachine {
   StateMachineXml();
   explicit StateMachineXml(const std::wstring& scriptId);
   ~StateMachineXml() override;
+  // The item's own AddModifier stays callable beside the script command of that name.
+  using StateMachine::AddModifier;
 
   bool IsKindOf(int32_t typeId) const override;
   void DoState() override;

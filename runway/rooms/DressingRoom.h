@@ -30,7 +30,7 @@ class Button;
 class ParticleRect;
 }  // namespace zs
 
-class DressingRoom : public RunwayManagerEvent {
+class DressingRoom final : public RunwayManagerEvent {
  public:
   // A garment as the voice-over hint judges it: copied when it is put on, so that it stays valid
   // whatever later happens to the garment's record and pictures.

@@ -23,7 +23,6 @@ class RefCounter {
 
  private:
   int refCount_ = 0;
-  int reserved_ = 0;
 };
 
 // Holds one reference; assignment retains the new object before releasing the old one.

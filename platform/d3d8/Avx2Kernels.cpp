@@ -185,7 +185,7 @@ ZS_AVX2 int LerpAlongRow(const uint32_t* row, int readable, int32_t u, int32_t d
   u += du * i;
   out += i;
   n -= i;
-  const __m128i stride = _mm_set1_epi32(du * 4), byteMask = _mm_set1_epi32(255);
+  const __m128i stride = _mm_mullo_epi32(_mm_set1_epi32(du), _mm_set1_epi32(4)), byteMask = _mm_set1_epi32(255);
   __m128i us = _mm_add_epi32(_mm_set1_epi32(u), _mm_mullo_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(du)));
   const __m256i z = _mm256_setzero_si256(), round = _mm256_set1_epi16(128), full = _mm256_set1_epi16(256);
   const __m256i pick = _mm256_setr_epi32(0, 2, 4, 6, 0, 0, 0, 0);
@@ -208,7 +208,7 @@ ZS_AVX2 int LerpAlongRow(const uint32_t* row, int readable, int32_t u, int32_t d
 
 ZS_AVX2 int GatherRow(const uint32_t* row, int readable, int32_t u, int32_t du, uint32_t* out, int n) {
   const __m256i step = _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(du));
-  const __m256i stride = _mm256_set1_epi32(du * 8);
+  const __m256i stride = _mm256_mullo_epi32(_mm256_set1_epi32(du), _mm256_set1_epi32(8));
   __m256i us = _mm256_add_epi32(_mm256_set1_epi32(u), step);
   const bool narrow = du >= 0 && du <= 2 * 65536;  // eight pixels within 16 texels
   int i = 0;
@@ -235,7 +235,7 @@ ZS_AVX2 int Gather2D(const uint32_t* t, int pitch, int32_t u, int32_t v, int32_t
   const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   __m256i us = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(du)));
   __m256i vs = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dv)));
-  const __m256i ustride = _mm256_set1_epi32(du * 8), vstride = _mm256_set1_epi32(dv * 8), p = _mm256_set1_epi32(pitch);
+  const __m256i ustride = _mm256_mullo_epi32(_mm256_set1_epi32(du), _mm256_set1_epi32(8)), vstride = _mm256_mullo_epi32(_mm256_set1_epi32(dv), _mm256_set1_epi32(8)), p = _mm256_set1_epi32(pitch);
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vs, 16), p), _mm256_srai_epi32(us, 16));
@@ -251,7 +251,7 @@ ZS_AVX2 int Bilinear2D(const uint32_t* t, int pitch, int32_t u, int32_t v, int32
   const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3), byteMask = _mm_set1_epi32(255), p = _mm_set1_epi32(pitch);
   __m128i us = _mm_add_epi32(_mm_set1_epi32(u), _mm_mullo_epi32(lanes, _mm_set1_epi32(du)));
   __m128i vs = _mm_add_epi32(_mm_set1_epi32(v), _mm_mullo_epi32(lanes, _mm_set1_epi32(dv)));
-  const __m128i ustride = _mm_set1_epi32(du * 4), vstride = _mm_set1_epi32(dv * 4);
+  const __m128i ustride = _mm_mullo_epi32(_mm_set1_epi32(du), _mm_set1_epi32(4)), vstride = _mm_mullo_epi32(_mm_set1_epi32(dv), _mm_set1_epi32(4));
   const __m256i z = _mm256_setzero_si256(), round = _mm256_set1_epi16(128), full = _mm256_set1_epi16(256);
   const __m256i pick = _mm256_setr_epi32(0, 2, 4, 6, 0, 0, 0, 0);
   const long long* base = reinterpret_cast<const long long*>(t);

@@ -160,7 +160,7 @@ ZS_AVX512 int LerpAlongRow(const uint32_t* row, int readable, int32_t u, int32_t
 ZS_AVX512 int GatherRow(const uint32_t* row, int readable, int32_t u, int32_t du, uint32_t* out, int n) {
   const __m512i step = _mm512_mullo_epi32(
       _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15), _mm512_set1_epi32(du));
-  const __m512i stride = _mm512_set1_epi32(du * 16);
+  const __m512i stride = _mm512_mullo_epi32(_mm512_set1_epi32(du), _mm512_set1_epi32(16));
   __m512i us = _mm512_add_epi32(_mm512_set1_epi32(u), step);
   const bool narrow = du >= 0 && du <= kNarrowStep;
   int i = 0;

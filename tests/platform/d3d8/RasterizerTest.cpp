@@ -530,6 +530,42 @@ TEST_F(FastPathTest, RowsMinifiedPastSixteenTimesMatchTheGeneralPath) {
   texture->Release();
 }
 
+// The widest texture squeezed into a few pixels, turned or not, repeated many times over: the
+// vector loops' per-step texel strides must not overflow where a row is too short to take a step.
+TEST_F(FastPathTest, AWideTextureSqueezedIntoAFewPixelsKeepsItsColour) {
+  constexpr D3DCOLOR kTexel = 0xFF336699u;
+  IDirect3DTexture8* texture = MakeTexture(4096, 4, std::vector<uint32_t>(4096 * 4, kTexel));
+  for (const bool general : {false, true})
+    for (const Vectors level : kEveryVectorLevel) {
+      UseVectors(level);
+      d3d8::SetFastPathsDisabled(general);
+      for (const DWORD filter : {D3DTEXF_POINT, D3DTEXF_LINEAR})
+        for (const DWORD address : {D3DTADDRESS_CLAMP, D3DTADDRESS_WRAP})
+          for (const float degrees : {0.0f, 30.0f})
+            for (const float width : {1.0f, 3.0f, 9.0f})
+              for (const float repeats : {1.0f, 900.0f}) {
+                SetFilter(filter);
+                device_->SetTextureStageState(0, D3DTSS_ADDRESSU, address);
+                device_->SetTextureStageState(0, D3DTSS_ADDRESSV, address);
+                const float angle = degrees * 3.14159265f / 180.0f, c = std::cos(angle), s = std::sin(angle);
+                D3DMATRIX world{};
+                world._11 = world._22 = c;
+                world._12 = s;
+                world._21 = -s;
+                world._33 = world._44 = 1;
+                world._41 = world._42 = 20;
+                device_->SetTransform(D3DTS_WORLD, &world);
+                ClearTo(0xFF204060u);
+                DrawQuad(0, 0, width, 4, 0xFFFFFFFFu, texture, 0, 0, repeats, repeats);
+                if (degrees == 0.0f) {
+                  EXPECT_EQ(BackBuffer().At(20, 21), kTexel) << width << " px, " << repeats << " repeats"
+                                                             << (general ? ", general path" : "") << Named(level);
+                }
+              }
+    }
+  texture->Release();
+}
+
 // Drawing skips a texture's clear margins as they were when it was last drawn: every way of
 // changing its texels afterwards must show.
 TEST_F(FastPathTest, TexelsChangedAfterADrawAreDrawnAsTheyAreNow) {
